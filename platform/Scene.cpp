@@ -1,0 +1,146 @@
+#include "platform/Scene.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "platform/Stage.h"
+
+namespace platform {
+
+Scene::Scene(Stage& stage, std::string name) : stage_(&stage), name_(std::move(name)) {}
+
+Scene::~Scene() {
+  // Destroy what is left with its hooks, so components can let go of what they hold.
+  while (!roots_.empty()) destroyNow(*roots_.back());
+}
+
+GameObject& Scene::createObject(std::string objectName, GameObject* parent) {
+  auto obj = std::make_unique<GameObject>(*this, std::move(objectName));
+  GameObject& ref = *obj;
+  if (parent) {
+    ref.scene_ = parent->scene_;
+    ref.parent_ = parent;
+    parent->children_.push_back(std::move(obj));
+  } else {
+    roots_.push_back(std::move(obj));
+  }
+  return ref;
+}
+
+GameObject& Scene::instantiate(const Prefab& prefab, GameObject* parent) {
+  ++constructing_;
+  GameObject& root = createObject(prefab.name, parent);
+  if (prefab.build) prefab.build(root);
+  root.activeSelf_ = prefab.active;
+  if (--constructing_ == 0 && root.activeInHierarchy()) root.activateTree();
+  return root;
+}
+
+void Scene::destroy(GameObject& object, float delaySeconds) {
+  if (object.pendingDestroy_) return;
+  if (delaySeconds <= 0.0f) object.pendingDestroy_ = true;
+  pendingDestroys_.push_back({&object, stage_->time() + std::max(0.0f, delaySeconds)});
+}
+
+void Scene::processDestroys(double now, bool all) {
+  // Destroying runs hooks that may queue more destruction; take the due entries first.
+  dueNow_.clear();
+  for (auto it = pendingDestroys_.begin(); it != pendingDestroys_.end();) {
+    if (all || it->at <= now) {
+      dueNow_.push_back(it->object);
+      it = pendingDestroys_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  // forgetPending nulls the entries of objects that went with an earlier subtree.
+  for (std::size_t i = 0; i < dueNow_.size(); ++i) {
+    if (GameObject* obj = dueNow_[i]) destroyNow(*obj);
+  }
+  dueNow_.clear();
+}
+
+void Scene::destroyNow(GameObject& object) {
+  if (object.activeInHierarchy()) object.deactivateTree();
+  std::function<void(GameObject&)> finish = [&](GameObject& o) {
+    o.pendingDestroy_ = true;
+    for (auto& c : o.components_) {
+      if (c->awoken_ && !c->destroyed_) {
+        c->destroyed_ = true;
+        c->onDestroy();
+      }
+    }
+    for (std::size_t i = 0; i < o.children_.size(); ++i) finish(*o.children_[i]);
+    stage_->forgetObject(o);
+    forgetPending(o);
+    std::erase(persistent_, &o);
+  };
+  finish(object);
+  std::unique_ptr<GameObject> gone = object.detach();
+}
+
+void Scene::forgetPending(const GameObject& object) {
+  std::erase_if(pendingDestroys_, [&](const PendingDestroy& p) { return p.object == &object; });
+  for (GameObject*& d : dueNow_) {
+    if (d == &object) d = nullptr;
+  }
+}
+
+void Scene::activateRoots() {
+  for (std::size_t i = 0; i < roots_.size(); ++i) {
+    if (roots_[i]->activeSelf_) roots_[i]->activateTree();
+  }
+}
+
+GameObject* Scene::find(std::string_view objectName, bool includeInactive) const {
+  std::function<GameObject*(GameObject&)> visit = [&](GameObject& o) -> GameObject* {
+    if (!includeInactive && !o.activeSelf_) return nullptr;
+    if (o.name == objectName && !o.pendingDestroy_) return &o;
+    for (auto& c : o.children_) {
+      if (GameObject* f = visit(*c)) return f;
+    }
+    return nullptr;
+  };
+  for (const auto& r : roots_) {
+    if (GameObject* f = visit(*r)) return f;
+  }
+  return nullptr;
+}
+
+GameObject* Scene::findWithTag(std::string_view tag, bool includeInactive) const {
+  std::function<GameObject*(GameObject&)> visit = [&](GameObject& o) -> GameObject* {
+    if (!includeInactive && !o.activeSelf_) return nullptr;
+    if (o.tag == tag && !o.pendingDestroy_) return &o;
+    for (auto& c : o.children_) {
+      if (GameObject* f = visit(*c)) return f;
+    }
+    return nullptr;
+  };
+  for (const auto& r : roots_) {
+    if (GameObject* f = visit(*r)) return f;
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  std::function<void(GameObject&)> visit = [&](GameObject& o) {
+    if (!o.activeSelf_) return;
+    if (o.tag == tag && !o.pendingDestroy_) out.push_back(&o);
+    for (auto& c : o.children_) visit(*c);
+  };
+  for (const auto& r : roots_) visit(*r);
+  return out;
+}
+
+void Scene::dontDestroyOnLoad(GameObject& object) {
+  GameObject* root = &object;
+  while (root->parent_) root = root->parent_;
+  if (std::find(persistent_.begin(), persistent_.end(), root) == persistent_.end()) {
+    persistent_.push_back(root);
+  }
+}
+
+std::unique_ptr<GameObject> Scene::takeRoot(GameObject& object) { return object.detach(); }
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+// The device's key-value preference store: integer and string values, presence test, flush.
+// Reads and writes go to memory; flush() makes every change since the last flush durable at once.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+using PreferenceValue = std::variant<std::int32_t, std::string>;
+
+class PreferenceStore {
+ public:
+  virtual ~PreferenceStore() = default;
+
+  virtual bool hasKey(std::string_view key) const = 0;
+  virtual std::int32_t getInt(std::string_view key, std::int32_t fallback = 0) const = 0;
+  virtual std::string getString(std::string_view key, std::string_view fallback = "") const = 0;
+  virtual void setInt(std::string_view key, std::int32_t value) = 0;
+  virtual void setString(std::string_view key, std::string_view value) = 0;
+  virtual void deleteKey(std::string_view key) = 0;
+  // Writes every change since the last flush in one step; returns false (and logs) on failure.
+  virtual bool flush() = 0;
+  // Every key with its value, sorted by key (for dumps and tests).
+  virtual std::vector<std::pair<std::string, PreferenceValue>> entries() const = 0;
+};
+
+}  // namespace platform
