@@ -1,0 +1,206 @@
+#include "engine/JsonReader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <regex>
+
+namespace slots {
+
+namespace {
+
+// Where the parser stands: one frame per open object or array, so that a repeated key can be
+// reported with its path.
+struct OpenContainer {
+  bool isObject;
+  std::set<std::string> keys;
+  std::string key;          // object: the member being read
+  std::size_t elements = 0;  // array: elements begun so far
+};
+
+JsonReader::Pointer pathOf(const std::vector<OpenContainer>& open) {
+  JsonReader::Pointer p;
+  for (const auto& c : open) {
+    // Every open container but the innermost is a parent, so it has a current key or element.
+    if (c.isObject) {
+      p /= c.key;
+    } else if (c.elements > 0) {
+      p /= c.elements - 1;
+    }
+  }
+  return p;
+}
+
+// Edit distance, to suggest the field a misspelt name was meant to be.
+std::size_t distance(std::string_view a, std::string_view b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+}  // namespace
+
+std::optional<JsonReader::json> JsonReader::parse(std::string_view text) {
+  std::vector<OpenContainer> open;
+  std::vector<Pointer> repeated;
+  auto track = [&](int, json::parse_event_t event, json& parsed) {
+    auto beginElement = [&] {
+      if (!open.empty() && !open.back().isObject) ++open.back().elements;
+    };
+    switch (event) {
+      case json::parse_event_t::object_start:
+      case json::parse_event_t::array_start:
+        beginElement();
+        open.push_back({event == json::parse_event_t::object_start, {}, {}, 0});
+        break;
+      case json::parse_event_t::object_end:
+      case json::parse_event_t::array_end:
+        open.pop_back();
+        break;
+      case json::parse_event_t::key: {
+        auto& object = open.back();
+        object.key = parsed.get<std::string>();
+        if (!object.keys.insert(object.key).second) repeated.push_back(pathOf(open));
+        break;
+      }
+      case json::parse_event_t::value:
+        beginElement();
+        break;
+    }
+    return true;
+  };
+  try {
+    json doc = json::parse(text.begin(), text.end(), track);
+    for (const auto& at : repeated) error(at, "field appears more than once in its object");
+    return doc;
+  } catch (const json::parse_error& e) {
+    // The parser's text reads "[json.exception.parse_error.101] parse error at line L, column C: why".
+    static const std::regex where(R"(line (\d+), column (\d+): (.*))");
+    std::cmatch m;
+    const std::string what = e.what();
+    if (std::regex_search(what.c_str(), m, where)) {
+      errors_.push_back(source_ + ":" + m[1].str() + ":" + m[2].str() + ": not valid JSON: " + m[3].str());
+    } else {
+      errors_.push_back(source_ + ": not valid JSON: " + what);
+    }
+    return std::nullopt;
+  }
+}
+
+void JsonReader::error(const Pointer& at, std::string_view message) {
+  const std::string path = at.empty() ? std::string("/") : at.to_string();
+  errors_.push_back(source_ + ": " + path + ": " + std::string(message));
+}
+
+void JsonReader::expected(const Pointer& at, std::string_view what, const json& found) {
+  error(at, "expected " + std::string(what) + ", found " + describe(found));
+}
+
+std::string JsonReader::describe(const json& value) {
+  switch (value.type()) {
+    case json::value_t::null: return "null";
+    case json::value_t::boolean: return value.get<bool>() ? "true" : "false";
+    case json::value_t::string: return "the string " + value.dump();
+    case json::value_t::number_integer:
+    case json::value_t::number_unsigned:
+    case json::value_t::number_float: return "the number " + value.dump();
+    case json::value_t::array: return "an array";
+    case json::value_t::object: return "an object";
+    default: return "a value of another kind";
+  }
+}
+
+void JsonReader::read(const json& value, const Pointer& at, bool& out) {
+  if (value.is_boolean()) {
+    out = value.get<bool>();
+  } else {
+    expected(at, "true or false", value);
+  }
+}
+
+void JsonReader::read(const json& value, const Pointer& at, int& out) {
+  if (value.is_number_unsigned()) {
+    const auto v = value.get<std::uint64_t>();
+    if (v <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+      out = static_cast<int>(v);
+      return;
+    }
+  } else if (value.is_number_integer()) {
+    const auto v = value.get<std::int64_t>();
+    if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
+      out = static_cast<int>(v);
+      return;
+    }
+  }
+  expected(at, "a whole number within the 32-bit range", value);
+}
+
+void JsonReader::read(const json& value, const Pointer& at, float& out) {
+  if (value.is_number()) {
+    const double v = value.get<double>();
+    if (std::abs(v) <= static_cast<double>(std::numeric_limits<float>::max())) {
+      out = static_cast<float>(v);
+      return;
+    }
+  }
+  expected(at, "a number within the range of a float", value);
+}
+
+void JsonReader::read(const json& value, const Pointer& at, std::string& out) {
+  if (value.is_string()) {
+    out = value.get<std::string>();
+  } else {
+    expected(at, "a string", value);
+  }
+}
+
+void JsonReader::read(const json& value, const Pointer& at, glm::vec4& out) {
+  const bool shape = value.is_array() && value.size() == 4 &&
+                     std::all_of(value.begin(), value.end(), [](const json& c) {
+                       return c.is_number() && c.get<double>() >= 0.0 && c.get<double>() <= 1.0;
+                     });
+  if (!shape) {
+    expected(at, "a colour [r, g, b, a] of four numbers from 0 to 1", value);
+    return;
+  }
+  for (int i = 0; i < 4; ++i) out[i] = value[static_cast<std::size_t>(i)].get<float>();
+}
+
+std::optional<JsonReader::Members> JsonReader::members(const json& value, const Pointer& at, std::string_view what) {
+  if (!value.is_object()) {
+    expected(at, what, value);
+    return std::nullopt;
+  }
+  return Members(*this, value, at);
+}
+
+const JsonReader::json* JsonReader::Members::take(std::string_view key) {
+  known_.emplace(key);
+  const auto it = object_->find(key);
+  return it == object_->end() ? nullptr : &*it;
+}
+
+void JsonReader::Members::finish() {
+  for (const auto& [key, value] : object_->items()) {
+    if (known_.contains(key)) continue;
+    std::string message = "unknown field";
+    const auto nearest = std::min_element(known_.begin(), known_.end(), [&key](const auto& a, const auto& b) {
+      return distance(key, a) < distance(key, b);
+    });
+    if (nearest != known_.end() && distance(key, *nearest) <= std::max<std::size_t>(2, key.size() / 4)) {
+      message += " (did you mean \"" + *nearest + "\"?)";
+    }
+    reader_->error(path(key), message);
+  }
+}
+
+}  // namespace slots

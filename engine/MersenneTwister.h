@@ -1,0 +1,43 @@
+#pragma once
+// The 32-bit Mersenne Twister MT19937: the same output sequence as the published reference
+// generator for the same seed.
+#include <array>
+#include <cstdint>
+
+namespace slots {
+
+class MersenneTwister {
+ public:
+  static constexpr int N = 624;
+  static constexpr int M = 397;
+  static constexpr std::uint32_t MatrixA = 0x9908B0DFu;
+  static constexpr std::uint32_t UpperMask = 0x80000000u;
+  static constexpr std::uint32_t LowerMask = 0x7FFFFFFFu;
+  static constexpr std::uint32_t TemperingMaskB = 0x9D2C5680u;
+  static constexpr std::uint32_t TemperingMaskC = 0xEFC60000u;
+
+  // Seeds from a system-seeded general generator, asked once for 0 .. 2147483646.
+  MersenneTwister();
+  explicit MersenneTwister(std::uint32_t seed);
+
+  // The next raw 32-bit output.
+  std::uint32_t GenerateUInt32();
+
+  // minValue .. maxValue by scaling one output; maxValue itself comes only from the largest
+  // output. Throws std::out_of_range, consuming nothing, when maxValue <= minValue.
+  std::uint32_t NextUInt32(std::uint32_t minValue, std::uint32_t maxValue);
+
+  // The scaling NextUInt32 applies to an output r (double precision, divisions in this order,
+  // truncated toward zero).
+  static std::uint32_t scale(std::uint32_t r, std::uint32_t minValue, std::uint32_t maxValue);
+
+ private:
+  void init(std::uint32_t seed);
+  void regenerate();
+
+  static constexpr std::array<std::uint32_t, 2> _mag01{0u, MatrixA};
+  std::array<std::uint32_t, N> _mt{};
+  std::int16_t _mti = N;  // N: the state must be regenerated before the next output
+};
+
+}  // namespace slots

@@ -1,0 +1,27 @@
+#include "engine/RNGManager.h"
+
+#include "engine/RNCrypto.h"
+#include "platform/services/Random.h"
+
+namespace slots {
+
+MersenneTwister& RNGManager::rng() {
+  static MersenneTwister shared;
+  return shared;
+}
+
+void RNGManager::seedShared(std::uint32_t seed) { rng() = MersenneTwister(seed); }
+
+std::uint32_t RNGManager::getRandomRange(pRNGs activeRNG, int min, int max) {
+  switch (activeRNG) {
+    case pRNGs::RngNative:
+      return static_cast<std::uint32_t>(platform::engineRandom().range(min, max));
+    case pRNGs::RngMersenneTwister:
+      return rng().NextUInt32(static_cast<std::uint32_t>(min), static_cast<std::uint32_t>(max));
+    case pRNGs::RngCrypto:
+      return static_cast<std::uint32_t>(RNCrypto::GetRandomIntBetween(min, max));
+  }
+  return 0;
+}
+
+}  // namespace slots

@@ -1,0 +1,28 @@
+#pragma once
+// The one door through which the reels (and the return simulator) draw random numbers.
+#include <cstdint>
+
+#include "engine/MersenneTwister.h"
+#include "engine/SlotEnums.h"
+
+namespace slots {
+
+class RNGManager {
+ public:
+  // One integer from the chosen source:
+  //   RngNative           the engine generator, min .. max - 1 (min for an empty range);
+  //   RngMersenneTwister  the shared twister's NextUInt32(min, max), bounds taken as unsigned:
+  //                       min .. max, max only from the largest output; throws
+  //                       std::out_of_range for max <= min;
+  //   RngCrypto           the secure source, min .. max - 1 (min for an empty range);
+  //   any other value     0, drawing nothing.
+  static std::uint32_t getRandomRange(pRNGs activeRNG, int min, int max);
+
+  // The twister shared by every reel of every machine, seeded from the system on first use.
+  static MersenneTwister& rng();
+
+  // Replaces the shared twister by one with the given seed (reproducible runs and tests).
+  static void seedShared(std::uint32_t seed);
+};
+
+}  // namespace slots

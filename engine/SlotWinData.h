@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/SlotEnums.h"
+
+namespace platform {
+class GameObject;
+}
+
+namespace slots {
+
+// One computed win, line or scatter.
+class SlotWinData {
+ public:
+  explicit SlotWinData(int line) : lineNumber(line) {}
+
+  // Replaces the pay (event handlers re-price wins) and rewrites the readout to match.
+  void setPaid(int pay);
+
+  int lineNumber;          // -1 for a scatter win
+  int paid = 0;
+  int matches = 0;
+  SetsType setType = SetsType::normal;
+  int setIndex = 0;
+  std::string setName;
+  std::string readout;
+  std::vector<platform::GameObject*> symbols;  // the cells that make the win
+};
+
+// The result list, event handlers and the win display all hold the same record.
+using SlotWinDataRef = std::shared_ptr<SlotWinData>;
+
+}  // namespace slots
