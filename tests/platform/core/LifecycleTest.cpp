@@ -30,9 +30,9 @@ class Recorder : public Component {
 
 class LifecycleTest : public ::testing::Test {
  protected:
+  std::vector<std::string> journal;  // outlives the stage, whose teardown still runs hooks
   Stage stage;
   Scene& scene = stage.openEmptyScene("Test");
-  std::vector<std::string> journal;
 };
 
 TEST_F(LifecycleTest, AddingToActiveObjectRunsAwakeAndEnableAtOnceAndStartBeforeFirstUpdate) {
@@ -96,8 +96,8 @@ TEST_F(LifecycleTest, DestroyRunsDisableBeforeDestroyAtEndOfFrame) {
   EXPECT_TRUE(journal.empty()) << "destruction waits for the end of the frame";
   EXPECT_EQ(scene.find("A"), nullptr) << "an object being destroyed is no longer found";
   stage.frame(0.01f);
-  EXPECT_EQ(journal, (std::vector<std::string>{"a:update", "b:update", "a:disable", "b:disable",
-                                               "a:destroy", "b:destroy"}));
+  // Objects waiting for destruction no longer update.
+  EXPECT_EQ(journal, (std::vector<std::string>{"a:disable", "b:disable", "a:destroy", "b:destroy"}));
   EXPECT_EQ(scene.rootCount(), 0u);
 }
 
@@ -168,8 +168,8 @@ TEST_F(LifecycleTest, ComponentsAddedDuringUpdateStartNextFrame) {
 }
 
 TEST(SceneLoadTest, PersistentObjectsSurviveAndOthersAreDestroyedAtEndOfFrame) {
-  Stage stage;
   std::vector<std::string> journal;
+  Stage stage;
   stage.registerScene("One", [&](Scene& s) {
     GameObject& keep = s.createObject("Keeper");
     keep.tag = "Ads";
