@@ -1,0 +1,49 @@
+#pragma once
+// The game in a real window on SDL2: drawing, input, sound and frame pacing around a Stage.
+// Nothing above this folder knows SDL exists; these functions are all it sees.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Stage.h"
+#include "platform/services/AudioOutput.h"
+
+namespace platform::sdl {
+
+struct WindowOptions {
+  std::string title = "Velmora";
+  int width = 1280, height = 720;  // initial window size in pixels
+  bool vsync = true;
+  // Steps screenshotAfterFrames frames, renders one more offscreen at width×height, writes the
+  // PNG and returns; no window opens, so it works without a display.
+  std::optional<std::string> screenshotPath;
+  int screenshotAfterFrames = 1;
+  float fixedDt = 0.0f;  // 0: the real clock (clamped to 0.1 s a frame); else this step per frame
+  // SDL key name -> button or toggle handler bindings tried in order, the first that fires wins
+  // (e.g. {"Space", {"CLICK_Spin"}}; "CLICK_Shoot 2" names a button bound with an argument).
+  std::vector<std::pair<std::string, std::vector<std::string>>> keyBindings;
+  // Escape (or a phone's Back key) with no binding that fires ends the loop.
+  bool quitOnUnhandledEscape = true;
+};
+
+// Whether a video driver can open a window here (false: tell the user to use --headless).
+bool displayAvailable();
+
+// Runs the stage in a window until it is closed, Escape quits or perFrame (called after every
+// frame) returns false. Returns the exit status: 0, or 1 with a message on stderr when the window,
+// a key binding or the screenshot fails.
+int runWindowed(Stage& stage, const WindowOptions& options, std::function<bool()> perFrame = {});
+
+// SDL_mixer output for clips under assetsDir; a silent output (with one log line) when the
+// machine has no audio device.
+std::shared_ptr<AudioOutput> makeAudioOutput(const std::string& assetsDir);
+
+// Draws the current scene of the stage once with the software renderer at width×height pixels
+// and writes it as PNG. Needs no display. On failure returns false and says why in *error.
+bool renderToPng(Stage& stage, const std::string& path, int width, int height,
+                 std::string* error = nullptr);
+
+}  // namespace platform::sdl
