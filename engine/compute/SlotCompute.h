@@ -1,0 +1,47 @@
+#pragma once
+// The machine's win evaluator: reads the symbols standing on the stopped reels and finds the
+// best win of every played payline, then the scatter wins and the linked-symbol landings.
+// Each win is appended to lineResultData and announced through the machine's win-computed
+// event before the next one is looked for.
+#include <string>
+#include <vector>
+
+#include "engine/SlotWinData.h"
+#include "engine/SlotWinSpin.h"
+#include "platform/Component.h"
+
+namespace platform {
+class GameObject;
+}
+
+namespace slots {
+
+class Slot;
+
+class SlotCompute : public platform::Component {
+ public:
+  void start() override;
+
+  // Evaluates the stopped reels; returns a copy of the totals.
+  SlotWinSpin calculateAllLinesWins();
+  // Records the best win of one payline; returns its pay (before any handler re-priced it),
+  // 0 when the line has no win.
+  int calculatePayForLine(int lineNumber);
+  void calculateScatterPays();
+  void calculateLinkedSymbols();
+
+  std::vector<SlotWinDataRef> lineResultData;  // the last evaluated spin's wins, in order found
+  SlotWinSpin slotWinSpin;
+  Slot* slot = nullptr;
+
+ private:
+  Slot* machine();
+  // Appends the win, adds it to both totals around its event.
+  void record(SlotWinDataRef win);
+  // Writes a broken-configuration message unless the same one was written in this evaluation.
+  void reportOnce(std::string message);
+
+  std::vector<std::string> reported_;  // messages written in the evaluation under way
+};
+
+}  // namespace slots

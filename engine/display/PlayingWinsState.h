@@ -1,0 +1,9 @@
+#pragma once
+#include <cstdint>
+
+namespace slots {
+
+// Where the win display cycle stands.
+enum class PlayingWinsState : std::int32_t { starting = 0, playing = 1, between = 2, suspended = 3 };
+
+}  // namespace slots
