@@ -259,6 +259,7 @@ MachineLoadResult load(std::string_view text, TemplateCatalogue& catalogue, std:
     result.machine = std::move(machine);
   } else {
     result.status = MachineLoadResult::Status::Invalid;
+    result.partial = std::move(machine);
   }
   return result;
 }

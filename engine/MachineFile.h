@@ -39,6 +39,9 @@ struct MachineLoadResult {
   Status status = Status::Unreadable;
   std::optional<MachineDefinition> machine;
   std::vector<std::string> errors;
+  // Invalid only: what could be read, with defaults where a field could not. For reporting the
+  // remaining problems of a broken file at once (slotsim check); never to be played.
+  std::optional<MachineDefinition> partial;
 
   explicit operator bool() const { return status == Status::Loaded; }
 };

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "engine/FrequencyWrapper.h"
+#include "engine/SlotEnums.h"
+#include "engine/SlotErrors.h"
+#include "engine/SlotScatterHitData.h"
+#include "engine/SlotWinData.h"
+
+namespace slots {
+namespace {
+
+TEST(FrequencyWrapper, HoldsAWeightOfOnePerReel) {
+  EXPECT_TRUE(FrequencyWrapper(0).freq.empty());
+  EXPECT_TRUE(FrequencyWrapper(-2).freq.empty());
+  EXPECT_EQ(FrequencyWrapper(5).freq, (std::vector<int>{1, 1, 1, 1, 1}));
+}
+
+TEST(SlotWinData, StartsEmptyForItsLine) {
+  const SlotWinData win(4);
+  EXPECT_EQ(win.lineNumber, 4);
+  EXPECT_EQ(win.paid, 0);
+  EXPECT_EQ(win.matches, 0);
+  EXPECT_EQ(win.setType, SetsType::normal);
+  EXPECT_EQ(win.setIndex, 0);
+  EXPECT_EQ(win.setName, "");
+  EXPECT_EQ(win.readout, "");
+  EXPECT_TRUE(win.symbols.empty());
+}
+
+TEST(SlotWinData, SetPaidRewritesTheReadoutInMixedCase) {
+  SlotWinData win(0);
+  win.matches = 3;
+  win.setName = "Ball";
+  win.paid = 50;
+  win.readout = "3 BALL ON LINE 1 PAYS 50";
+  win.setPaid(0);
+  EXPECT_EQ(win.paid, 0);
+  EXPECT_EQ(win.readout, "3 Ball pays 0");
+  win.setPaid(75);
+  EXPECT_EQ(win.readout, "3 Ball pays 75");
+}
+
+TEST(SlotScatterHitData, StartsWithItsReelOnly) {
+  const SlotScatterHitData hit(2);
+  EXPECT_FALSE(hit.wasAnticipating);
+  EXPECT_EQ(hit.reel, 2);
+  EXPECT_EQ(hit.hits, 0);
+  EXPECT_EQ(hit.setType, SetsType::normal);
+  EXPECT_EQ(hit.setName, "");
+  EXPECT_EQ(hit.symbol, nullptr);
+}
+
+template <class E>
+void expectNamesRoundTrip() {
+  for (const auto& [value, name] : EnumNames<E>::entries) {
+    EXPECT_EQ(enumName(value), name);
+    EXPECT_EQ(enumFromName<E>(name), value) << name;
+  }
+}
+
+TEST(SlotEnums, ValuesAndNamesAreTheStoredOnes) {
+  expectNamesRoundTrip<SlotState>();
+  expectNamesRoundTrip<SetsType>();
+  expectNamesRoundTrip<LinkPosition>();
+  expectNamesRoundTrip<pRNGs>();
+  EXPECT_EQ(static_cast<int>(SlotState::dirty), 4);
+  EXPECT_EQ(static_cast<int>(LinkPosition::Bottom), 2);
+  EXPECT_EQ(static_cast<int>(pRNGs::RngCrypto), 2);
+  EXPECT_EQ(enumFromName<SlotState>("playingwins"), SlotState::playingwins);
+  EXPECT_EQ(enumFromName<SetsType>("scatter"), SetsType::scatter);
+  EXPECT_EQ(enumFromName<LinkPosition>("Bottom"), LinkPosition::Bottom);
+  EXPECT_EQ(enumFromName<pRNGs>("RngMersenneTwister"), pRNGs::RngMersenneTwister);
+  // Names are exact: a file written with other spelling is refused, not guessed at.
+  EXPECT_FALSE(enumFromName<LinkPosition>("bottom"));
+  EXPECT_FALSE(enumFromName<SetsType>("Scatter"));
+  EXPECT_EQ(enumName(static_cast<pRNGs>(3)), "");
+  EXPECT_EQ(enumNameList<LinkPosition>(), "\"Top\", \"Mid\" or \"Bottom\"");
+}
+
+TEST(SlotErrors, SayWhatIsWrongAsErrors) {
+  for (std::string_view text : {SlotErrors::MISSING_SYMBOL, SlotErrors::NO_SYMBOLS, SlotErrors::MISSING_RENDERER,
+                                SlotErrors::NO_LINES, SlotErrors::NO_SYMBOLSETS, SlotErrors::CLAMP_SCATTER}) {
+    EXPECT_TRUE(text.starts_with("ERROR: ")) << text;
+  }
+  EXPECT_EQ(SlotErrors::CLAMP_SCATTER, "ERROR: You must clamp scatter symbols.  See notification area for more info.");
+}
+
+}  // namespace
+}  // namespace slots
