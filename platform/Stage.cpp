@@ -114,6 +114,7 @@ void Stage::frame(float dt) {
     loadSceneNow(name);
   }
   if (services_.clock) services_.clock->onFrame(dt);
+  if (services_.ads) services_.ads->onFrame();
 }
 
 void Stage::run(int frames, float dt) {

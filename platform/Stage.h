@@ -9,7 +9,8 @@
 //   4. delayed calls that are due;
 //   5. destruction of objects whose time has come;
 //   6. a requested scene load;
-//   7. the device clock advances by the frame's time (virtual clock in headless runs).
+//   7. the device clock advances by the frame's time (virtual clock in headless runs), and the
+//      ad service delivers results that arrived.
 //
 // Exactly one Stage is current at a time (the last one made); components reach it through it.
 #include <cstdint>

@@ -17,6 +17,9 @@ class AdService {
   virtual bool isReady(std::string_view placement = {}) const = 0;
   // Shows the placement; the callback runs once, on the main thread, with the result.
   virtual void show(std::string_view placement, std::function<void(AdResult)> onResult) = 0;
+  // Called by the stage after every frame, on the main thread: a service delivers the results
+  // of finished shows here, so callbacks never run inside show() itself.
+  virtual void onFrame() {}
 };
 
 }  // namespace platform

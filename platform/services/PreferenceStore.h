@@ -1,6 +1,8 @@
 #pragma once
 // The device's key-value preference store: integer and string values, presence test, flush.
 // Reads and writes go to memory; flush() makes every change since the last flush durable at once.
+// A key holds one value of one type: getInt of a string value (or getString of an integer) gives
+// the fallback, hasKey is true for both, and setting a key with the other type replaces it.
 #include <cstdint>
 #include <optional>
 #include <string>

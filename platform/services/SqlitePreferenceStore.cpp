@@ -1,0 +1,391 @@
+#include "platform/services/SqlitePreferenceStore.h"
+
+#include <pwd.h>
+#include <sqlite3.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <fmt/format.h>
+#include <fstream>
+#include <algorithm>
+#include <limits>
+#include <string_view>
+#include <system_error>
+
+#include "platform/services/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 1000;
+constexpr std::array<std::string_view, 3> kCompanionSuffixes = {"-journal", "-wal", "-shm"};
+
+// A statement prepared for one use.
+class Statement {
+ public:
+  Statement(sqlite3* db, const char* sql) { rc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+  ~Statement() { sqlite3_finalize(stmt_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  bool ok() const { return rc_ == SQLITE_OK && stmt_ != nullptr; }
+  int rc() const { return rc_; }
+  sqlite3_stmt* get() const { return stmt_; }
+
+ private:
+  sqlite3_stmt* stmt_ = nullptr;
+  int rc_ = SQLITE_ERROR;
+};
+
+std::string columnText(sqlite3_stmt* stmt, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+  const int bytes = sqlite3_column_bytes(stmt, column);
+  return text != nullptr ? std::string(text, static_cast<std::size_t>(bytes)) : std::string();
+}
+
+bool isBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
+
+std::string describe(sqlite3* db, int rc) {
+  std::string message = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  return fmt::format("cannot be used ({})", message);
+}
+
+// Runs a constant statement to its end; with firstText, returns the first column of its first row.
+int run(sqlite3* db, const char* sql, std::string* firstText = nullptr) {
+  Statement s(db, sql);
+  if (!s.ok()) return s.rc() != SQLITE_OK ? s.rc() : SQLITE_ERROR;
+  bool first = true;
+  for (;;) {
+    const int rc = sqlite3_step(s.get());
+    if (rc == SQLITE_DONE) return SQLITE_OK;
+    if (rc != SQLITE_ROW) return rc;
+    if (first && firstText != nullptr) *firstText = columnText(s.get(), 0);
+    first = false;
+  }
+}
+
+std::string localStamp() {
+  const time_t t = time(nullptr);
+  struct tm local{};
+  localtime_r(&t, &local);
+  std::array<char, 32> buffer{};
+  strftime(buffer.data(), buffer.size(), "%Y%m%d-%H%M%S", &local);
+  return buffer.data();
+}
+
+bool pathExists(const fs::path& p) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(p, ec));
+}
+
+// Whether the file starts as every SQLite database does. Checked before SQLite sees the file, so
+// that it never rolls a journal lying beside it into something that is not a database.
+// A file that cannot be read counts as having it: SQLite then reports why it cannot be opened.
+bool hasSqliteHeader(const fs::path& p) {
+  static constexpr char kMagic[] = "SQLite format 3";  // and its terminating NUL: 16 bytes
+  std::ifstream in(p, std::ios::binary);
+  if (!in.is_open()) return true;
+  std::array<char, sizeof kMagic> head{};
+  if (!in.read(head.data(), head.size())) return false;
+  return std::equal(head.begin(), head.end(), kMagic);
+}
+
+fs::path withSuffix(const fs::path& p, std::string_view suffix) {
+  fs::path out = p;
+  out += std::string(suffix);
+  return out;
+}
+
+}  // namespace
+
+fs::path defaultPreferencePath() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg != nullptr && *xdg != '\0' && fs::path(xdg).is_absolute())
+    return fs::path(xdg) / "velmora" / "prefs.db";
+  std::string home;
+  if (const char* h = std::getenv("HOME"); h != nullptr && *h != '\0') {
+    home = h;
+  } else {
+    struct passwd pw{};
+    struct passwd* found = nullptr;
+    std::array<char, 4096> buffer{};
+    if (getpwuid_r(getuid(), &pw, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
+        found->pw_dir != nullptr)
+      home = found->pw_dir;
+  }
+  if (home.empty()) return fs::path("velmora") / "prefs.db";
+  return fs::path(home) / ".local" / "share" / "velmora" / "prefs.db";
+}
+
+SqlitePreferenceStore::SqlitePreferenceStore(fs::path path) : path_(std::move(path)) { open(); }
+
+SqlitePreferenceStore::~SqlitePreferenceStore() { closeDatabase(); }
+
+void SqlitePreferenceStore::closeDatabase() {
+  for (sqlite3_stmt** s : {&upsert_, &remove_, &begin_, &commit_, &rollback_}) {
+    sqlite3_finalize(*s);
+    *s = nullptr;
+  }
+  if (db_ != nullptr) sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+void SqlitePreferenceStore::open() {
+  std::error_code ec;
+  const fs::path parent = path_.parent_path();
+  if (!parent.empty()) fs::create_directories(parent, ec);
+  if (ec) {
+    log::error(fmt::format("Preferences: cannot create the folder {} ({}); preferences will not be saved",
+                           parent.string(), ec.message()));
+    return;
+  }
+
+  std::string problem;
+  const fs::file_status status = fs::status(path_, ec);
+  if (fs::exists(status)) {
+    if (!fs::is_regular_file(status))
+      problem = "is not a regular file";
+    else if (fs::file_size(path_, ec) == 0 && !ec)
+      problem = "is an empty file";
+    else if (!hasSqliteHeader(path_))
+      problem = "is not an SQLite database";
+  }
+  if (problem.empty()) {
+    bool busy = false;
+    problem = tryOpen(busy);
+    if (problem.empty()) return;
+    closeDatabase();
+    table_.load({});
+    if (busy) {
+      log::error(fmt::format("Preferences: {} is locked by another process; preferences will not be saved",
+                             path_.string()));
+      return;
+    }
+  }
+
+  if (!setAsideBadFile(problem)) return;
+  bool busy = false;
+  const std::string again = tryOpen(busy);
+  if (!again.empty()) {
+    closeDatabase();
+    table_.load({});
+    log::error(fmt::format("Preferences: a new file {} {}; preferences will not be saved", path_.string(), again));
+  }
+}
+
+std::string SqlitePreferenceStore::tryOpen(bool& busy) {
+  busy = false;
+  int rc = sqlite3_open_v2(path_.c_str(), &db_,
+                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (rc != SQLITE_OK) return describe(db_, rc);
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  auto failed = [&](int code) {
+    busy = isBusy(code);
+    return describe(db_, code);
+  };
+
+  // A rollback journal with full syncs: a transaction is in the file completely or not at all,
+  // also across a crash or power loss; a hot journal left by a crash is rolled back here.
+  std::string mode;
+  if ((rc = run(db_, "PRAGMA journal_mode=DELETE", &mode)) != SQLITE_OK) return failed(rc);
+  if (mode != "delete") return fmt::format("cannot use a rollback journal (journal mode {})", mode);
+  if ((rc = run(db_, "PRAGMA synchronous=FULL")) != SQLITE_OK) return failed(rc);
+
+  std::string integrity;
+  if ((rc = run(db_, "PRAGMA integrity_check", &integrity)) != SQLITE_OK) return failed(rc);
+  if (integrity != "ok") return fmt::format("is corrupt ({})", integrity);
+
+  bool hasPrefs = false;
+  bool hasOtherTables = false;
+  {
+    Statement tables(db_, "SELECT name FROM sqlite_master WHERE type = 'table'");
+    if (!tables.ok()) return failed(tables.rc());
+    while ((rc = sqlite3_step(tables.get())) == SQLITE_ROW) {
+      const std::string name = columnText(tables.get(), 0);
+      if (name == "prefs")
+        hasPrefs = true;
+      else if (!name.starts_with("sqlite_"))
+        hasOtherTables = true;
+    }
+    if (rc != SQLITE_DONE) return failed(rc);
+  }
+
+  if (!hasPrefs) {
+    if (hasOtherTables) return "holds other tables and no preference table";
+    rc = run(db_,
+             "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, ivalue INTEGER, "
+             "svalue TEXT)");
+    if (rc != SQLITE_OK) return failed(rc);
+  } else {
+    struct Column {
+      std::string_view name, type;
+      int pk;
+    };
+    constexpr std::array<Column, 4> expected = {
+        {{"key", "TEXT", 1}, {"kind", "INTEGER", 0}, {"ivalue", "INTEGER", 0}, {"svalue", "TEXT", 0}}};
+    Statement info(db_, "PRAGMA table_info(prefs)");
+    if (!info.ok()) return failed(info.rc());
+    std::size_t n = 0;
+    bool shapeOk = true;
+    while ((rc = sqlite3_step(info.get())) == SQLITE_ROW) {
+      if (n >= expected.size()) {
+        shapeOk = false;
+        ++n;
+        continue;
+      }
+      std::string type = columnText(info.get(), 2);
+      for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      if (columnText(info.get(), 1) != expected[n].name || type != expected[n].type ||
+          sqlite3_column_int(info.get(), 5) != expected[n].pk)
+        shapeOk = false;
+      ++n;
+    }
+    if (rc != SQLITE_DONE) return failed(rc);
+    if (!shapeOk || n != expected.size()) return "has a preference table of another shape";
+  }
+
+  PreferenceTable::Map values;
+  {
+    Statement rows(db_, "SELECT key, kind, ivalue, svalue FROM prefs");
+    if (!rows.ok()) return failed(rows.rc());
+    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+      sqlite3_stmt* r = rows.get();
+      if (sqlite3_column_type(r, 0) != SQLITE_TEXT) return "holds a key that is not text";
+      std::string key = columnText(r, 0);
+      const std::int64_t kind = sqlite3_column_type(r, 1) == SQLITE_INTEGER ? sqlite3_column_int64(r, 1) : -1;
+      if (kind == 0) {
+        const std::int64_t v = sqlite3_column_int64(r, 2);
+        if (sqlite3_column_type(r, 2) != SQLITE_INTEGER || v < std::numeric_limits<std::int32_t>::min() ||
+            v > std::numeric_limits<std::int32_t>::max())
+          return fmt::format("holds a bad integer value for the key \"{}\"", key);
+        values.emplace(std::move(key), static_cast<std::int32_t>(v));
+      } else if (kind == 1) {
+        if (sqlite3_column_type(r, 3) != SQLITE_TEXT)
+          return fmt::format("holds a bad string value for the key \"{}\"", key);
+        std::string text = columnText(r, 3);
+        values.emplace(std::move(key), std::move(text));
+      } else {
+        return fmt::format("holds a value of unknown kind for the key \"{}\"", key);
+      }
+    }
+    if (rc != SQLITE_DONE) return failed(rc);
+  }
+
+  const std::pair<sqlite3_stmt**, const char*> statements[] = {
+      {&upsert_,
+       "INSERT INTO prefs(key, kind, ivalue, svalue) VALUES (?1, ?2, ?3, ?4) ON CONFLICT(key) DO UPDATE SET "
+       "kind = excluded.kind, ivalue = excluded.ivalue, svalue = excluded.svalue"},
+      {&remove_, "DELETE FROM prefs WHERE key = ?1"},
+      {&begin_, "BEGIN IMMEDIATE"},
+      {&commit_, "COMMIT"},
+      {&rollback_, "ROLLBACK"},
+  };
+  for (const auto& [stmt, sql] : statements) {
+    rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
+    if (rc != SQLITE_OK) return failed(rc);
+  }
+  table_.load(std::move(values));
+  return {};
+}
+
+bool SqlitePreferenceStore::setAsideBadFile(const std::string& problem) {
+  if (!pathExists(path_)) {
+    log::error(fmt::format("Preferences: {} {}; preferences will not be saved", path_.string(), problem));
+    return false;
+  }
+  const std::string base = path_.string() + ".bad-" + localStamp();
+  fs::path target = base;
+  for (int n = 2; pathExists(target) || pathExists(withSuffix(target, "-journal")); ++n)
+    target = fmt::format("{}-{}", base, n);
+
+  std::error_code ec;
+  fs::rename(path_, target, ec);
+  if (ec) {
+    log::error(fmt::format("Preferences: {} {} and could not be moved to {} ({}); preferences will not be saved",
+                           path_.string(), problem, target.string(), ec.message()));
+    return false;
+  }
+  // The journal files belong to the bad file: a stale journal must never meet the new file.
+  for (std::string_view suffix : kCompanionSuffixes) {
+    const fs::path companion = withSuffix(path_, suffix);
+    if (!pathExists(companion)) continue;
+    fs::rename(companion, withSuffix(target, suffix), ec);
+    if (ec) fs::remove_all(companion, ec);
+    if (pathExists(companion)) {
+      log::error(fmt::format("Preferences: {} {}; moved it to {} but could not move {} ({}); preferences will "
+                             "not be saved",
+                             path_.string(), problem, target.string(), companion.string(), ec.message()));
+      return false;
+    }
+  }
+  setAside_ = target;
+  log::error(fmt::format("Preferences: {} {}; moved it to {} and starting with empty preferences",
+                         path_.string(), problem, target.string()));
+  return true;
+}
+
+bool SqlitePreferenceStore::flush() {
+  if (!table_.hasChanges()) return true;
+  if (db_ == nullptr) {
+    log::error(fmt::format("Preferences: cannot save to {}: the file is not open", path_.string()));
+    return false;
+  }
+  auto stepOnce = [](sqlite3_stmt* s) {
+    const int rc = sqlite3_step(s);
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    return rc;
+  };
+
+  int rc = stepOnce(begin_);
+  const auto& values = table_.values();
+  if (rc == SQLITE_DONE) {
+    for (const std::string& key : table_.changedKeys()) {
+      const auto it = values.find(key);
+      sqlite3_stmt* s = it != values.end() ? upsert_ : remove_;
+      sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+      if (it != values.end()) {
+        if (const auto* i = std::get_if<std::int32_t>(&it->second)) {
+          sqlite3_bind_int(s, 2, 0);
+          sqlite3_bind_int(s, 3, *i);
+          sqlite3_bind_null(s, 4);
+        } else {
+          const auto& text = std::get<std::string>(it->second);
+          sqlite3_bind_int(s, 2, 1);
+          sqlite3_bind_null(s, 3);
+          sqlite3_bind_text(s, 4, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        }
+      }
+      if ((rc = stepOnce(s)) != SQLITE_DONE) break;
+    }
+    if (rc == SQLITE_DONE) rc = stepOnce(commit_);
+  }
+  if (rc != SQLITE_DONE) {
+    const std::string message = sqlite3_errmsg(db_);
+    if (!sqlite3_get_autocommit(db_)) stepOnce(rollback_);
+    log::error(fmt::format("Preferences: saving to {} failed ({}); the changes are kept for the next save",
+                           path_.string(), message));
+    return false;
+  }
+  table_.markFlushed();
+  return true;
+}
+
+bool SqlitePreferenceStore::removeFiles(const fs::path& path) {
+  bool ok = true;
+  for (std::string_view suffix : {std::string_view{}, std::string_view{"-journal"}, std::string_view{"-wal"},
+                                  std::string_view{"-shm"}}) {
+    const fs::path p = withSuffix(path, suffix);
+    std::error_code ec;
+    fs::remove(p, ec);
+    if (ec && pathExists(p)) ok = false;
+  }
+  return ok;
+}
+
+}  // namespace platform

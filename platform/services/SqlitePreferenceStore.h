@@ -1,0 +1,83 @@
+#pragma once
+// The device preference store: one SQLite file holding the table
+//   prefs(key TEXT PRIMARY KEY, kind INTEGER, ivalue INTEGER, svalue TEXT)
+// with kind 0 for a 32-bit integer (in ivalue) and 1 for a string (in svalue).
+//
+// Everything is read into memory when the store opens; reads and writes use memory only.
+// flush() writes every key changed or deleted since the last flush in one transaction, with a
+// rollback journal and synchronous=FULL, so a crash at any moment leaves the file as of the last
+// complete flush. A file that cannot be used (not SQLite, corrupt, unreadable, a table of another
+// shape, empty) is renamed to "<path>.bad-<YYYYMMDD-HHMMSS>" beside it, one error line naming both
+// paths is logged, and the store starts empty at the original path. Never throws.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/services/PreferenceStore.h"
+#include "platform/services/PreferenceTable.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+// $XDG_DATA_HOME/velmora/prefs.db, or ~/.local/share/velmora/prefs.db when XDG_DATA_HOME is
+// unset, empty or relative.
+std::filesystem::path defaultPreferencePath();
+
+class SqlitePreferenceStore final : public PreferenceStore {
+ public:
+  // Opens (or creates, with its parent folders) the file at path. When the file can be neither
+  // used nor set aside, or its folder cannot be made, the store still works in memory and every
+  // flush() fails with a log line.
+  explicit SqlitePreferenceStore(std::filesystem::path path = defaultPreferencePath());
+  ~SqlitePreferenceStore() override;
+  SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
+  SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
+
+  bool hasKey(std::string_view key) const override { return table_.has(key); }
+  std::int32_t getInt(std::string_view key, std::int32_t fallback = 0) const override {
+    return table_.getInt(key, fallback);
+  }
+  std::string getString(std::string_view key, std::string_view fallback = "") const override {
+    return table_.getString(key, fallback);
+  }
+  void setInt(std::string_view key, std::int32_t value) override { table_.set(key, value); }
+  void setString(std::string_view key, std::string_view value) override {
+    table_.set(key, std::string(value));
+  }
+  void deleteKey(std::string_view key) override { table_.erase(key); }
+  bool flush() override;
+  std::vector<std::pair<std::string, PreferenceValue>> entries() const override {
+    return table_.entries();
+  }
+
+  const std::filesystem::path& path() const { return path_; }
+  // Whether the file is open (false: memory only, flushes fail).
+  bool isOpen() const { return db_ != nullptr; }
+  // Where an unusable file found at open was moved to (empty when none was).
+  const std::filesystem::path& setAsidePath() const { return setAside_; }
+
+  // Deletes the file at path with its journal files (for a fresh start, --fresh-prefs). Returns
+  // false when a file exists and could not be removed.
+  static bool removeFiles(const std::filesystem::path& path);
+
+ private:
+  void open();
+  // Opens and reads the file into table_; returns an empty string or what is wrong with it.
+  std::string tryOpen(bool& busy);
+  void closeDatabase();
+  bool setAsideBadFile(const std::string& problem);
+
+  std::filesystem::path path_;
+  std::filesystem::path setAside_;
+  PreferenceTable table_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* remove_ = nullptr;
+  sqlite3_stmt* begin_ = nullptr;
+  sqlite3_stmt* commit_ = nullptr;
+  sqlite3_stmt* rollback_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,303 @@
+// The semantics every preference store shares, run on the memory store and the SQLite store, and
+// what only the SQLite store does: the file, reopening, default path, locks.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "TempDir.h"
+#include "platform/services/CivilTime.h"
+#include "platform/services/Log.h"
+#include "platform/services/MemoryPreferenceStore.h"
+#include "platform/services/SqlitePreferenceStore.h"
+
+namespace platform {
+namespace {
+
+using velmora_test::TempDir;
+
+struct StoreKind {
+  const char* name;
+  std::function<std::unique_ptr<PreferenceStore>(const TempDir&)> make;
+};
+
+class PreferenceStoreSemantics : public testing::TestWithParam<StoreKind> {
+ protected:
+  void SetUp() override { store = GetParam().make(dir); }
+  TempDir dir;
+  std::unique_ptr<PreferenceStore> store;
+};
+
+TEST_P(PreferenceStoreSemantics, StartsEmpty) {
+  EXPECT_TRUE(store->entries().empty());
+  EXPECT_FALSE(store->hasKey("Music"));
+  EXPECT_EQ(store->getInt("Music"), 0);
+  EXPECT_EQ(store->getInt("Music", 1), 1);
+  EXPECT_EQ(store->getString("NextBonus"), "");
+  EXPECT_EQ(store->getString("NextBonus", "x"), "x");
+}
+
+TEST_P(PreferenceStoreSemantics, SetGetDeleteAndTypes) {
+  store->setInt("Music", 0);
+  store->setString("NextBonus", "639000000000000000");
+  EXPECT_TRUE(store->hasKey("Music"));
+  EXPECT_EQ(store->getInt("Music", 1), 0);
+  EXPECT_EQ(store->getString("NextBonus"), "639000000000000000");
+  // A value of the other type reads as the fallback, and the key is still present.
+  EXPECT_EQ(store->getString("Music", "fallback"), "fallback");
+  EXPECT_EQ(store->getInt("NextBonus", -7), -7);
+  // Setting a key with the other type replaces the value and its type.
+  store->setString("Music", "loud");
+  EXPECT_EQ(store->getString("Music"), "loud");
+  EXPECT_EQ(store->getInt("Music", 3), 3);
+  store->deleteKey("Music");
+  EXPECT_FALSE(store->hasKey("Music"));
+  store->deleteKey("NeverThere");
+  EXPECT_TRUE(store->flush());
+}
+
+TEST_P(PreferenceStoreSemantics, EntriesAreSortedByKey) {
+  store->setInt("b", 2);
+  store->setString("a", "one");
+  store->setInt("c", std::numeric_limits<std::int32_t>::min());
+  const auto entries = store->entries();
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].first, "a");
+  EXPECT_EQ(entries[0].second, PreferenceValue(std::string("one")));
+  EXPECT_EQ(entries[1].first, "b");
+  EXPECT_EQ(entries[1].second, PreferenceValue(2));
+  EXPECT_EQ(entries[2].second, PreferenceValue(std::numeric_limits<std::int32_t>::min()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, PreferenceStoreSemantics,
+    testing::Values(StoreKind{"memory", [](const TempDir&) { return std::make_unique<MemoryPreferenceStore>(); }},
+                    StoreKind{"sqlite",
+                              [](const TempDir& d) { return std::make_unique<SqlitePreferenceStore>(d / "prefs.db"); }}),
+    [](const testing::TestParamInfo<StoreKind>& info) { return std::string(info.param.name); });
+
+TEST(MemoryPreferenceStore, CountsFlushesAndKeepsTheFlushedState) {
+  MemoryPreferenceStore store({{"Tamberlyn_credits", 5000}});
+  EXPECT_EQ(store.getInt("Tamberlyn_credits"), 5000);
+  EXPECT_FALSE(store.hasUnflushedChanges());
+  store.setInt("Tamberlyn_credits", 25000);
+  EXPECT_TRUE(store.hasUnflushedChanges());
+  ASSERT_EQ(store.flushedEntries().size(), 1u);
+  EXPECT_EQ(store.flushedEntries()[0].second, PreferenceValue(5000));
+  EXPECT_EQ(store.flushCount(), 0);
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(store.flushCount(), 1);
+  EXPECT_FALSE(store.hasUnflushedChanges());
+  EXPECT_EQ(store.flushedEntries()[0].second, PreferenceValue(25000));
+  store.setInt("Tamberlyn_credits", 25000);  // the same value is no change
+  EXPECT_FALSE(store.hasUnflushedChanges());
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(store.flushCount(), 2);
+}
+
+// --- SQLite only ---
+
+class SqliteStore : public testing::Test {
+ protected:
+  void SetUp() override { log::setConsoleEnabled(false); }
+  void TearDown() override { log::setConsoleEnabled(true); }
+  TempDir dir;
+  std::filesystem::path path = dir / "prefs.db";
+};
+
+TEST_F(SqliteStore, RoundTripSurvivesReopen) {
+  const Ticks nextBonus = ticksFromCivil(2026, 6, 2, 8, 0, 0) + 1234567;
+  {
+    log::Capture capture;
+    SqlitePreferenceStore store(path);
+    EXPECT_TRUE(store.isOpen());
+    store.setInt("Music", 0);
+    store.setInt("Sound", 1);
+    store.setInt("FirstTime", 0);
+    store.setInt("AskNotifications", 1);
+    store.setInt("Tamberlyn_credits", 2147483647);
+    store.setInt("Negative", -42);
+    store.setString("NextBonus", std::to_string(nextBonus));
+    store.setString("Empty", "");
+    EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(capture.lines().empty());
+  }
+  log::Capture capture;
+  SqlitePreferenceStore store(path);
+  EXPECT_TRUE(capture.lines().empty());
+  EXPECT_EQ(store.getInt("Music", 1), 0);
+  EXPECT_EQ(store.getInt("Sound"), 1);
+  EXPECT_EQ(store.getInt("FirstTime", 1), 0);
+  EXPECT_EQ(store.getInt("AskNotifications"), 1);
+  EXPECT_EQ(store.getInt("Tamberlyn_credits"), 2147483647);
+  EXPECT_EQ(store.getInt("Negative"), -42);
+  EXPECT_EQ(std::stoll(store.getString("NextBonus")), nextBonus);
+  EXPECT_TRUE(store.hasKey("Empty"));
+  EXPECT_EQ(store.getString("Empty", "x"), "");
+  EXPECT_EQ(store.entries().size(), 8u);
+}
+
+TEST_F(SqliteStore, DeletionsAndTypeChangesSurviveReopen) {
+  {
+    SqlitePreferenceStore store(path);
+    store.setInt("gone", 1);
+    store.setInt("changes", 1);
+    store.setInt("stays", 3);
+    ASSERT_TRUE(store.flush());
+    store.deleteKey("gone");
+    store.setString("changes", "now text");
+    ASSERT_TRUE(store.flush());
+  }
+  SqlitePreferenceStore store(path);
+  EXPECT_FALSE(store.hasKey("gone"));
+  EXPECT_EQ(store.getString("changes"), "now text");
+  EXPECT_EQ(store.getInt("stays"), 3);
+  EXPECT_EQ(store.entries().size(), 2u);
+}
+
+TEST_F(SqliteStore, WritesStayInMemoryUntilFlushed) {
+  {
+    SqlitePreferenceStore store(path);
+    store.setInt("flushed", 1);
+    ASSERT_TRUE(store.flush());
+    store.setInt("unflushed", 2);
+    store.setInt("flushed", 5);
+    EXPECT_EQ(store.getInt("unflushed"), 2);
+  }  // no flush: the changes go with the store
+  SqlitePreferenceStore store(path);
+  EXPECT_FALSE(store.hasKey("unflushed"));
+  EXPECT_EQ(store.getInt("flushed"), 1);
+}
+
+TEST_F(SqliteStore, AnyKeysAndValuesAreData) {
+  const std::string nasty = "'; DROP TABLE prefs; --";
+  const std::string withNul("a\0b", 3);
+  const std::string big(1 << 20, 'x');
+  {
+    SqlitePreferenceStore store(path);
+    store.setString(nasty, "\"quoted\" 'single' ?1 :name @x $y");
+    store.setInt("", 7);
+    store.setString(withNul, withNul);
+    store.setString("unicode", "Velmora \xE2\x9A\xBE \xC3\xA9");
+    store.setString("big", big);
+    ASSERT_TRUE(store.flush());
+  }
+  SqlitePreferenceStore store(path);
+  EXPECT_EQ(store.getString(nasty), "\"quoted\" 'single' ?1 :name @x $y");
+  EXPECT_EQ(store.getInt(""), 7);
+  EXPECT_EQ(store.getString(withNul), withNul);
+  EXPECT_EQ(store.getString("unicode"), "Velmora \xE2\x9A\xBE \xC3\xA9");
+  EXPECT_EQ(store.getString("big"), big);
+  EXPECT_EQ(store.entries().size(), 5u);
+}
+
+TEST_F(SqliteStore, CreatesParentFolders) {
+  const auto nested = dir / "a" / "b" / "c" / "prefs.db";
+  {
+    SqlitePreferenceStore store(nested);
+    EXPECT_TRUE(store.isOpen());
+    store.setInt("k", 1);
+    EXPECT_TRUE(store.flush());
+  }
+  EXPECT_TRUE(std::filesystem::is_regular_file(nested));
+  EXPECT_EQ(SqlitePreferenceStore(nested).getInt("k"), 1);
+}
+
+TEST_F(SqliteStore, AFolderThatCannotBeMadeLeavesAMemoryOnlyStore) {
+  velmora_test::writeFile(dir / "file", "a plain file");
+  log::Capture capture;
+  SqlitePreferenceStore store(dir / "file" / "sub" / "prefs.db");
+  EXPECT_FALSE(store.isOpen());
+  ASSERT_EQ(capture.lines().size(), 1u);
+  EXPECT_TRUE(capture.lines()[0].error);
+  store.setInt("k", 4);
+  EXPECT_EQ(store.getInt("k"), 4);
+  EXPECT_FALSE(store.flush());
+  EXPECT_EQ(capture.lines().size(), 2u);
+}
+
+TEST_F(SqliteStore, AFailedFlushKeepsTheChangesForTheNextOne) {
+  { SqlitePreferenceStore(path).flush(); }
+  SqlitePreferenceStore store(path);
+  store.setInt("k", 9);
+  // Another connection holds the write lock for longer than the store waits.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  {
+    log::Capture capture;
+    EXPECT_FALSE(store.flush());
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_TRUE(capture.lines()[0].error);
+    EXPECT_TRUE(capture.contains(path.string()));
+  }
+  ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(SqlitePreferenceStore(path).getInt("k"), 9);
+}
+
+TEST_F(SqliteStore, RemoveFiles) {
+  {
+    SqlitePreferenceStore store(path);
+    store.setInt("k", 1);
+    ASSERT_TRUE(store.flush());
+  }
+  velmora_test::writeFile(dir / "prefs.db-journal", "");
+  EXPECT_TRUE(SqlitePreferenceStore::removeFiles(path));
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_FALSE(std::filesystem::exists(dir / "prefs.db-journal"));
+  EXPECT_TRUE(SqlitePreferenceStore::removeFiles(path));  // nothing there is fine
+  EXPECT_TRUE(SqlitePreferenceStore(path).entries().empty());
+}
+
+// Sets or clears an environment variable for the test and restores it afterwards.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value != nullptr)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(DefaultPreferencePath, XdgDataHomeThenHome) {
+  ScopedEnv home("HOME", "/home/player");
+  {
+    ScopedEnv xdg("XDG_DATA_HOME", "/data/xdg");
+    EXPECT_EQ(defaultPreferencePath(), std::filesystem::path("/data/xdg/velmora/prefs.db"));
+  }
+  {
+    ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+    EXPECT_EQ(defaultPreferencePath(), std::filesystem::path("/home/player/.local/share/velmora/prefs.db"));
+  }
+  {
+    ScopedEnv xdg("XDG_DATA_HOME", "");
+    EXPECT_EQ(defaultPreferencePath(), std::filesystem::path("/home/player/.local/share/velmora/prefs.db"));
+  }
+  {
+    ScopedEnv xdg("XDG_DATA_HOME", "relative/dir");  // the XDG rules say to ignore a relative path
+    EXPECT_EQ(defaultPreferencePath(), std::filesystem::path("/home/player/.local/share/velmora/prefs.db"));
+  }
+}
+
+}  // namespace
+}  // namespace platform
