@@ -1,0 +1,84 @@
+#pragma once
+// The player's money on one machine: the balance, the bet per line and the lines played, the
+// totals paid in and out, and the win being counted into the balance (queue, shown rising in
+// countingQueue by an integer tween). Values are stored in the device's preference store under
+// keys that begin with the machine object's name M:
+//
+//   M_credits          the balance including any win still being counted off
+//   M_betPerLineIndex  the index of the current bet in the machine's betsPerLine
+//   M_betPerLine       the current bet (written, never read back)
+//   M_linesPlayed      the lines played
+//   M_betsPerLine<i>   1 when bet i may be chosen, else 0
+//
+// Every save flushes the store, so a bet taken or a win awarded survives a crash.
+#include <string>
+#include <vector>
+
+#include "engine/SlotCreditsConfig.h"
+#include "platform/Component.h"
+#include "platform/Tweens.h"
+
+namespace slots {
+
+class Slot;
+
+class SlotCredits : public platform::Component, public SlotCreditsConfig {
+ public:
+  // Looks up the machine and restores the stored values.
+  void awake() override;
+
+  void setCredits(int creds);
+  void depositCredits(int deposit);
+  int withdrawCredits() const { return credits; }
+  int totalCreditsReadout() const { return credits + countingQueue; }
+  int totalCredits() const { return credits + queue; }
+  int totalBet() const { return linesPlayed * betPerLine; }
+  // A win still being counted off can already be bet.
+  bool canPlaceBet() const { return credits + queue >= totalBet(); }
+  // Takes the total bet (finishing a running count-off first); false and nothing changed when
+  // the credits fall short.
+  bool placeBet();
+
+  void awardWin(int amount);
+  void awardBonus(int amount, bool addToTotalIn);
+  void completedCreditTween();
+  void completedBonusCreditTween();
+  void finishCreditCount();
+
+  // Cycle through the allowed bets and through 1 .. number of lines, wrapping at both ends.
+  void incBetPerLine();
+  void decBetPerLine();
+  void incLinesPlayed();
+  void decLinesPlayed();
+  void betMaxPerLine();
+  void enableBet(int index);
+  void disableBet(int index);
+
+  void save();
+  // A stored bet index outside the bet list falls back to the default index, and a negative
+  // stored balance to 0.
+  void restore();
+
+  int queue = 0;
+  int countingQueue = 0;
+  int lastWin = 0;
+  int totalIn = 0;
+  int totalOut = 0;
+  platform::TweenId creditsTween;
+  Slot* slot = nullptr;
+
+ private:
+  Slot* machine();
+  // Steps the bet index by +1 or -1 to the next allowed bet; false when none is allowed.
+  bool stepBet(int direction);
+  void changeLines(int direction);
+  void beginCountOff(int amount, float seconds, void (SlotCredits::*completion)());
+  int numberOfLines();
+  const std::string& key(const char* suffix, std::string& cache);
+  const std::string& betKey(std::size_t index);
+
+  std::string keyCredits_, keyBetPerLineIndex_, keyBetPerLine_, keyLinesPlayed_;
+  std::vector<std::string> keyBetsPerLine_;
+};
+
+}  // namespace slots

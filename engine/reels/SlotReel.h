@@ -1,0 +1,93 @@
+#pragma once
+// One reel of a machine: the column of symbol objects standing on it, the weighted draw of each
+// new top symbol, and the motion. A spin moves the whole reel object down one pitch at a time
+// with chained tweens; after each step the bottom symbol leaves and a new one enters at the
+// top, until the step count runs out (or a snap shortens it), then one eased step brings the
+// reel to rest. While it stops it raises the scatter events and can lengthen the reels to its
+// right (anticipation).
+//
+// Column rows count from the top, hidden rows included: 0 .. reelIndent - 1 above the window,
+// reelIndent .. reelHeight - reelIndent - 1 visible, the rest below.
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Event.h"
+
+namespace platform {
+class GameObject;
+}
+
+namespace slots {
+
+class Slot;
+
+class SlotReel : public platform::Component {
+ public:
+  // Layout and, when the column is empty, the first fill.
+  void onEnable() override;
+
+  // Strip.
+  void cacheSymbolFrequency();
+  // The symbol index for the next top cell: a linked symbol's next part, or a weighted draw
+  // that skips inactive symbols, symbols over their limits and linked parts other than bottoms.
+  int getSymbol();
+  int getSymbolCountCurrentlyOnReel(int index) const;
+  void createSymbol(int slotIndex);
+  platform::GameObject* getFromPool(int symbolIndex);
+
+  // Motion.
+  void spinReel(float spinTime);
+  void snapReel();
+  void finishSpinning() { stopped = true; }
+  void OnNextSymbol();
+  void OnReelStopped();
+  void returnToPool();
+  void detatchBackgrounds();
+  void retatchBackgrounds();
+  // Between spinReel and the end of OnReelStopped's done report.
+  bool isSpinning() const { return spinning_; }
+
+  // Scatters.
+  void checkScatterLanded();
+  void inlineScatterCalc();
+
+  int reelIndex = 0;  // 1 = leftmost
+  Slot* slot = nullptr;
+  std::vector<platform::GameObject*> symbols;  // index 0 is the top
+  std::vector<int> cumulativeFrequencyList;
+  int totalFrequency = 0;
+  int lastSelected = 0;
+  int symbolsSpinRemaining = 0;
+
+  float speed = 0.0f;  // seconds per step
+  bool snapped = false;
+  bool stopped = false;
+  bool anticipation = false;  // steps take half as long; set by the reel to the left
+  float symbolHeight = 0.0f;
+  float symbolWidth = 0.0f;
+  float symbolPadding = 0.0f;
+  float reelPadding = 0.0f;
+  float heightOffset = 0.0f;
+  float widthOffset = 0.0f;
+  std::vector<platform::GameObject*> symbolsChildren;  // lifted off the symbols at rest
+  std::vector<platform::GameObject*> symbolsParents;   // where each came from, in step
+
+  // Raised by every reel of every machine as it comes to rest, with its reelIndex.
+  static inline platform::Event<int> OnReelDoneSpinning;
+
+ private:
+  // Measures the first symbol and places the reel; false when set-up cannot go on.
+  bool layout();
+  void removeBottomSymbol();
+  // Moves the reel down one pitch and chains the next step.
+  void nextStep();
+  // The supplied cell for the row being created, or -1 when none applies.
+  int suppliedCell() const;
+  // Whether the drawn position p may be accepted.
+  bool acceptable(int p) const;
+
+  bool spinning_ = false;
+  std::vector<platform::GameObject*> childScratch_;  // reused by detatchBackgrounds
+};
+
+}  // namespace slots
