@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include <fmt/format.h>
+
 namespace slots {
 
 namespace {
@@ -70,8 +72,8 @@ class Validator {
                                       "visible row on a reel of reelHeight " + std::to_string(slot_.reelHeight));
     }
     if (!(slot_.spinningSpeed > 0.0f)) {
-      problem("/Slot/spinningSpeed", "must be greater than 0 seconds per symbol step, found " +
-                                         std::to_string(slot_.spinningSpeed));
+      problem("/Slot/spinningSpeed", fmt::format("must be greater than 0 seconds per symbol step, found {}",
+                                                 slot_.spinningSpeed));
     }
   }
 

@@ -1,0 +1,13 @@
+// slotsim: command-line tools for machine designers. Each subcommand registers itself from its
+// own file.
+#include <CLI/CLI.hpp>
+
+#include "tools/CheckCommand.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"slotsim: tools for slot machine designers, working on machine files"};
+  app.require_subcommand(1);
+  slotsim::addCheckCommand(app);
+  CLI11_PARSE(app, argc, argv);
+  return 0;
+}
