@@ -42,7 +42,7 @@ class MachineReader : public JsonReader {
   void read(const json& value, const Pointer& at, const platform::Prefab*& out) {
     out = nullptr;
     if (value.is_null()) return;
-    if (!value.is_string()) {
+    if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
       expected(at, "a template name or null", value);
       return;
     }
@@ -53,7 +53,7 @@ class MachineReader : public JsonReader {
   void read(const json& value, const Pointer& at, platform::AudioClipRef& out) {
     if (value.is_null()) {
       out = nullptr;
-    } else if (value.is_string()) {
+    } else if (value.is_string() && !value.get_ref<const std::string&>().empty()) {
       out = std::make_shared<const platform::AudioClip>(platform::AudioClip{value.get<std::string>(), 0.0f});
     } else {
       expected(at, "a sound file name or null", value);
