@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/PaysWrapper.h"
 #include "engine/SlotWinData.h"
 #include "engine/SlotWinSpin.h"
 #include "platform/Component.h"
@@ -35,12 +36,24 @@ class SlotCompute : public platform::Component {
   Slot* slot = nullptr;
 
  private:
+  // Scatter sets pay from this many symbols in the window, whatever their tables say.
+  static constexpr int kScatterThreshold = 3;
+
   Slot* machine();
+  // Fills cells_ and cellSymbols_ with the line's cells; false (reported) for a line that leaves
+  // the reels.
+  bool readLine(int lineNumber);
+  // The set's pay table and name; a missing entry is reported and yields none.
+  const PaysWrapper* paysOf(int setIndex);
+  std::string nameOfSet(int setIndex);
   // Appends the win, adds it to both totals around its event.
   void record(SlotWinDataRef win);
   // Writes a broken-configuration message unless the same one was written in this evaluation.
   void reportOnce(std::string message);
 
+  // Reused from line to line so that an evaluation without wins allocates nothing.
+  std::vector<platform::GameObject*> cells_;
+  std::vector<int> cellSymbols_;
   std::vector<std::string> reported_;  // messages written in the evaluation under way
 };
 
