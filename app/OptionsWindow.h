@@ -1,0 +1,38 @@
+#pragma once
+// The settings window: music and sound switches that take effect at once, a save button that
+// stores them and closes the window, and a link to the publisher's other games.
+#include <string>
+
+#include "platform/AudioSource.h"
+#include "platform/Component.h"
+#include "platform/Toggle.h"
+
+namespace velmora {
+
+class OptionsWindow : public platform::Component {
+ public:
+  static constexpr float kFadeSeconds = 1.0f;
+
+  platform::Toggle* Music = nullptr;
+  platform::Toggle* SoundEffects = nullptr;
+  platform::AudioClipRef ButtonSound;
+  platform::AudioSource* SoundPlayer = nullptr;
+  // While true the window ignores its controls: while it fades in, while the switches are set
+  // from the settings, and while it fades out.
+  bool SettingUp = true;
+  // The store search for the publisher's games (a build setting).
+  std::string StoreLink;
+
+  void SELECT_Music();
+  void SELECT_Sound();
+  void CLICK_Save();
+  void CLICK_MoreGames();
+
+  void start() override;
+
+ private:
+  void fadeIn();
+  void click();
+};
+
+}  // namespace velmora

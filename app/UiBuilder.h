@@ -1,0 +1,45 @@
+#pragma once
+// Small builders for the user-interface objects the screens and windows are made of, so every
+// screen lays out labels, images, buttons and switches the same way.
+#include <functional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Sprite.h"
+#include "platform/TextLabel.h"
+#include "platform/Toggle.h"
+
+namespace velmora::ui {
+
+struct LabelStyle {
+  float fontSize = 0.5f;
+  glm::vec2 box{6.0f, 1.0f};
+  glm::vec4 color{1.0f};
+  platform::TextAlign align = platform::TextAlign::Center;
+  bool bold = false;
+};
+
+// A child object at pos carrying a text label in the given sorting layer.
+platform::TextLabel& label(platform::GameObject& parent, std::string name, std::string text,
+                           glm::vec2 pos, const LabelStyle& style, const std::string& layer);
+
+// A child object at pos carrying an image of the sprite's size.
+platform::Image& image(platform::GameObject& parent, std::string name, platform::SpriteRef sprite,
+                       glm::vec2 pos, const std::string& layer);
+
+// A child object at pos with the sprite's image, a button bound to handler and a "Label" child
+// showing caption.
+platform::Button& button(platform::GameObject& parent, std::string name, std::string handler,
+                         std::string caption, glm::vec2 pos, platform::SpriteRef sprite,
+                         std::function<void()> onClick, const std::string& layer,
+                         float fontSize = 0.45f);
+
+// A child object at pos with an on/off switch bound to handler, drawn with the on and off art.
+platform::Toggle& toggle(platform::GameObject& parent, std::string name, std::string handler,
+                         glm::vec2 pos, std::function<void(bool)> onChange, const std::string& layer);
+
+}  // namespace velmora::ui

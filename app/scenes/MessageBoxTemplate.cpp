@@ -1,0 +1,45 @@
+#include "app/Art.h"
+#include "app/MessageBox.h"
+#include "app/UiBuilder.h"
+#include "app/scenes/MessageBoxTemplate.h"
+#include "platform/AudioSource.h"
+#include "platform/CanvasGroup.h"
+#include "platform/Scene.h"
+
+namespace velmora {
+namespace {
+constexpr const char* kLayer = "Windows";
+}
+
+platform::Prefab messageBoxTemplate() {
+  return platform::Prefab("MessageBox", [](platform::GameObject& root) {
+    root.addComponent<platform::CanvasGroup>().alpha = 0.0f;  // the opening fades it in
+    root.addComponent<platform::AudioSource>();
+    auto& box = root.addComponent<MessageBox>();
+    box.ButtonSound = art::clip("click.wav");
+
+    // A dim veil over the screen: the box is modal.
+    ui::image(root, "Backdrop", platform::makeSprite("", {16.0f, 9.0f}, {0.0f, 0.0f, 0.0f, 0.55f}),
+              {0.0f, 0.0f}, kLayer);
+    platform::Image& panel = ui::image(root, "Window", art::ui("message_box.svg", {9.0f, 5.4f}, art::kNavy),
+                                       {0.0f, 0.0f}, kLayer);
+    platform::GameObject& window = panel.gameObject();
+    box.Window = &window;
+
+    ui::LabelStyle title{0.6f, {8.0f, 0.8f}, art::kGold, platform::TextAlign::Center, true};
+    box.Title = &ui::label(window, "Title", "", {0.0f, 1.85f}, title, kLayer);
+    ui::LabelStyle message{0.38f, {7.6f, 2.0f}, art::kCream};
+    box.Message = &ui::label(window, "Message", "", {0.0f, 0.35f}, message, kLayer);
+
+    box.OKButton = &ui::button(window, "OKButton", "CLICK_OK", "OK", {-1.9f, -1.75f},
+                               art::ui("button_green.svg", {3.2f, 1.0f}, {0.15f, 0.6f, 0.3f, 1.0f}),
+                               [&box] { box.CLICK_OK(); }, kLayer)
+                        .gameObject();
+    box.CancelButton = &ui::button(window, "CancelButton", "CLICK_Cancel", "Cancel", {1.9f, -1.75f},
+                                   art::ui("button_red.svg", {3.2f, 1.0f}, art::kRed),
+                                   [&box] { box.CLICK_Cancel(); }, kLayer)
+                            .gameObject();
+  });
+}
+
+}  // namespace velmora

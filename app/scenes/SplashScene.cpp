@@ -1,0 +1,23 @@
+#include "app/scenes/SplashScene.h"
+
+#include "app/Art.h"
+#include "app/SplashScreen.h"
+#include "app/UiBuilder.h"
+#include "app/scenes/AdViewerObject.h"
+#include "platform/CanvasGroup.h"
+
+namespace velmora {
+
+void buildSplashScene(platform::Scene& scene, const Settings& settings) {
+  scene.view.background = art::kNavy;
+  ensureAdViewer(scene, settings);
+  platform::GameObject& root = scene.createObject("Splash");
+  auto& splash = root.addComponent<SplashScreen>();
+  platform::GameObject& logo =
+      ui::image(root, "LumoSplash", art::ui("publisher_logo.svg", {7.0f, 3.5f}, art::kCream), {0.0f, 0.0f}, "UI")
+          .gameObject();
+  splash.LumoSplash = &logo.addComponent<platform::CanvasGroup>();
+  splash.LumoSplash->alpha = 0.0f;
+}
+
+}  // namespace velmora

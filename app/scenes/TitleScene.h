@@ -1,0 +1,12 @@
+#pragma once
+#include "app/Settings.h"
+#include "app/scenes/UiTemplates.h"
+#include "platform/Scene.h"
+
+namespace velmora {
+
+// The title screen: background, logo, tickets, countdown, version and publisher notice, the
+// Play, Options and More Games buttons, and the holder the windows open in.
+void buildTitleScene(platform::Scene& scene, const Settings& settings, const UiTemplates& templates);
+
+}  // namespace velmora
