@@ -21,6 +21,7 @@
 #include "engine/SlotWinSpin.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
+#include "platform/Transform.h"
 
 namespace platform {
 class GameObject;
@@ -61,6 +62,7 @@ class Slot : public platform::Component, public SlotConfig {
   void log(std::string_view text) const;
   void logError(std::string_view text) const;
   void logConfigError(std::string_view text) const;
+  glm::vec3 machineScale() const { return transform().localScale; }
 
   // Pools. Taking from an empty list (a build stopped by a missing template, or the machine
   // enabled again after its pools were released) makes a new copy of the template, so play goes
@@ -80,6 +82,9 @@ class Slot : public platform::Component, public SlotConfig {
   // The winbox list a symbol draws from: neighbouring symbols with the same template share the
   // first one's list (their own poolWinbox entry stays empty).
   std::vector<platform::GameObject*>& winboxList(int symbolIndex);
+  // A fresh copy of the symbol with its marker, scaled like the machine; pooled copies carry
+  // the symbol's background too. nullptr (reported) for a symbol without a template.
+  platform::GameObject* makeSymbolCopy(int symbolIndex, bool withBackground);
 
   // Raising operations, one per event.
   void computedWinLine(SlotWinDataRef data) { OnLineWinComputed.raise(std::move(data)); }
@@ -145,15 +150,13 @@ class Slot : public platform::Component, public SlotConfig {
   static inline platform::Event<platform::GameObject*> OnSymbolReturningToPool;
 
  private:
-  // Handler of the reels' shared done event.
+  // Handler of the reels' shared done event: the spin is over once every reel of this machine
+  // is at rest, whichever reel stops last.
   void OnReelDoneSpinning(int reelIndex);
   void createReels();
   // Why the result cannot be shown on this machine; empty when it can.
   std::string resultProblem(const Result& result) const;
-  // A fresh copy of the symbol with its marker and background, scaled like the machine.
-  platform::GameObject* makeSymbolCopy(int symbolIndex);
   platform::GameObject* makeWinboxCopy(int symbolIndex);
-  glm::vec3 machineScale() const;
 
   platform::ConnectionId reelDoneConnection_ = 0;
   std::vector<int> winboxListOf_;            // symbol -> the poolWinbox entry it draws from

@@ -71,8 +71,11 @@ class SlotCredits : public platform::Component, public SlotCreditsConfig {
   Slot* machine();
   // Steps the bet index by +1 or -1 to the next allowed bet; false when none is allowed.
   bool stepBet(int direction);
+  void changeBet(int direction);
   void changeLines(int direction);
-  void beginCountOff(int amount, float seconds, void (SlotCredits::*completion)());
+  void setBetAllowed(int index, bool allowed);
+  // Counts countingQueue up to amount; the completion is the bonus one when bonus is set.
+  void beginCountOff(int amount, float seconds, bool bonus);
   int numberOfLines();
   const std::string& key(const char* suffix, std::string& cache);
   const std::string& betKey(std::size_t index);

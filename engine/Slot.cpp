@@ -1,0 +1,202 @@
+#include "engine/Slot.h"
+
+#include <fmt/format.h>
+
+#include "engine/SlotCredits.h"
+#include "engine/compute/SlotCompute.h"
+#include "engine/display/SlotLines.h"
+#include "engine/display/SlotWins.h"
+#include "engine/reels/SlotReel.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/services/Log.h"
+
+namespace slots {
+
+void Slot::awake() {
+  if (reelCenter == nullptr) reelCenter = &transform();
+  // The pools must exist before the first reel fills itself.
+  if (usePool) {
+    createGlobalSymbolPool();
+    createGlobalWinboxPool();
+  }
+  createReels();
+  refs.credits = gameObject().getComponent<SlotCredits>();
+  refs.wins = gameObject().getComponent<SlotWins>();
+  refs.compute = gameObject().getComponent<SlotCompute>();
+  refs.lines = gameObject().getComponent<SlotLines>();
+  if (betsPerLine.empty()) betsPerLine.push_back(BetsWrapper{1, true});
+  if (displayLineBoxes == 0) displayLineBoxes = numberOfReels;
+}
+
+void Slot::start() { state = SlotState::ready; }
+
+void Slot::onEnable() {
+  reelDoneConnection_ = SlotReel::OnReelDoneSpinning.subscribe([this](int reel) { OnReelDoneSpinning(reel); });
+}
+
+void Slot::onDisable() {
+  SlotReel::OnReelDoneSpinning.unsubscribe(reelDoneConnection_);
+  reelDoneConnection_ = 0;
+  releaseGlobalSymbolPool();
+  releaseGlobalWinboxPool();
+}
+
+void Slot::createReels() {
+  for (int i = 0; i < numberOfReels; ++i) {
+    platform::GameObject& object = scene().createObject("Reel" + std::to_string(i + 1), &gameObject());
+    object.setActive(false);
+    SlotReel& reel = object.addComponent<SlotReel>();
+    reel.reelIndex = i + 1;
+    reel.slot = this;
+    // Activating lets the reel lay itself out and fill its column; it joins the table only
+    // afterwards, so the all-reels count sees just the reels to its left while it fills.
+    object.setActive(true);
+    reels[i] = &reel;
+  }
+}
+
+void Slot::spin(bool freeSpin) {
+  switch (state) {
+    case SlotState::playingwins:
+      setState(SlotState::ready);
+      spin(freeSpin);
+      return;
+    case SlotState::spinning:
+      snap();
+      return;
+    case SlotState::snapping:
+    case SlotState::dirty:
+      return;
+    case SlotState::ready:
+      break;
+  }
+  if (!freeSpin && refs.credits != nullptr && !refs.credits->placeBet()) {
+    OnSpinInsufficentCredits.raise();
+    return;
+  }
+  OnSpinBegin.raise(refs.wins != nullptr ? refs.wins->currentWin : nullptr);
+  if (refs.wins != nullptr) refs.wins->reset();
+  for (SetsWrapper& set : symbolSets) set.scatterCount = 0;
+  for (auto& [key, reel] : reels) {
+    // As the machine has always timed it: the 1.0 is subtracted after the product.
+    reel->spinReel(spinTime + spinTimeIncPerReel * static_cast<float>(reel->reelIndex) - 1.0f);
+  }
+  setState(SlotState::spinning);
+}
+
+void Slot::snap() {
+  if (state != SlotState::spinning) return;
+  OnSpinSnap.raise();
+  setState(SlotState::snapping);
+  for (auto& [key, reel] : reels) reel->snapReel();
+}
+
+std::string Slot::resultProblem(const Result& result) const {
+  const int rows = reelHeight - 2 * reelIndent;
+  const auto problem = [&](std::string detail) {
+    return fmt::format(
+        "ERROR: A supplied result must have {} reels of {} visible rows, each cell a symbol index "
+        "or -1; {}. The spin draws its symbols at random.",
+        numberOfReels, rows, detail);
+  };
+  if (static_cast<int>(result.size()) != numberOfReels) {
+    return problem(fmt::format("this one has {} reels", result.size()));
+  }
+  for (std::size_t r = 0; r < result.size(); ++r) {
+    if (static_cast<int>(result[r].size()) != rows) {
+      return problem(fmt::format("reel {} has {} rows", r, result[r].size()));
+    }
+    for (std::size_t k = 0; k < result[r].size(); ++k) {
+      const int v = result[r][k];
+      if (v >= 0 && (v >= static_cast<int>(symbolPrefabs.size()) || symbolPrefabs[v] == nullptr)) {
+        return problem(fmt::format("reel {} row {} names symbol {}, which has no template", r, k, v));
+      }
+    }
+  }
+  return {};
+}
+
+void Slot::spinWithResult(Result result, bool freeSpin) {
+  if (std::string problem = resultProblem(result); !problem.empty()) {
+    logConfigError(problem);
+    useSuppliedResult = false;
+  } else {
+    suppliedResult = std::move(result);
+    useSuppliedResult = true;
+  }
+  spin(freeSpin);
+}
+
+void Slot::spinWaitForResult(bool freeSpin) {
+  useSuppliedResult = true;
+  waitingForResult = true;
+  spin(freeSpin);
+}
+
+void Slot::supplyResultToSpin(Result result) {
+  if (!waitingForResult) platform::log::error("Call spinWaitForResult first");
+  if (std::string problem = resultProblem(result); !problem.empty()) {
+    logConfigError(problem);
+    useSuppliedResult = false;
+  } else {
+    suppliedResult = std::move(result);
+  }
+  waitingForResult = false;
+}
+
+void Slot::setState(SlotState newState) {
+  OnSlotStateChangeFrom.raise(state);
+  state = newState;
+  OnSlotStateChangeTo.raise(newState);
+}
+
+void Slot::OnReelDoneSpinning(int /*reelIndex*/) {
+  // Every machine hears every reel of every machine, and the rightmost reel does not always
+  // stop last (a snap during anticipation, a negative per-reel increment): evaluating before
+  // the others rest would read columns still moving and let a new spin start on them.
+  if (state != SlotState::spinning && state != SlotState::snapping) return;
+  for (const auto& [key, reel] : reels) {
+    if (reel->isSpinning()) return;
+  }
+  calculateWins();
+}
+
+void Slot::calculateWins() {
+  useSuppliedResult = false;
+  const SlotWinSpin totals = refs.compute != nullptr ? refs.compute->calculateAllLinesWins() : SlotWinSpin{};
+  const int won = totals.totalWonAdjusted;
+  const int bet = refs.credits != nullptr ? refs.credits->totalBet() : 0;
+  OnSpinDone.raise(won, bet);
+  if (won >= 1) {
+    setState(SlotState::playingwins);
+    if (refs.credits != nullptr) refs.credits->awardWin(won);
+  } else {
+    setState(SlotState::ready);
+    OnSpinDoneNoWins.raise();
+  }
+  OnAllWinsComputed.raise(totals, bet != 0 ? won / bet : 0);
+}
+
+int Slot::getSymbolCountCurrentlyTotal(int index) const {
+  int count = 0;
+  const int n = static_cast<int>(reels.size());
+  for (int key = 0; key < n; ++key) {
+    if (const auto it = reels.find(key); it != reels.end()) count += it->second->getSymbolCountCurrentlyOnReel(index);
+  }
+  return count;
+}
+
+void Slot::log(std::string_view text) const {
+  if (debugMode) platform::log::info(text);
+}
+
+void Slot::logError(std::string_view text) const {
+  if (debugMode) platform::log::error(text);
+}
+
+void Slot::logConfigError(std::string_view text) const {
+  if (debugMode) platform::log::error(text);
+}
+
+}  // namespace slots

@@ -1,0 +1,186 @@
+#include "engine/SlotCredits.h"
+
+#include <algorithm>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/Slot.h"
+#include "engine/display/SlotLines.h"
+#include "engine/display/SlotWins.h"
+#include "platform/GameObject.h"
+#include "platform/Stage.h"
+
+namespace slots {
+
+void SlotCredits::awake() { restore(); }
+
+Slot* SlotCredits::machine() {
+  slot = gameObject().getComponent<Slot>();
+  return slot;
+}
+
+void SlotCredits::setCredits(int creds) {
+  if (slot != nullptr) slot->log("setting credits = " + std::to_string(creds));
+  credits = creds;
+}
+
+void SlotCredits::depositCredits(int deposit) {
+  if (slot != nullptr) slot->log("setting slot credits = " + std::to_string(deposit));
+  credits += deposit;
+}
+
+bool SlotCredits::placeBet() {
+  if (credits + queue < totalBet()) return false;
+  finishCreditCount();
+  credits -= totalBet();
+  totalIn += totalBet();
+  save();
+  return true;
+}
+
+void SlotCredits::beginCountOff(int amount, float seconds, bool bonus) {
+  creditsTween = stage().tweens().intValue(
+      [this] { return countingQueue; }, [this](int v) { countingQueue = v; }, amount, seconds,
+      platform::Ease::Linear,
+      [this, bonus] {
+        if (bonus) {
+          completedBonusCreditTween();
+        } else {
+          completedCreditTween();
+        }
+      },
+      &gameObject());
+}
+
+void SlotCredits::awardWin(int amount) {
+  finishCreditCount();
+  lastWin = amount;
+  queue = amount;
+  beginCountOff(amount, std::clamp(static_cast<float>(amount) * 0.05f, 2.0f, 3.0f), false);
+  if (slot != nullptr) slot->beginCreditWinCountOff(lastWin);
+  totalOut += amount;
+  save();
+}
+
+void SlotCredits::awardBonus(int amount, bool addToTotalIn) {
+  finishCreditCount();
+  queue = amount;
+  beginCountOff(amount, std::clamp(static_cast<float>(amount) * 0.0005f, 2.0f, 3.0f), true);
+  if (slot != nullptr) slot->beginCreditBonusCountOff(amount);
+  if (addToTotalIn) totalOut += amount;
+  save();
+}
+
+void SlotCredits::completedCreditTween() {
+  credits += queue;
+  queue = 0;
+  countingQueue = 0;
+  if (slot != nullptr) slot->completedCreditCountOff(lastWin);
+}
+
+void SlotCredits::completedBonusCreditTween() {
+  credits += queue;
+  queue = 0;
+  countingQueue = 0;
+  if (slot != nullptr) slot->completedBonusCreditCountOff();
+}
+
+void SlotCredits::finishCreditCount() {
+  if (creditsTween.valid() && stage().tweens().isActive(creditsTween)) stage().tweens().complete(creditsTween);
+}
+
+bool SlotCredits::stepBet(int direction) {
+  const auto& bets = slot->betsPerLine;
+  const int n = static_cast<int>(bets.size());
+  if (std::none_of(bets.begin(), bets.end(), [](const BetsWrapper& b) { return b.canBet; })) {
+    slot->logConfigError(fmt::format("ERROR: No bet per line is allowed; the bet stays at {}.", betPerLine));
+    return false;
+  }
+  int index = betPerLineIndex;
+  do {
+    index = ((index + direction) % n + n) % n;
+  } while (!bets[static_cast<std::size_t>(index)].canBet);
+  betPerLineIndex = index;
+  betPerLine = bets[static_cast<std::size_t>(index)].value;
+  return true;
+}
+
+void SlotCredits::changeBet(int direction) {
+  if (machine() == nullptr) return;
+  if (slot->state == SlotState::playingwins) {
+    // The win display stops cycling; its boxes stay until the next spin.
+    slot->setState(SlotState::ready);
+    changeBet(direction);
+  } else if (slot->state == SlotState::ready && stepBet(direction)) {
+    if (direction > 0) {
+      slot->incrementedBet(betPerLine);
+    } else {
+      slot->decrementedBet(betPerLine);
+    }
+  }
+  save();
+}
+
+void SlotCredits::incBetPerLine() { changeBet(+1); }
+
+void SlotCredits::decBetPerLine() { changeBet(-1); }
+
+int SlotCredits::numberOfLines() { return slot != nullptr ? static_cast<int>(slot->lines.size()) : 0; }
+
+void SlotCredits::changeLines(int direction) {
+  if (slot == nullptr) return;
+  if (slot->state == SlotState::playingwins) {
+    // Unlike a bet change, a change of lines takes the shown win down: its line may no longer
+    // be played.
+    slot->setState(SlotState::ready);
+    if (slot->refs.wins != nullptr) slot->refs.wins->reset();
+    changeLines(direction);
+  } else if (slot->state == SlotState::ready) {
+    linesPlayed += direction;
+    if (linesPlayed > numberOfLines()) linesPlayed = 1;
+    if (linesPlayed < 1) linesPlayed = numberOfLines();
+    if (direction > 0) {
+      slot->incrementedLinesPlayed(linesPlayed);
+    } else {
+      slot->decrementedLinesPlayed(linesPlayed);
+    }
+    if (slot->refs.lines != nullptr) slot->refs.lines->displayLines(linesPlayed);
+  }
+  save();
+}
+
+void SlotCredits::incLinesPlayed() { changeLines(+1); }
+
+void SlotCredits::decLinesPlayed() { changeLines(-1); }
+
+void SlotCredits::betMaxPerLine() {
+  if (machine() == nullptr) return;
+  const auto& bets = slot->betsPerLine;
+  int best = -1;
+  for (std::size_t i = 0; i < bets.size(); ++i) {
+    if (bets[i].canBet && (best < 0 || bets[i].value > bets[static_cast<std::size_t>(best)].value)) {
+      best = static_cast<int>(i);
+    }
+  }
+  if (best < 0) return;
+  betPerLineIndex = best;
+  betPerLine = bets[static_cast<std::size_t>(best)].value;
+}
+
+void SlotCredits::setBetAllowed(int index, bool allowed) {
+  if (machine() == nullptr) return;
+  if (index < 0 || index >= static_cast<int>(slot->betsPerLine.size())) {
+    slot->logConfigError(fmt::format("ERROR: There is no bet per line {}; the machine has {}.", index,
+                                     slot->betsPerLine.size()));
+    return;
+  }
+  slot->betsPerLine[static_cast<std::size_t>(index)].canBet = allowed;
+  save();
+}
+
+void SlotCredits::enableBet(int index) { setBetAllowed(index, true); }
+
+void SlotCredits::disableBet(int index) { setBetAllowed(index, false); }
+
+}  // namespace slots

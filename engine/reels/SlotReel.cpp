@@ -1,0 +1,170 @@
+// Layout and motion of a reel: measuring the first symbol, placing the reel in the row, the
+// chained steps of a spin, the snap, the final eased step and coming to rest.
+#include "engine/reels/SlotReel.h"
+
+#include "engine/Slot.h"
+#include "engine/SlotErrors.h"
+#include "platform/GameObject.h"
+#include "platform/MeshRenderer.h"
+#include "platform/Scene.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Stage.h"
+
+namespace slots {
+
+void SlotReel::onEnable() {
+  if (gameObject().parent() != nullptr) {
+    if (Slot* machine = gameObject().parent()->getComponent<Slot>()) slot = machine;
+  }
+  if (slot == nullptr) return;
+  if (!layout()) return;
+  // Enabled again after a disable, the reel keeps its column.
+  if (!symbols.empty()) return;
+  symbols.reserve(static_cast<std::size_t>(slot->reelHeight) + 1);
+  for (int s = 0; s < slot->reelHeight; ++s) createSymbol(s);
+}
+
+bool SlotReel::layout() {
+  if (slot->symbolPrefabs.empty()) {
+    slot->logConfigError(SlotErrors::NO_SYMBOLS);
+    return false;
+  }
+  cacheSymbolFrequency();
+  if (slot->symbolPrefabs[0] == nullptr) return false;
+
+  const glm::vec3 machineScale = slot->machineScale();
+  platform::GameObject& probe = scene().instantiate(*slot->symbolPrefabs[0]);
+  probe.transform().localScale *= machineScale;
+  const glm::vec3 probeScale = probe.transform().localScale;
+  bool measured = true;
+  if (const auto* sprite = probe.getComponent<platform::SpriteRenderer>()) {
+    const glm::vec2 size = sprite->boundsSize();
+    symbolHeight = size.y * probeScale.y;
+    symbolWidth = size.x * probeScale.x;
+  } else if (const auto* mesh = probe.getComponent<platform::MeshRenderer>()) {
+    // A mesh is measured with the machine's vertical scale on both axes.
+    symbolHeight = mesh->boundsSize.y * machineScale.y;
+    symbolWidth = mesh->boundsSize.x * machineScale.y;
+  } else {
+    slot->logConfigError(SlotErrors::MISSING_RENDERER);
+    measured = false;
+  }
+  probe.setActive(false);
+  scene().destroy(probe);
+  if (!measured) return false;
+
+  symbolPadding = symbolHeight * slot->verticalSymbolPaddingPercent / 100.0f;
+  reelPadding = symbolWidth * slot->horizontalReelPaddingPercent / 100.0f;
+  const glm::vec3 m = slot->transform().position();
+  const auto h = static_cast<float>(slot->reelHeight / 2);
+  const auto w = static_cast<float>(slot->numberOfReels / 2);
+  heightOffset = symbolHeight * h + symbolPadding * h - m.y;
+  widthOffset = symbolWidth * w + reelPadding * w - m.x;
+
+  const auto before = static_cast<float>(reelIndex - 1);
+  glm::vec3 p = transform().position();
+  p.x = before * symbolWidth - widthOffset + reelPadding * before;
+  transform().setPosition(p);
+  return true;
+}
+
+void SlotReel::spinReel(float spinTime) {
+  retatchBackgrounds();
+  if (symbols.empty()) {
+    // Set-up failed (and said why); the reel stays at rest so the spin can still end.
+    slot->logConfigError(SlotErrors::NO_SYMBOLS);
+    return;
+  }
+  cacheSymbolFrequency();
+  snapped = false;
+  stopped = false;
+  speed = slot->spinningSpeed;
+  symbolsSpinRemaining = static_cast<int>(spinTime / speed);
+  spinning_ = true;
+  // The first step covers the symbol height only, without the padding.
+  stage().tweens().moveYBy(transform(), -symbolHeight, speed, platform::Ease::Linear, [this] { OnNextSymbol(); });
+}
+
+void SlotReel::snapReel() {
+  if (snapped || slot->waitingForResult) return;
+  snapped = true;
+  // With a supplied result, enough steps to bring every supplied row into the window.
+  symbolsSpinRemaining = slot->useSuppliedResult ? slot->reelHeight - slot->reelIndent : 1;
+}
+
+void SlotReel::removeBottomSymbol() {
+  if (slot->usePool) {
+    returnToPool();
+  } else {
+    scene().destroy(*symbols.back());
+  }
+  symbols.pop_back();
+}
+
+void SlotReel::returnToPool() { slot->returnSymbolToPool(symbols.back()); }
+
+void SlotReel::nextStep() {
+  const float seconds = anticipation ? speed * 0.5f : speed;
+  stage().tweens().moveYBy(transform(), -(symbolHeight + symbolPadding), seconds, platform::Ease::Linear,
+                           [this] { OnNextSymbol(); });
+}
+
+void SlotReel::OnNextSymbol() {
+  if (symbols.empty()) {
+    slot->logConfigError(SlotErrors::NO_SYMBOLS);
+    return;
+  }
+  removeBottomSymbol();
+  createSymbol(slot->reelHeight - 1);
+  if (--symbolsSpinRemaining == 0) stopped = true;
+  if (slot->waitingForResult) {
+    stopped = false;
+    symbolsSpinRemaining = slot->reelHeight;
+  } else if (stopped) {
+    stage().tweens().moveYBy(transform(), -(symbolHeight + symbolPadding), slot->easeOutTime, slot->reelEase,
+                             [this] { OnReelStopped(); });
+    invoke(slot->easeOutTime * 0.5f, [this] { checkScatterLanded(); });
+    slot->reelLanded(reelIndex);
+    return;
+  }
+  nextStep();
+}
+
+void SlotReel::OnReelStopped() {
+  if (symbols.empty()) {
+    slot->logConfigError(SlotErrors::NO_SYMBOLS);
+    return;
+  }
+  removeBottomSymbol();
+  createSymbol(slot->reelHeight - 1);
+  spinning_ = false;
+  OnReelDoneSpinning.raise(reelIndex);
+  // A handler may already have started the next spin on this reel (a spin from the no-win
+  // event): lifting its symbols' children or counting its scatters now would belong to the
+  // finished spin and spoil the new one.
+  if (!spinning_) {
+    detatchBackgrounds();
+    inlineScatterCalc();
+  }
+  anticipation = false;
+}
+
+void SlotReel::detatchBackgrounds() {
+  for (platform::GameObject* symbol : symbols) {
+    childScratch_.clear();
+    for (std::size_t i = 0; i < symbol->childCount(); ++i) childScratch_.push_back(&symbol->child(i));
+    for (platform::GameObject* child : childScratch_) {
+      child->setParent(&gameObject());
+      symbolsParents.push_back(symbol);
+      symbolsChildren.push_back(child);
+    }
+  }
+}
+
+void SlotReel::retatchBackgrounds() {
+  for (std::size_t i = 0; i < symbolsChildren.size(); ++i) symbolsChildren[i]->setParent(symbolsParents[i]);
+  symbolsChildren.clear();
+  symbolsParents.clear();
+}
+
+}  // namespace slots

@@ -1,0 +1,146 @@
+// What stands on a reel: the weights of the symbols, the draw of each new top cell, the counts
+// the limits use, and how a chosen symbol becomes the object at the top of the column.
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/RNGManager.h"
+#include "engine/Slot.h"
+#include "engine/SlotSymbol.h"
+#include "engine/reels/SlotReel.h"
+#include "platform/GameObject.h"
+#include "platform/MeshRenderer.h"
+#include "platform/SpriteRenderer.h"
+
+namespace slots {
+
+namespace {
+
+// Far more rejected draws than any workable configuration needs (a symbol accepted once in a
+// thousand draws still gets through with certainty); reaching it means no symbol can ever be
+// accepted, and the reel must not hang the game.
+constexpr int kMaxDraws = 100000;
+
+int symbolIndexOf(const platform::GameObject* object) {
+  const SlotSymbol* marker = object->getComponent<SlotSymbol>();
+  return marker != nullptr ? marker->symbolIndex : -1;
+}
+
+}  // namespace
+
+void SlotReel::cacheSymbolFrequency() {
+  cumulativeFrequencyList.clear();
+  int total = 0;
+  for (std::size_t i = 0; i < slot->symbolFrequencies.size(); ++i) {
+    if (i >= slot->symbolPrefabs.size() || slot->symbolPrefabs[i] == nullptr) continue;
+    while (slot->symbolInfo.size() <= i) slot->symbolInfo.emplace_back();
+    int weight = slot->symbolFrequencies[i];
+    if (slot->symbolInfo[i].perReelFrequency) {
+      const auto reel = static_cast<std::size_t>(reelIndex - 1);
+      if (i < slot->reelFrequencies.size() && reel < slot->reelFrequencies[i].freq.size()) {
+        weight = slot->reelFrequencies[i].freq[reel];
+      } else {
+        slot->logConfigError(fmt::format(
+            "ERROR: Symbol {} takes its weights per reel, but reelFrequencies has no weight for reel {}; it weighs 0 there.",
+            i, reelIndex));
+        weight = 0;
+      }
+    }
+    total += weight;
+    cumulativeFrequencyList.push_back(total);
+  }
+  totalFrequency = total;
+}
+
+bool SlotReel::acceptable(int p) const {
+  // A weight position without a template (the list skips empty entries) has nothing to show.
+  if (p >= static_cast<int>(slot->symbolPrefabs.size()) || slot->symbolPrefabs[p] == nullptr) return false;
+  const SlotSymbolInfo& info = slot->symbolInfo[p];
+  if (!info.active) return false;
+  if (info.clampPerReel >= 1) {
+    if (getSymbolCountCurrentlyOnReel(p) >= info.clampPerReel) return false;
+    // The total limit only applies to symbols that also have a per-reel limit.
+    if (info.clampTotal >= 1 && slot->getSymbolCountCurrentlyTotal(p) >= info.clampTotal) return false;
+  }
+  // A linked symbol is only ever started by its bottom part.
+  return !(info.linked && info.linkPosition != LinkPosition::Bottom);
+}
+
+int SlotReel::getSymbol() {
+  // The part above a linked bottom or middle part follows it without a draw.
+  if (lastSelected >= 0 && lastSelected < static_cast<int>(slot->symbolInfo.size())) {
+    const SlotSymbolInfo& previous = slot->symbolInfo[lastSelected];
+    if (previous.linked && previous.linkPosition != LinkPosition::Top) {
+      const int link = previous.link;
+      if (link >= 0 && link < static_cast<int>(slot->symbolPrefabs.size()) && slot->symbolPrefabs[link] != nullptr) {
+        lastSelected = link;
+        return link;
+      }
+      slot->logConfigError(fmt::format(
+          "ERROR: Linked symbol {} links to symbol {}, which has no template; the next cell is drawn instead.",
+          lastSelected, link));
+    }
+  }
+  int candidate = -1;
+  if (totalFrequency > 0) {
+    for (int draw = 0; draw < kMaxDraws; ++draw) {
+      const auto a = static_cast<int>(RNGManager::getRandomRange(slot->activeRNG, 1, totalFrequency + 1));
+      const auto it = std::lower_bound(cumulativeFrequencyList.begin(), cumulativeFrequencyList.end(), a);
+      if (it == cumulativeFrequencyList.end()) continue;  // the twister's rare totalFrequency + 1
+      const int p = static_cast<int>(it - cumulativeFrequencyList.begin());
+      if (acceptable(p)) {
+        lastSelected = p;
+        return p;
+      }
+      if (p < static_cast<int>(slot->symbolPrefabs.size()) && slot->symbolPrefabs[p] != nullptr) candidate = p;
+    }
+  }
+  // Nothing can be accepted: show something drawable rather than stop the game.
+  if (candidate < 0) {
+    const auto first = std::find_if(slot->symbolPrefabs.begin(), slot->symbolPrefabs.end(),
+                                    [](const platform::Prefab* p) { return p != nullptr; });
+    candidate = static_cast<int>(first - slot->symbolPrefabs.begin());
+  }
+  slot->logConfigError(fmt::format(
+      "ERROR: Reel {} cannot draw any symbol (total weight {}, or every symbol inactive, over its limits or a "
+      "linked upper part); it shows symbol {} regardless.",
+      reelIndex, totalFrequency, candidate));
+  lastSelected = candidate;
+  return candidate;
+}
+
+int SlotReel::getSymbolCountCurrentlyOnReel(int index) const {
+  return static_cast<int>(
+      std::count_if(symbols.begin(), symbols.end(), [index](const platform::GameObject* s) { return symbolIndexOf(s) == index; }));
+}
+
+int SlotReel::suppliedCell() const {
+  if (!slot->useSuppliedResult) return -1;
+  const int row = symbolsSpinRemaining - slot->reelIndent;
+  if (symbolsSpinRemaining < slot->reelIndent || symbolsSpinRemaining >= slot->reelHeight - slot->reelIndent) return -1;
+  // The machine checks a result's shape when it is given; a wait for one may not have it yet.
+  const auto reel = static_cast<std::size_t>(reelIndex - 1);
+  if (reel >= slot->suppliedResult.size() || row >= static_cast<int>(slot->suppliedResult[reel].size())) return -1;
+  return slot->suppliedResult[reel][static_cast<std::size_t>(row)];
+}
+
+platform::GameObject* SlotReel::getFromPool(int symbolIndex) { return slot->getSymbolFromPool(symbolIndex); }
+
+void SlotReel::createSymbol(int slotIndex) {
+  int v = suppliedCell();
+  if (v < 0) v = getSymbol();
+  platform::GameObject* object = slot->usePool ? getFromPool(v) : slot->makeSymbolCopy(v, false);
+  if (object == nullptr) return;  // reported by the machine
+  object->setParent(&gameObject());
+  if (object->getComponent<platform::SpriteRenderer>() != nullptr ||
+      object->getComponent<platform::MeshRenderer>() != nullptr) {
+    const glm::vec3 c = slot->reelCenter->position();
+    const glm::vec3 r = transform().position();
+    const float pitch = symbolHeight + symbolPadding;
+    object->transform().localPosition =
+        glm::vec3(c.x, c.y + static_cast<float>(slotIndex) * pitch - r.y - heightOffset, 0.0f);
+  }
+  symbols.insert(symbols.begin(), object);
+}
+
+}  // namespace slots
