@@ -92,44 +92,40 @@ void Scene::activateRoots() {
   }
 }
 
-GameObject* Scene::find(std::string_view objectName, bool includeInactive) const {
+namespace {
+// Depth first over the roots; inactive subtrees are skipped unless includeInactive.
+template <class Pred>
+GameObject* findFirst(const std::vector<std::unique_ptr<GameObject>>& roots, bool includeInactive,
+                      const Pred& matches) {
   std::function<GameObject*(GameObject&)> visit = [&](GameObject& o) -> GameObject* {
-    if (!includeInactive && !o.activeSelf_) return nullptr;
-    if (o.name == objectName && !o.pendingDestroy_) return &o;
-    for (auto& c : o.children_) {
-      if (GameObject* f = visit(*c)) return f;
+    if (!includeInactive && !o.activeSelf()) return nullptr;
+    if (!o.pendingDestroy() && matches(o)) return &o;
+    for (std::size_t i = 0; i < o.childCount(); ++i) {
+      if (GameObject* f = visit(o.child(i))) return f;
     }
     return nullptr;
   };
-  for (const auto& r : roots_) {
+  for (const auto& r : roots) {
     if (GameObject* f = visit(*r)) return f;
   }
   return nullptr;
 }
+}  // namespace
+
+GameObject* Scene::find(std::string_view objectName, bool includeInactive) const {
+  return findFirst(roots_, includeInactive, [&](const GameObject& o) { return o.name == objectName; });
+}
 
 GameObject* Scene::findWithTag(std::string_view tag, bool includeInactive) const {
-  std::function<GameObject*(GameObject&)> visit = [&](GameObject& o) -> GameObject* {
-    if (!includeInactive && !o.activeSelf_) return nullptr;
-    if (o.tag == tag && !o.pendingDestroy_) return &o;
-    for (auto& c : o.children_) {
-      if (GameObject* f = visit(*c)) return f;
-    }
-    return nullptr;
-  };
-  for (const auto& r : roots_) {
-    if (GameObject* f = visit(*r)) return f;
-  }
-  return nullptr;
+  return findFirst(roots_, includeInactive, [&](const GameObject& o) { return o.tag == tag; });
 }
 
 std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
-  std::function<void(GameObject&)> visit = [&](GameObject& o) {
-    if (!o.activeSelf_) return;
-    if (o.tag == tag && !o.pendingDestroy_) out.push_back(&o);
-    for (auto& c : o.children_) visit(*c);
-  };
-  for (const auto& r : roots_) visit(*r);
+  findFirst(roots_, false, [&](GameObject& o) {
+    if (o.tag == tag) out.push_back(&o);
+    return false;
+  });
   return out;
 }
 
