@@ -91,9 +91,7 @@ const PaysWrapper* SlotCompute::paysOf(int setIndex) {
   if (static_cast<std::size_t>(setIndex) < slot->setPays.size()) {
     return &slot->setPays[static_cast<std::size_t>(setIndex)];
   }
-  reportOnce("ERROR: Symbol set " + std::to_string(setIndex) + " has no pay table in setPays (" +
-             std::to_string(slot->setPays.size()) + " pay tables for " + std::to_string(slot->symbolSets.size()) +
-             " sets), so it pays nothing.");
+  reportOnce("ERROR: Symbol set " + std::to_string(setIndex) + " has no pay table in setPays, so it pays nothing.");
   return nullptr;
 }
 
