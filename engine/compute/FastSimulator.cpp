@@ -1,0 +1,85 @@
+#include "engine/compute/FastSimulator.h"
+
+#include <atomic>
+#include <chrono>
+#include <exception>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/compute/SimulationLimits.h"
+#include "engine/compute/SimulationTables.h"
+#include "engine/compute/SimulationWorker.h"
+
+namespace slots {
+
+std::vector<std::string> FastSimulator::check(const SlotConfig& config, const SimulationSettings& settings) {
+  std::vector<std::string> problems = SimulationLimits::check(config, settings);
+  for (auto& p : SimulationTables::check(config, settings)) problems.push_back(std::move(p));
+  return problems;
+}
+
+std::uint32_t FastSimulator::workerSeed(std::uint32_t seed, int worker) {
+  // Golden-ratio steps keep the workers' seeds apart; worker 0 keeps the run's seed.
+  return seed + static_cast<std::uint32_t>(worker) * 0x9E3779B9u;
+}
+
+SimulationResult FastSimulator::run(const SlotConfig& config, const SimulationSettings& settings,
+                                    const Progress& progress) {
+  if (const auto problems = check(config, settings); !problems.empty()) {
+    throw std::invalid_argument(SimulationLimits::describe(problems));
+  }
+  const auto started = std::chrono::steady_clock::now();
+  const SimulationTables tables(config, settings);
+  const int threads = static_cast<int>(std::min<std::int64_t>(settings.threads, settings.spins));
+
+  std::vector<std::unique_ptr<SimulationWorker>> workers;
+  for (int w = 0; w < threads; ++w) {
+    workers.push_back(std::make_unique<SimulationWorker>(tables, workerSeed(settings.seed, w)));
+  }
+  std::atomic<std::int64_t> done{0};
+  std::atomic<int> running{threads};
+  std::vector<std::exception_ptr> failures(threads);
+  std::vector<std::thread> pool;
+  for (int w = 0; w < threads; ++w) {
+    const std::int64_t share = settings.spins / threads + (w < settings.spins % threads ? 1 : 0);
+    pool.emplace_back([&, w, share] {
+      try {
+        workers[w]->run(share, &done);
+      } catch (...) {
+        failures[w] = std::current_exception();
+      }
+      running.fetch_sub(1);
+    });
+  }
+  while (progress && running.load() > 0) {
+    progress(done.load(std::memory_order_relaxed), settings.spins);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  for (auto& t : pool) t.join();
+  for (const auto& f : failures) {
+    if (f) std::rethrow_exception(f);
+  }
+  if (progress) progress(settings.spins, settings.spins);
+
+  SimulationTally& total = workers[0]->tally;
+  for (int w = 1; w < threads; ++w) total.merge(workers[w]->tally);
+
+  SimulationResult result;
+  result.settings = settings;
+  result.settings.threads = threads;
+  result.source = config.activeRNG;
+  result.bet = tables.bet;
+  result.totalwon = total.totalwon;
+  result.totalbet = settings.spins * settings.linesPlayed * tables.bet;
+  result.totalwonSquared = total.totalwonSquared;
+  result.scatterStops = total.scatterStops;
+  ResultCountMap rows = total.rows();
+  result.statistics = ReturnStatistics::calculate(
+      rows, static_cast<double>(settings.spins) * static_cast<double>(settings.linesPlayed));
+  result.resultCounts = rows.orderedByWinTotal();
+  result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  return result;
+}
+
+}  // namespace slots
