@@ -1,0 +1,109 @@
+// Reel layout and motion: step counts and stop times, placement of the column, the backgrounds
+// lifted off the symbols at rest.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/SpinRig.h"
+#include "platform/SpriteRenderer.h"
+
+namespace slots {
+namespace {
+
+using rig::Rig;
+using rig::simpleMachine;
+
+TEST(SlotReelMotion, DefaultTimingsGiveStaggeredStepsAndStops) {
+  TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
+  Rig rig(simpleMachine(catalogue, 5, 4));
+  std::vector<double> restedAt(5, -1.0);
+  auto done = platform::connect(SlotReel::OnReelDoneSpinning,
+                                [&](int reel) { restedAt[static_cast<std::size_t>(reel - 1)] = rig.stage.time(); });
+  const double start = rig.stage.time();
+  rig.slot.spin(true);
+  const std::vector<int> steps{15, 30, 45, 60, 75};
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(rig.reel(k).symbolsSpinRemaining, steps[static_cast<std::size_t>(k)]);
+  ASSERT_TRUE(rig.runToRest());
+  // steps x 0.033 s + 0.5 s; each chained step may end up to a frame late.
+  const std::vector<double> expected{0.995, 1.49, 1.985, 2.48, 2.975};
+  for (std::size_t k = 0; k < 5; ++k) {
+    EXPECT_NEAR(restedAt[k] - start, expected[k], 2.0 * rig::kDt) << "reel " << k + 1;
+  }
+}
+
+TEST(SlotReelMotion, ReelWithoutStepsSpinsUntilSnapped) {
+  TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
+  MachineDefinition m = simpleMachine(catalogue, 3, 4);
+  m.slot.spinTime = 0.5f;  // reel 1 gets 0.5 + 0.5 - 1 = 0 s: a count of 0 that never runs out
+  Rig rig(m);
+  rig.slot.spin(true);
+  EXPECT_EQ(rig.reel(0).symbolsSpinRemaining, 0);
+  rig.stage.runFor(5.0, rig::kDt);
+  EXPECT_TRUE(rig.reel(0).isSpinning());
+  EXPECT_FALSE(rig.reel(2).isSpinning());
+  EXPECT_EQ(rig.slot.state, SlotState::spinning);
+  rig.slot.snap();
+  ASSERT_TRUE(rig.runToRest(1.0));
+  EXPECT_EQ(rig.slot.state, SlotState::ready);
+}
+
+// Unit symbols, 10 % between reels and 20 % between symbols: a pitch of 1.2, reels 1.1 apart.
+TEST(SlotReelMotion, LaysOutTheRowOfReelsAndReturnsEachSymbolToItsSlot) {
+  TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
+  MachineDefinition m = simpleMachine(catalogue, 3, 4);
+  m.slot.horizontalReelPaddingPercent = 10.0f;
+  m.slot.verticalSymbolPaddingPercent = 20.0f;
+  Rig rig(m);
+  const auto expectSlots = [&](const char* when) {
+    SCOPED_TRACE(when);
+    for (int k = 0; k < 3; ++k) {
+      SlotReel& reel = rig.reel(k);
+      EXPECT_FLOAT_EQ(reel.symbolHeight, 1.0f);
+      EXPECT_FLOAT_EQ(reel.symbolPadding, 0.2f);
+      EXPECT_NEAR(reel.transform().position().x, -1.1f + 1.1f * static_cast<float>(k), 1e-5f);
+      for (std::size_t i = 0; i < reel.symbols.size(); ++i) {
+        const glm::vec3 p = reel.symbols[i]->transform().position();
+        // Row i of 5 from the top: slot 4 - i, centred on the machine (H = 2 rows below it).
+        EXPECT_NEAR(p.y, static_cast<float>(4 - static_cast<int>(i)) * 1.2f - 2.4f, 1e-3f) << "reel " << k << " row " << i;
+        EXPECT_NEAR(p.x, reel.transform().position().x, 1e-5f);
+      }
+    }
+  };
+  expectSlots("after the first fill");
+  rig.slot.spin(true);
+  ASSERT_TRUE(rig.runToRest());
+  expectSlots("after a spin");
+  EXPECT_LT(rig.reel(0).transform().position().y, -10.0f) << "the reel itself travels down";
+}
+
+TEST(SlotReelMotion, BackgroundsRideOnTheReelAtRestAndGoBackToTheirSymbols) {
+  TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
+  MachineDefinition m = simpleMachine(catalogue, 3, 2);
+  m.slot.symbolBgPrefabs = {catalogue.find("bg0"), nullptr};
+  Rig rig(m);
+  rig.slot.spin(true);
+  ASSERT_TRUE(rig.runToRest());
+  SlotReel& reel = rig.reel(1);
+  int withBackground = 0;
+  for (const platform::GameObject* s : reel.symbols) withBackground += rig::symbolOf(s) == 0 ? 1 : 0;
+  ASSERT_EQ(reel.symbolsChildren.size(), static_cast<std::size_t>(withBackground));
+  ASSERT_EQ(reel.symbolsParents.size(), reel.symbolsChildren.size());
+  for (std::size_t i = 0; i < reel.symbolsChildren.size(); ++i) {
+    platform::GameObject* background = reel.symbolsChildren[i];
+    EXPECT_EQ(background->parent(), &reel.gameObject());
+    EXPECT_EQ(background->name, "bg0");
+    EXPECT_EQ(rig::symbolOf(reel.symbolsParents[i]), 0);
+    const glm::vec3 d = background->transform().position() - reel.symbolsParents[i]->transform().position();
+    EXPECT_LT(std::abs(d.x) + std::abs(d.y), 1e-4f) << "lifted off where it stood";
+  }
+  const std::vector<platform::GameObject*> children = reel.symbolsChildren;
+  const std::vector<platform::GameObject*> parents = reel.symbolsParents;
+  rig.slot.spin(true);
+  EXPECT_TRUE(reel.symbolsChildren.empty());
+  for (std::size_t i = 0; i < children.size(); ++i) EXPECT_EQ(children[i]->parent(), parents[i]);
+  ASSERT_TRUE(rig.runToRest());
+}
+
+}  // namespace
+}  // namespace slots
