@@ -1,0 +1,216 @@
+// velmora: the game in a window, or headless on the virtual clock for scripted runs, the demo
+// and screenshots.
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "app/DemoRun.h"
+#include "app/HouseAdService.h"
+#include "app/MachineEventLog.h"
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
+#include "app/Settings.h"
+#include "app/scenes/SceneNames.h"
+#include "app/scenes/Scenes.h"
+#include "engine/RNGManager.h"
+#include "platform/Stage.h"
+#include "platform/sdl/SdlRunner.h"
+#include "platform/services/MemoryPreferenceStore.h"
+#include "platform/services/ProcessLinkOpener.h"
+#include "platform/services/Random.h"
+#include "platform/services/RecordingAudio.h"
+#include "platform/services/RecordingLinkOpener.h"
+#include "platform/services/SimpleBusyIndicator.h"
+#include "platform/services/SqlitePreferenceStore.h"
+#include "platform/services/SystemClock.h"
+#include "platform/services/TestAdService.h"
+#include "platform/services/VirtualClock.h"
+
+namespace {
+
+struct Options {
+  bool headless = false;
+  std::optional<int> frames;
+  float dt = 1.0f / 60.0f;
+  bool dtGiven = false;
+  std::optional<std::uint32_t> seed;
+  std::string prefs;
+  bool freshPrefs = false;
+  std::string script;
+  bool events = false;
+  std::string screenshot;
+  bool demo = false;
+};
+
+constexpr int kScreenshotWidth = 1280;
+constexpr int kScreenshotHeight = 720;
+
+// The preference store of the run; nullptr (with a message) when a fresh start cannot clear
+// the old file.
+std::shared_ptr<platform::PreferenceStore> makePrefs(const Options& o) {
+  // The demo never touches the player's saved game unless asked to.
+  if (o.demo && o.prefs.empty()) return std::make_shared<platform::MemoryPreferenceStore>();
+  const std::filesystem::path path = o.prefs.empty() ? platform::defaultPreferencePath() : std::filesystem::path(o.prefs);
+  if (o.freshPrefs && !platform::SqlitePreferenceStore::removeFiles(path)) {
+    std::cerr << "velmora: cannot delete the preference file " << path << " for a fresh start\n";
+    return nullptr;
+  }
+  return std::make_shared<platform::SqlitePreferenceStore>(path);
+}
+
+// Headless runs: the virtual clock from a fixed date, so every run is the same, and the test
+// services at the edges.
+platform::Services headlessServices(const velmora::Settings& settings) {
+  platform::Services s;
+  s.clock = std::make_shared<platform::VirtualClock>(platform::kVirtualClockStart);
+  s.audio = std::make_shared<platform::RecordingAudio>();
+  s.ads = std::make_shared<platform::TestAdService>(settings.adsReadyAtStart);
+  s.storeLink = std::make_shared<platform::RecordingLinkOpener>();
+  s.busy = std::make_shared<platform::SimpleBusyIndicator>();
+  return s;
+}
+
+platform::Services windowedServices(const velmora::Settings& settings, const std::string& assetsDir) {
+  platform::Services s;
+  s.clock = std::make_shared<platform::SystemClock>();
+  s.audio = platform::sdl::makeAudioOutput(assetsDir);
+  s.ads = std::make_shared<velmora::HouseAdService>(settings.adsReadyAtStart);
+  s.storeLink = std::make_shared<platform::ProcessLinkOpener>();
+  s.busy = std::make_shared<platform::SimpleBusyIndicator>();
+  return s;
+}
+
+// What a script may drive: the ad service of either kind, and the clock when it is virtual.
+velmora::ScriptRunner::Controls scriptControls(platform::Services& s) {
+  velmora::ScriptRunner::Controls c;
+  if (auto* test = dynamic_cast<platform::TestAdService*>(s.ads.get())) {
+    c.setAdsReady = [test](bool on) { test->setReady(on); };
+    c.queueAdResult = [test](platform::AdResult r) { test->queueResult(r); };
+  } else if (auto* house = dynamic_cast<velmora::HouseAdService*>(s.ads.get())) {
+    c.setAdsReady = [house](bool on) { house->setReady(on); };
+    c.queueAdResult = [house](platform::AdResult r) { house->queueResult(r); };
+  }
+  c.clock = dynamic_cast<platform::VirtualClock*>(s.clock.get());
+  return c;
+}
+
+// The parsed script, or nullopt after printing every problem (or why it cannot be read).
+std::optional<velmora::Script> loadScript(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) {
+    std::cerr << "velmora: cannot read the script " << path << "\n";
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  velmora::Script script = velmora::Script::parse(text.str());
+  for (const velmora::ScriptError& e : script.errors) std::cerr << path << ":" << e.line << ": " << e.message << "\n";
+  if (!script.ok()) return std::nullopt;
+  return script;
+}
+
+int screenshot(platform::Stage& stage, const std::string& path) {
+  std::string error;
+  if (platform::sdl::renderToPng(stage, path, kScreenshotWidth, kScreenshotHeight, &error)) return 0;
+  std::cerr << "velmora: screenshot " << path << " failed: " << error << "\n";
+  return 1;
+}
+
+int run(const Options& o) {
+  if (!o.headless && !o.demo && o.screenshot.empty() && !platform::sdl::displayAvailable()) {
+    std::cerr << "velmora: no display is available here. Run it with --headless (for example "
+                 "`velmora --headless --demo`, or --script FILE for a scripted run).\n";
+    return 1;
+  }
+  if (o.seed) {
+    platform::engineRandom().seed(*o.seed);
+    slots::RNGManager::seedShared(*o.seed);
+  }
+  const bool headless = o.headless || o.demo;
+  const platform::AppInfo app;
+  const velmora::Settings settings = velmora::Settings::load(velmora::Settings::defaultPath(app.assetsDir));
+
+  std::optional<velmora::Script> script;
+  if (!o.script.empty() && !(script = loadScript(o.script))) return velmora::ScriptRunner::kBadScript;
+
+  platform::Services services = headless ? headlessServices(settings) : windowedServices(settings, app.assetsDir);
+  services.app = app;
+  services.app.version = settings.version;
+  services.prefs = makePrefs(o);
+  if (!services.prefs) return 1;
+
+  platform::Stage stage(services);
+  velmora::registerScenes(stage, settings);
+  std::optional<velmora::MachineEventLog> events;
+  if (o.events) events.emplace(std::cout, [&stage] { return stage.time(); });
+  std::optional<velmora::DemoRun> demo;
+  if (o.demo) demo.emplace(stage, std::cout);
+  std::optional<velmora::ScriptRunner> runner;
+  if (script) runner.emplace(stage, std::move(script->commands), scriptControls(stage.services()), o.script);
+  stage.loadSceneNow(velmora::kSplashScene);
+
+  // Before each frame: the demo or the script acts; false ends the run.
+  int framesLeft = o.frames.value_or(o.screenshot.empty() ? -1 : 1);
+  const auto beforeFrame = [&]() -> bool {
+    if (demo) return demo->beforeFrame();
+    if (runner) return runner->beforeFrame();
+    return framesLeft < 0 || framesLeft-- > 0;
+  };
+
+  int status = 0;
+  if (headless) {
+    if (!demo && !runner && framesLeft < 0) {
+      std::cerr << "velmora: a headless run needs --frames N, --script FILE, --screenshot FILE.png or --demo\n";
+      return 2;
+    }
+    while (beforeFrame()) stage.frame(o.dt);
+    if (!o.screenshot.empty()) status = screenshot(stage, o.screenshot);
+  } else {
+    platform::sdl::WindowOptions window;
+    if (o.dtGiven) window.fixedDt = o.dt;
+    if (!o.screenshot.empty()) {
+      window.screenshotPath = o.screenshot;
+      window.screenshotAfterFrames = std::max(0, framesLeft);
+    }
+    // Return answers a message box or presses Play; Escape cancels a box, or else quits.
+    window.keyBindings = {{"Return", {"CLICK_OK", "BUTTON_CLICK_Play"}}, {"Escape", {"CLICK_Cancel"}}};
+    if (beforeFrame()) status = platform::sdl::runWindowed(stage, window, beforeFrame);
+  }
+  if (demo) return demo->exitCode();
+  if (runner) {
+    if (!runner->failure().empty()) std::cerr << runner->failure() << "\n";
+    return runner->exitCode() != 0 ? runner->exitCode() : status;
+  }
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Velmora, a baseball slot game. Without --headless it opens a window."};
+  Options o;
+  cli.add_flag("--headless", o.headless, "Run without a window, on the virtual clock");
+  auto* frames = cli.add_option("--frames", o.frames, "Run this many frames, then exit")->check(CLI::NonNegativeNumber);
+  auto* dt = cli.add_option("--dt", o.dt, "Seconds per frame (default 1/60)")->check(CLI::Range(0.0001, 1.0));
+  cli.add_option("--seed", o.seed, "Seed the random generators, for a reproducible run");
+  cli.add_option("--prefs", o.prefs, "The preference file (default under $XDG_DATA_HOME/velmora)");
+  cli.add_flag("--fresh-prefs", o.freshPrefs, "Delete the preference file first");
+  auto* script = cli.add_option("--script", o.script, "Play a script of timed taps and checks, then exit")
+                     ->check(CLI::ExistingFile);
+  cli.add_flag("--events", o.events, "Write every machine event as a JSON line on stdout");
+  cli.add_option("--screenshot", o.screenshot, "Render a frame to this PNG and exit");
+  auto* demo = cli.add_flag("--demo", o.demo, "Play headless from the splash into the game, printing each scene");
+  demo->excludes(script)->excludes(frames);
+  script->excludes(frames);
+  CLI11_PARSE(cli, argc, argv);
+  o.dtGiven = dt->count() > 0;
+  return run(o);
+}
