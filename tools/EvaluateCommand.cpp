@@ -111,6 +111,24 @@ Json winJson(const slots::Slot& slot, const slots::SlotWinData& win) {
               {"symbols", std::move(symbols)}};
 }
 
+// One field a line, and one element a line within the lists: readable, and still short.
+void writeReport(std::ostream& out, const Json& report) {
+  out << "{\n";
+  std::size_t field = 0;
+  for (const auto& [key, value] : report.items()) {
+    out << "  " << Json(key).dump() << ": ";
+    if (value.is_array() && !value.empty()) {
+      out << "[\n";
+      for (std::size_t i = 0; i < value.size(); ++i) out << "    " << value[i].dump() << (i + 1 < value.size() ? ",\n" : "\n");
+      out << "  ]";
+    } else {
+      out << value.dump();
+    }
+    out << (++field < report.size() ? ",\n" : "\n");
+  }
+  out << "}\n";
+}
+
 }  // namespace
 
 EvaluateResult evaluateGrid(const EvaluateRequest& request, std::ostream& out, std::ostream& err) {
@@ -171,15 +189,13 @@ EvaluateResult evaluateGrid(const EvaluateRequest& request, std::ostream& out, s
   for (const auto& line : log.lines()) {
     if (line.error) errors.push_back(line.text);
   }
-  out << Json{{"betPerLine", credits.betPerLine},
-              {"linesPlayed", credits.linesPlayed},
-              {"wins", std::move(wins)},
-              {"totalWon", compute.slotWinSpin.totalWon},
-              {"totalWonAdjusted", compute.slotWinSpin.totalWonAdjusted},
-              {"linked", std::move(linked)},
-              {"errors", std::move(errors)}}
-             .dump(2)
-      << '\n';
+  writeReport(out, Json{{"betPerLine", credits.betPerLine},
+                        {"linesPlayed", credits.linesPlayed},
+                        {"wins", std::move(wins)},
+                        {"totalWon", compute.slotWinSpin.totalWon},
+                        {"totalWonAdjusted", compute.slotWinSpin.totalWonAdjusted},
+                        {"linked", std::move(linked)},
+                        {"errors", std::move(errors)}});
   return Evaluated;
 }
 

@@ -3,11 +3,13 @@
 #include <CLI/CLI.hpp>
 
 #include "tools/CheckCommand.h"
+#include "tools/EvaluateCommand.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"slotsim: tools for slot machine designers, working on machine files"};
   app.require_subcommand(1);
   slotsim::addCheckCommand(app);
+  slotsim::addEvaluateCommand(app);
   CLI11_PARSE(app, argc, argv);
   return 0;
 }
