@@ -4,12 +4,14 @@
 
 #include "tools/CheckCommand.h"
 #include "tools/EvaluateCommand.h"
+#include "tools/SimulateCommand.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"slotsim: tools for slot machine designers, working on machine files"};
   app.require_subcommand(1);
   slotsim::addCheckCommand(app);
   slotsim::addEvaluateCommand(app);
+  slotsim::addSimulateCommand(app);
   CLI11_PARSE(app, argc, argv);
   return 0;
 }

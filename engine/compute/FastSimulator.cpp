@@ -33,10 +33,7 @@ SimulationResult FastSimulator::run(const SlotConfig& config, const SimulationSe
   const SimulationTables tables(config, settings);
   const int threads = static_cast<int>(std::min<std::int64_t>(settings.threads, settings.spins));
 
-  std::vector<std::unique_ptr<SimulationWorker>> workers;
-  for (int w = 0; w < threads; ++w) {
-    workers.push_back(std::make_unique<SimulationWorker>(tables, workerSeed(settings.seed, w)));
-  }
+  std::vector<std::unique_ptr<SimulationWorker>> workers(threads);
   std::atomic<std::int64_t> done{0};
   std::atomic<int> running{threads};
   std::vector<std::exception_ptr> failures(threads);
@@ -45,6 +42,8 @@ SimulationResult FastSimulator::run(const SlotConfig& config, const SimulationSe
     const std::int64_t share = settings.spins / threads + (w < settings.spins % threads ? 1 : 0);
     pool.emplace_back([&, w, share] {
       try {
+        // Made on its own thread, so that no two workers' tallies share a cache line.
+        workers[w] = std::make_unique<SimulationWorker>(tables, workerSeed(settings.seed, w));
         workers[w]->run(share, &done);
       } catch (...) {
         failures[w] = std::current_exception();

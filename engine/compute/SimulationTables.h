@@ -76,7 +76,7 @@ class SimulationTables {
   int longestLine = 0;
   std::vector<int> lineLength;
   std::vector<int> lineCells;            // line * longestLine + reel
-  std::vector<std::uint64_t> payingRun;  // [run]: the sets whose pay for that run is at least 1
+  std::vector<std::uint64_t> payingRun;  // [run]: the sets whose pay for that run is at least 1 ([0]: none)
   std::vector<int> runPay;               // [set * (longestLine + 1) + run]
   std::vector<int> runCombo;             // the same index: its combo, or -1
 

@@ -83,11 +83,12 @@ void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::in
   std::vector<int> grid(static_cast<std::size_t>(reels) * height);
   std::vector<int> onReel(symbols + 1), onGrid(symbols + 1);
   std::vector<int> below(reels, 0);  // game rules: the last cell drawn on each reel, spin to spin
-  std::vector<std::uint64_t> masks(runs + 1);
+  std::vector<std::uint64_t> match(grid.size());  // per cell: the sets its symbol runs for
   std::vector<std::uint64_t> scatter(t.scatterWords);
   const std::uint8_t* rejected = t.rejected.data();
   const int* perReelLimit = t.perReelLimit.data();
   const int* totalLimit = t.totalLimit.data();
+  const std::uint64_t* payingRun = t.payingRun.data();
 
   for (std::int64_t spin = 0; spin < spins; ++spin) {
     // The grid: reel by reel, limits over what this spin has drawn so far.
@@ -108,31 +109,32 @@ void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::in
         ++onReel[c];
         ++onGrid[c];
         // A reel fills from the top, so its column is made from the bottom row up.
-        column[Game ? height - 1 - i : i] = c;
+        const int row = Game ? height - 1 - i : i;
+        column[row] = c;
+        match[r * height + row] = t.lineMatch[c];
         if (Game) below[r] = c;
       }
     }
 
-    // Lines: one pass over a line narrows the sets still running; a set's run is the number of
-    // masks it stays in.
+    // Lines: one pass over a line narrows the sets still running, and a set whose run ends at
+    // a length it pays for is caught as it drops out. Only a line that pays looks again.
     std::int64_t pay = 0;
     for (int l = 0; l < t.linesPlayed; ++l) {
       const int* cells = t.lineCells.data() + l * t.longestLine;
       const int length = t.lineLength[l];
-      std::uint64_t running = t.lineSets;
+      std::uint64_t running = t.lineSets, paying = 0;
       for (int k = 0; k < length; ++k) {
-        running &= t.lineMatch[grid[cells[k]]];
-        masks[k] = running;
+        const std::uint64_t next = running & match[cells[k]];
+        paying |= running & ~next & payingRun[k];
+        running = next;
       }
-      masks[length] = 0;
-      std::uint64_t paying = 0;
-      for (int run = 1; run <= length; ++run) paying |= masks[run - 1] & ~masks[run] & t.payingRun[run];
+      paying |= running & payingRun[length];
       if (!paying) continue;
       int bestPay = 0, bestRun = 0, bestCombo = -1;
       for (; paying; paying &= paying - 1) {
         const int s = std::countr_zero(paying);
         int run = 0;
-        for (int k = 0; k < length; ++k) run += static_cast<int>(masks[k] >> s & 1u);
+        while (run < length && (match[cells[run]] >> s & 1u)) ++run;
         const int at = s * runs + run;
         if (run >= bestRun && t.runPay[at] > bestPay) {
           bestPay = t.runPay[at];

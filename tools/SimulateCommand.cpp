@@ -1,0 +1,269 @@
+#include "tools/SimulateCommand.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <iostream>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/MachineFile.h"
+#include "engine/RNGManager.h"
+#include "engine/compute/FastSimulator.h"
+#include "engine/compute/SimulationLimits.h"
+#include "engine/compute/SlotComputeEditor.h"
+#include "platform/services/Random.h"
+
+namespace slotsim {
+
+namespace {
+
+using slots::SimulationResult;
+
+// One line on a terminal, redrawn in place.
+class ProgressBar {
+ public:
+  ProgressBar(std::ostream& err, bool shown) : err_(err), shown_(shown) {}
+  void operator()(std::int64_t done, std::int64_t total) {
+    if (!shown_ || total < 1) return;
+    const int width = 40;
+    const double share = std::clamp(static_cast<double>(done) / static_cast<double>(total), 0.0, 1.0);
+    const int filled = static_cast<int>(share * width);
+    err_ << '\r' << '[' << std::string(filled, '#') << std::string(width - filled, ' ') << "] "
+         << fmt::format("{:5.1f}% {}/{} spins", share * 100.0, done, total) << std::flush;
+  }
+  void finish() {
+    if (shown_) err_ << '\n' << std::flush;
+  }
+
+ private:
+  std::ostream& err_;
+  bool shown_;
+};
+
+// The reference simulator on its own thread, so that the bar can follow its progress.
+SimulationResult runReference(const slots::SlotConfig& machine, const slots::SimulationSettings& settings,
+                              ProgressBar& bar) {
+  slots::SlotConfig config = machine;
+  if (config.activeRNG == slots::pRNGs::RngMersenneTwister) slots::RNGManager::seedShared(settings.seed);
+  if (config.activeRNG == slots::pRNGs::RngNative) platform::engineRandom().seed(settings.seed);
+  slots::SlotComputeEditor editor;
+  editor.slot = &config;
+  editor.betPerLineEditor = settings.betIndex;
+  editor.linesPlayedEditor = settings.linesPlayed;
+  std::exception_ptr failure;
+  std::atomic<bool> finished{false};
+  std::thread worker([&] {
+    try {
+      editor.calculateReturnForEditor(settings.spins);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    finished = true;
+  });
+  while (!finished) {
+    bar(static_cast<std::int64_t>(editor.progress.load() * static_cast<double>(settings.spins)), settings.spins);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  worker.join();
+  if (failure) std::rethrow_exception(failure);
+  bar(settings.spins, settings.spins);
+
+  SimulationResult r;
+  r.settings = settings;
+  r.settings.threads = 1;
+  r.source = config.activeRNG;
+  r.bet = config.betsPerLine[settings.betIndex].value;
+  r.totalwon = editor.totalwon;
+  r.totalbet = editor.totalbet;
+  r.totalwonSquared = editor.totalwonSquared;
+  r.resultCounts = editor.resultCounts;
+  r.statistics = {editor.netPayi, editor.variance, editor.standardDeviation, editor.volitility};
+  r.seconds = editor.estimatedTimeToCompute;
+  return r;
+}
+
+bool seedable(slots::pRNGs source) { return source != slots::pRNGs::RngCrypto; }
+
+nlohmann::ordered_json toJson(const std::string& machine, const std::string& mode, const SimulationResult& r) {
+  nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+  for (const auto& [key, row] : r.resultCounts) {
+    rows.push_back({{"key", key},
+                    {"name", row.name},
+                    {"matches", row.matches},
+                    {"occurenceCount", row.occurenceCount},
+                    {"probability", row.probability},
+                    {"net", row.net},
+                    {"EV", row.EV},
+                    {"AD", row.AD},
+                    {"E2", row.E2},
+                    {"CxF", row.CxF},
+                    {"winTotal", row.winTotal}});
+  }
+  const auto [low, high] = r.returnCI95();
+  nlohmann::ordered_json j = {
+      {"machine", machine},
+      {"rules", std::string(slots::rulesName(r.settings.rules))},
+      {"mode", mode},
+      {"activeRNG", std::string(slots::enumName(r.source))},
+      {"seed", seedable(r.source) ? nlohmann::ordered_json(r.settings.seed) : nlohmann::ordered_json(nullptr)},
+      {"threads", r.settings.threads},
+      {"spins", r.settings.spins},
+      {"betIndex", r.settings.betIndex},
+      {"betPerLine", r.bet},
+      {"linesPlayed", r.settings.linesPlayed},
+      {"totalbet", r.totalbet},
+      {"totalwon", r.totalwon},
+      {"return", r.returnPercent()},
+      {"returnCI95", {low, high}},
+      {"hitFrequency", r.hitFrequency()},
+      {"netPayi", r.statistics.netPayi},
+      {"variance", r.statistics.variance},
+      {"standardDeviation", r.statistics.standardDeviation},
+      {"volitility", r.statistics.volitility},
+      {"resultCounts", rows},
+      {"scatterTableStops", r.scatterStops},
+      {"seconds", r.seconds},
+      {"spinsPerSecond", r.spinsPerSecond()},
+  };
+  return j;
+}
+
+void printText(std::ostream& out, const std::string& machine, const std::string& mode, const SimulationResult& r) {
+  const auto [low, high] = r.returnCI95();
+  out << fmt::format("machine             {}\n", machine);
+  out << fmt::format("rules               {} ({} simulator, {} thread{})\n", slots::rulesName(r.settings.rules), mode,
+                     r.settings.threads, r.settings.threads == 1 ? "" : "s");
+  if (seedable(r.source)) {
+    out << fmt::format("random source       {}, seed {}\n", slots::enumName(r.source), r.settings.seed);
+  } else {
+    out << fmt::format("random source       {} (cannot be seeded: this run cannot be repeated)\n",
+                       slots::enumName(r.source));
+  }
+  out << fmt::format("spins               {}\n", r.settings.spins);
+  out << fmt::format("bet                 {} per line (index {}) on {} lines\n", r.bet, r.settings.betIndex,
+                     r.settings.linesPlayed);
+  out << fmt::format("total bet           {}\n", r.totalbet);
+  out << fmt::format("total won           {}\n", r.totalwon);
+  out << fmt::format("return to player    {:.4f}%  (95% confidence interval {:.4f}% .. {:.4f}%)\n",
+                     r.returnPercent(), low, high);
+  out << fmt::format("hit frequency       {:.4f}%\n", r.hitFrequency() * 100.0);
+  if (r.scatterStops > 0) {
+    out << fmt::format("warning             {} spins showed more scatters than a scatter pay table covers; the "
+                       "machine skips their scatter pays\n",
+                       r.scatterStops);
+  }
+  out << "result rows, most paying first:\n";
+  out << fmt::format("  {:<24} {:>7} {:>14} {:>12} {:>6} {:>12} {:>12} {:>12} {:>12} {:>14}\n", "name", "matches",
+                     "occurenceCount", "probability", "net", "EV", "AD", "E2", "CxF", "winTotal");
+  for (const auto& [key, row] : r.resultCounts) {
+    out << fmt::format("  {:<24} {:>7} {:>14} {:>12.6g} {:>6} {:>12.6g} {:>12.6g} {:>12.6g} {:>12.6g} {:>14}\n",
+                       row.name, row.matches, row.occurenceCount, row.probability, row.net, row.EV, row.AD, row.E2,
+                       row.CxF, row.winTotal);
+  }
+  out << fmt::format("netPayi             {}\n", r.statistics.netPayi);
+  out << fmt::format("variance            {:.6g}\n", r.statistics.variance);
+  out << fmt::format("standard deviation  {:.6g}\n", r.statistics.standardDeviation);
+  out << fmt::format("volatility          {:.6g}\n", r.statistics.volitility);
+  out << fmt::format("time                {:.3f} s, {:.0f} spins per second\n", r.seconds, r.spinsPerSecond());
+}
+
+}  // namespace
+
+SimulateResult simulateMachine(const SimulateOptions& options, std::ostream& out, std::ostream& err, bool progressBar) {
+  slots::TemplateCatalogue catalogue(slots::TemplateCatalogue::Mode::Placeholders);
+  const slots::MachineLoadResult loaded = slots::loadMachineFile(options.machine, catalogue);
+  if (!loaded) {
+    for (const auto& e : loaded.errors) err << e << '\n';
+    return SimulateUnreadable;
+  }
+  const auto rules = slots::rulesFromName(options.rules);
+  if (!rules) {
+    err << "unknown rules \"" << options.rules << "\": expected \"reference\" or \"game\"\n";
+    return SimulateRefused;
+  }
+  const bool reference = options.mode == "reference";
+  if (!reference && options.mode != "fast") {
+    err << "unknown mode \"" << options.mode << "\": expected \"fast\" or \"reference\"\n";
+    return SimulateRefused;
+  }
+  if (reference && *rules != slots::SimulationRules::reference) {
+    err << "the reference simulator plays the reference rules only: use --mode fast with --rules game\n";
+    return SimulateRefused;
+  }
+  slots::SlotConfig config = loaded.machine->slot;
+  // A machine made with no bets gets one bet of 1.
+  if (config.betsPerLine.empty()) config.betsPerLine.push_back({1, true});
+
+  slots::SimulationSettings settings;
+  settings.rules = *rules;
+  settings.spins = options.spins;
+  settings.betIndex = options.betIndex;
+  settings.linesPlayed = options.lines.value_or(static_cast<int>(config.lines.size()));
+  settings.seed = options.seed ? *options.seed : std::random_device{}();
+  settings.threads = reference ? 1 : (options.threads > 0 ? options.threads
+                                                          : static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+  const auto problems = reference ? slots::SimulationLimits::check(config, settings)
+                                  : slots::FastSimulator::check(config, settings);
+  if (!problems.empty()) {
+    for (const auto& p : problems) err << options.machine << ": " << p << '\n';
+    return SimulateRefused;
+  }
+  if (!options.seed && seedable(config.activeRNG) && !options.json) {
+    err << "seed " << settings.seed << " (repeat this run with --seed " << settings.seed << ")\n";
+  }
+
+  ProgressBar bar(err, progressBar);
+  SimulationResult result;
+  try {
+    result = reference ? runReference(config, settings, bar)
+                       : slots::FastSimulator::run(config, settings, [&bar](std::int64_t d, std::int64_t t) { bar(d, t); });
+  } catch (const std::exception& e) {
+    bar.finish();
+    err << options.machine << ": " << e.what() << '\n';
+    return SimulateRefused;
+  }
+  bar.finish();
+  const std::string name = loaded.machine->name;
+  if (options.json) {
+    out << toJson(name, options.mode, result).dump(2) << '\n';
+  } else {
+    printText(out, name, options.mode, result);
+  }
+  return SimulateDone;
+}
+
+void addSimulateCommand(CLI::App& app) {
+  auto options = std::make_shared<SimulateOptions>();
+  CLI::App* sim = app.add_subcommand("simulate", "Estimate a machine's return to the player by simulated spins");
+  sim->add_option("MACHINE", options->machine, "Machine file (JSON)")->required();
+  sim->add_option("--rules", options->rules, "reference (the simulator's own rules) or game (the running machine's)")
+      ->check(CLI::IsMember({"reference", "game"}))
+      ->capture_default_str();
+  sim->add_option("--spins", options->spins, "Number of simulated spins")->check(CLI::PositiveNumber)->capture_default_str();
+  sim->add_option("--bet-index", options->betIndex, "Index into the machine's betsPerLine")->capture_default_str();
+  sim->add_option("--lines", options->lines, "Lines played (the first ones); default: every payline");
+  sim->add_option("--seed", options->seed, "Seed of the random stream; default: drawn and printed");
+  sim->add_option("--threads", options->threads, "Fast simulator workers; default: every core")
+      ->check(CLI::PositiveNumber);
+  sim->add_option("--mode", options->mode, "fast (all cores) or reference (the plain simulator, one thread)")
+      ->check(CLI::IsMember({"fast", "reference"}))
+      ->capture_default_str();
+  sim->add_flag("--json", options->json, "Print the report as one JSON object");
+  sim->footer("Exit status: 0 done, 1 the run was refused (the messages say why), 2 the file cannot be used.");
+  sim->callback([options] {
+    const SimulateResult r = simulateMachine(*options, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
+    if (r != SimulateDone) throw CLI::RuntimeError(r);
+  });
+}
+
+}  // namespace slotsim
