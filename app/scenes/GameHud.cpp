@@ -1,0 +1,155 @@
+#include "app/scenes/GameHud.h"
+
+#include <array>
+#include <string>
+
+#include "app/Art.h"
+#include "app/UiBuilder.h"
+#include "game/Leveling.h"
+#include "game/Scatters.h"
+#include "game/SunportCallbacks.h"
+#include "game/SunportGUI.h"
+#include "platform/Image.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* kLayer = "UI";
+constexpr glm::vec2 kRoot{0.0f, 4.0f};
+constexpr float kMeterWidth = 2.6f;
+constexpr float kMeterHeight = 0.16f;
+constexpr glm::vec4 kTrack{0.02f, 0.04f, 0.10f, 0.85f};
+
+platform::SpriteRef gameArt(const std::string& file, glm::vec2 size, glm::vec4 fallback) {
+  return platform::makeSprite("art/game/" + file, size, fallback);
+}
+
+ui::LabelStyle style(float fontSize, glm::vec2 box, glm::vec4 color,
+                     platform::TextAlign align = platform::TextAlign::Center, bool bold = false) {
+  return {fontSize, box, color, align, bold};
+}
+
+platform::TextLabel& value(platform::GameObject& root, std::string name, glm::vec2 pos, const ui::LabelStyle& s) {
+  platform::TextLabel& l = ui::label(root, std::move(name), "", pos, s, kLayer);
+  l.sortingOrder = 1;
+  return l;
+}
+
+void caption(platform::GameObject& root, std::string name, std::string text, glm::vec2 pos, const ui::LabelStyle& s) {
+  ui::label(root, std::move(name), std::move(text), pos, s, kLayer).sortingOrder = 1;
+}
+
+// "LEVEL 3" and the meter under it, left-anchored so that it fills to the right.
+Leveling& buildLevel(platform::GameObject& root, SunportGUI& gui) {
+  caption(root, "LevelCaption", "LEVEL", {-6.9f, 0.15f}, style(0.26f, {1.2f, 0.35f}, art::kGold, platform::TextAlign::Center, true));
+  gui.level = &value(root, "level", {-5.8f, 0.15f}, style(0.34f, {1.0f, 0.4f}, art::kWhite, platform::TextAlign::Center, true));
+
+  const glm::vec2 meterAt{-6.3f, -0.25f};
+  ui::image(root, "xpMeterTrack", platform::makeSprite("", {kMeterWidth, kMeterHeight}, kTrack), meterAt, kLayer);
+  platform::GameObject& meter = root.scene().createObject("xpMeter", &root);
+  meter.transform().localPosition = {meterAt.x - kMeterWidth / 2.0f, meterAt.y, 0.0f};
+  meter.transform().localScale = {0.0f, 1.0f, 1.0f};
+  ui::image(meter, "xpMeterFill", platform::makeSprite("", {kMeterWidth, kMeterHeight}, art::kGold),
+            {kMeterWidth / 2.0f, 0.0f}, kLayer)
+      .sortingOrder = 1;
+  auto& leveling = meter.addComponent<Leveling>();
+  leveling.xpMeter = &meter;
+  return leveling;
+}
+
+void buildJackpots(platform::GameObject& root, SunportGUI& gui) {
+  const std::array<platform::TextLabel**, 3> labels{&gui.scatter5, &gui.scatter6, &gui.scatter7};
+  for (int i = 0; i < 3; ++i) {
+    const std::string symbols = std::to_string(i + 5);
+    const float x = 3.0f * static_cast<float>(i - 1);
+    ui::image(root, "JackpotPanel" + symbols, gameArt("info_panel.svg", {2.6f, 0.65f}, art::kNavy), {x, -0.05f}, kLayer);
+    caption(root, "JackpotCaption" + symbols, symbols + " JACKPOT", {x, 0.38f},
+            style(0.2f, {2.6f, 0.3f}, art::kGold, platform::TextAlign::Center, true));
+    *labels[static_cast<std::size_t>(i)] =
+        &value(root, "scatter" + symbols, {x, -0.05f}, style(0.32f, {2.4f, 0.5f}, art::kWhite, platform::TextAlign::Center, true));
+  }
+}
+
+// Four rows of caption and value at the right end of the strip.
+void buildStats(platform::GameObject& root, SunportGUI& gui) {
+  struct Row {
+    const char* caption;
+    const char* name;
+    platform::TextLabel** label;
+  };
+  const std::array<Row, 4> rows{{{"BET", "bet", &gui.bet},
+                                 {"LINES", "lines", &gui.lines},
+                                 {"WON", "won", &gui.won},
+                                 {"CREDITS", "credits", &gui.credits}}};
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const float y = 0.3f - 0.25f * static_cast<float>(r);
+    caption(root, std::string(rows[r].name) + "Caption", rows[r].caption, {5.1f, y},
+            style(0.2f, {1.2f, 0.25f}, art::kGold, platform::TextAlign::Right, true));
+    *rows[r].label = &value(root, rows[r].name, {6.6f, y}, style(0.2f, {1.6f, 0.25f}, art::kWhite, platform::TextAlign::Left));
+  }
+}
+
+template <class State>
+State& attachState(platform::GameObject& button, const platform::GameObject& machine) {
+  auto& state = button.addComponent<State>();
+  state.machineName = machine.name;
+  return state;
+}
+
+// Both states show the button's own image (there is no disabled bet art).
+template <class State>
+State& attachBetState(platform::GameObject& button, const platform::GameObject& machine) {
+  auto& state = attachState<State>(button, machine);
+  if (const platform::Image* image = button.getComponent<platform::Image>()) {
+    state.enabledSprite = image->sprite;
+    state.disabledSprite = image->sprite;
+  }
+  return state;
+}
+
+}  // namespace
+
+platform::GameObject& buildHud(platform::Scene& scene, platform::GameObject& machine) {
+  platform::GameObject* hud = nullptr;
+  scene.build([&](platform::Scene& s) {
+    hud = &s.createObject("SunportHUD");
+    hud->transform().localPosition = glm::vec3(kRoot, 0.0f);
+    auto& gui = hud->addComponent<SunportGUI>();
+    auto& scatters = hud->addComponent<Scatters>();
+    gui.scatters = &scatters;
+    gui.leveling = &buildLevel(*hud, gui);
+    buildJackpots(*hud, gui);
+    buildStats(*hud, gui);
+    gui.winReadout = &value(*hud, "winReadout", {0.0f, -0.72f}, style(0.26f, {9.0f, 0.35f}, art::kCream));
+
+    gui.machineName = machine.name;
+    scatters.machineName = machine.name;
+    gui.leveling->machineName = machine.name;
+
+    auto& callbacks = machine.addComponent<SunportCallbacks>();
+    callbacks.deck = &gui;
+    callbacks.leveling = gui.leveling;
+    callbacks.scatters = &scatters;
+  });
+  return *hud;
+}
+
+SpinButton& attachSpinButtonState(platform::GameObject& button, const platform::GameObject& machine) {
+  auto& state = attachState<SpinButton>(button, machine);
+  const platform::Image* image = button.getComponent<platform::Image>();
+  const glm::vec2 size = image ? image->size : glm::vec2(2.0f);
+  state.enabledSprite = gameArt("spin.svg", size, art::kGold);
+  state.disabledSprite = gameArt("spin_disabled.svg", size, {0.5f, 0.5f, 0.5f, 1.0f});
+  state.stopSprite = gameArt("spin_stop.svg", size, art::kRed);
+  return state;
+}
+
+BetButton& attachBetButtonState(platform::GameObject& button, const platform::GameObject& machine) {
+  return attachBetState<BetButton>(button, machine);
+}
+
+MaxBetButton& attachMaxBetButtonState(platform::GameObject& button, const platform::GameObject& machine) {
+  return attachBetState<MaxBetButton>(button, machine);
+}
+
+}  // namespace velmora

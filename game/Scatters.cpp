@@ -1,0 +1,35 @@
+#include "game/Scatters.h"
+
+#include "engine/Slot.h"
+#include "engine/SlotCredits.h"
+#include "game/MachineLookup.h"
+#include "platform/Stage.h"
+#include "platform/services/Random.h"
+
+namespace velmora {
+
+void Scatters::start() {
+  slot = findMachine(scene(), machineName, "Scatters");
+  if (!slot) return;
+  const bool persistent = slot->refs.credits && slot->refs.credits->persistant;
+  for (std::size_t i = 0; i < scatters.size(); ++i) {
+    scatters[i] = persistent ? services().prefs->getInt(kKeys[i], kRestartValues[i]) : kRestartValues[i];
+  }
+  scatterResets = kRestartValues;
+}
+
+void Scatters::update(float /*dt*/) {
+  // Without its machine it cannot tell whether the stored jackpots belong to this run, so it
+  // leaves them alone.
+  if (!slot) return;
+  platform::Random& random = platform::engineRandom();
+  if (random.range(1, 10000) > 9950) ++scatters[static_cast<std::size_t>(random.range(0, 3))];
+  SaveScatters();
+}
+
+void Scatters::SaveScatters() {
+  platform::PreferenceStore& store = *services().prefs;
+  for (std::size_t i = 0; i < scatters.size(); ++i) store.setInt(kKeys[i], scatters[i]);
+}
+
+}  // namespace velmora

@@ -1,0 +1,67 @@
+#include "game/SunportGUI.h"
+
+#include "engine/Slot.h"
+#include "engine/SlotCredits.h"
+#include "engine/display/SlotWins.h"
+#include "game/Leveling.h"
+#include "game/MachineLookup.h"
+#include "game/Scatters.h"
+#include "platform/TextLabel.h"
+#include "platform/services/NumberFormat.h"
+
+namespace velmora {
+namespace {
+
+// Runs every frame: a label is only written when its text changes.
+void show(platform::TextLabel* label, std::string_view text) {
+  if (label && label->text != text) label->text = text;
+}
+
+}  // namespace
+
+void SunportGUI::start() {
+  slot = findMachine(scene(), machineName, "SunportGUI");
+  if (!slot) return;
+  refreshWin();
+  refreshSettings();
+  refreshJackpots();
+}
+
+void SunportGUI::refreshWin() {
+  if (!slot->refs.credits) return;
+  show(won, std::to_string(slot->refs.credits->lastWin));
+  show(credits, std::to_string(slot->refs.credits->totalCreditsReadout()));
+}
+
+void SunportGUI::refreshSettings() {
+  if (slot->refs.credits) {
+    show(bet, std::to_string(slot->refs.credits->totalBet()));
+    show(lines, std::to_string(slot->refs.credits->linesPlayed));
+  }
+  if (leveling) show(level, std::to_string(leveling->GetLevel()));
+}
+
+void SunportGUI::refreshJackpots() {
+  if (!scatters) return;
+  show(scatter5, platform::formatCurrencyUsd0(scatters->GetScatter(0)));
+  show(scatter6, platform::formatCurrencyUsd0(scatters->GetScatter(1)));
+  show(scatter7, platform::formatCurrencyUsd0(scatters->GetScatter(2)));
+}
+
+void SunportGUI::update(float /*dt*/) {
+  if (!slot) return;
+  if (slot->state != slots::SlotState::playingwins) {
+    show(won, slot->state == slots::SlotState::spinning ? kGoodLuck : std::string_view());
+    show(winReadout, {});
+  } else {
+    const slots::SlotWins* wins = slot->refs.wins;
+    // The machine has just begun showing wins and none is up yet: leave the labels as they are.
+    if (!wins || !wins->currentWin) return;
+    show(winReadout, wins->isBetweenWins() ? std::string_view() : std::string_view(wins->currentWin->readout));
+    refreshWin();
+  }
+  refreshSettings();
+  refreshJackpots();
+}
+
+}  // namespace velmora

@@ -1,0 +1,53 @@
+#pragma once
+// The themed machine's heads-up display: total bet, lines played, the last win (or "GOOD
+// LUCK!" while the reels spin), the credits as they count up, the readout of the win on show,
+// the level and the three progressive jackpots in dollars ("$1,000").
+#include <string>
+#include <string_view>
+
+#include "platform/Component.h"
+
+namespace platform {
+class TextLabel;
+}
+
+namespace slots {
+class Slot;
+}
+
+namespace velmora {
+
+class Leveling;
+class Scatters;
+
+class SunportGUI : public platform::Component {
+ public:
+  static constexpr std::string_view kGoodLuck = "GOOD LUCK!";
+
+  platform::TextLabel* bet = nullptr;
+  platform::TextLabel* lines = nullptr;
+  platform::TextLabel* won = nullptr;
+  platform::TextLabel* credits = nullptr;
+  platform::TextLabel* winReadout = nullptr;
+  platform::TextLabel* scatter5 = nullptr;
+  platform::TextLabel* scatter6 = nullptr;
+  platform::TextLabel* scatter7 = nullptr;
+  Leveling* leveling = nullptr;
+  platform::TextLabel* level = nullptr;
+  Scatters* scatters = nullptr;
+  slots::Slot* slot = nullptr;
+  // The scene object of the machine shown.
+  std::string machineName = "Sunport";
+
+  void start() override;
+  void update(float dt) override;
+
+ private:
+  void refreshWin();
+  // Bet, lines and level change between spins (bet buttons, level-ups), so they follow the
+  // machine on every refresh, together with the jackpots.
+  void refreshSettings();
+  void refreshJackpots();
+};
+
+}  // namespace velmora
