@@ -8,13 +8,13 @@ OUT=assets/audio
 mkdir -p "$OUT"
 
 if ! command -v sox >/dev/null || ! command -v espeak-ng >/dev/null; then
-  apt-get install -y sox espeak-ng
+  apt-get update -qq && apt-get install -y sox espeak-ng
 fi
 
 T=$(mktemp -d)
 trap 'rm -rf "$T"' EXIT
 RATE=22050
-WORK=(-r $RATE -c 1 -e floating-point -b 32)   # intermediates: float, so mixing never clips
+WORK=(-r "$RATE" -c 1 -e floating-point -b 32)   # intermediates in float: no rounding between steps
 
 sx() { sox -R -D -V1 "$@"; }   # -V1: trim after pad warns needlessly; failures still show
 tmp() { mktemp -p "$T" XXXXXXXX.wav; }   # unique even when called in $( )
@@ -123,19 +123,20 @@ finish() { sx "$1" -r $RATE -c 1 -b 16 -e signed-integer "$OUT/$2" norm "${3:--1
 # Stadium announcer: espeak-ng's announcer voice, slowed and lowered, through a PA horn and the
 # long slap-back echo of a big open stand.
 voice() {
-  local text=$1 name=$2 raw cheer said mix
-  raw=$(tmp); cheer=$(tmp); said=$(tmp); mix=$(tmp)
+  local text=$1 name=$2 raw cheer said both
+  raw=$(tmp); cheer=$(tmp); said=$(tmp); both=$(tmp)
   espeak-ng -v en-us+announcer -s 128 -p 32 -a 180 -w "$raw" "$text"
   sx "$raw" "${WORK[@]}" "$said" vol 0.45 pitch -120 tempo -s 0.94 highpass 160 lowpass 4800 bass +4 \
     overdrive 3 pad 0.05 0.6 echo 0.85 0.7 190 0.32 390 0.16 reverb 40 50 80
   local len; len=$(soxi -D "$said")
   sx -n "${WORK[@]}" "$cheer" synth "$len" pinknoise vol 0.5 bandpass 1100 1.5q tremolo 7 40 fade q 0.3 "$len" 0.9 vol 0.12
-  mix "$mix" 0.9 "$said" 0.3 "$cheer"
-  finish "$mix" "$name"
+  mix "$both" 0.9 "$said" 0.3 "$cheer"
+  finish "$both" "$name"
 }
 
 # ---- effects -------------------------------------------------------------------------------
 
+# Click: a short bright tick.
 a=$(tmp); b=$(tmp); c=$(tmp)
 sx -n "${WORK[@]}" "$a" synth 0.035 sine 1900 fade l 0 0.035 0.034
 sx -n "${WORK[@]}" "$b" synth 0.006 noise vol 0.5 highpass 3000
