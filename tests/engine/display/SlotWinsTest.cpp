@@ -108,6 +108,23 @@ TEST(SlotWins, ShowsTheWinsInResultOrderAndAnnouncesTheLoopBeforeTheFirstAgain) 
   EXPECT_EQ(timeline.entries[6].frame, timeline.entries[7].frame);
 }
 
+// The game starts its next spin when the display begins its second pass: the new spin's reset
+// must leave no box of the old display behind.
+TEST(SlotWins, ASpinStartedByTheLoopEventEndsTheDisplayCleanly) {
+  TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
+  MachineOnStage m(winsMachine(catalogue));
+  Timeline timeline(m.stage);
+  auto nextSpin = platform::connect(Slot::OnWinDisplayedCycle, [&](int) { m.slot->spin(true); });
+  ASSERT_TRUE(m.show(kThreeA));
+  m.stage.run(149, testing::kFrame);
+  EXPECT_EQ(timeline.names(), (std::vector<std::string>{"show 0", "gap 0", "loop 1"}));
+  EXPECT_EQ(m.slot->state, SlotState::spinning);
+  EXPECT_TRUE(m.wins->winboxes.empty());
+  EXPECT_TRUE(m.wins->lineboxes.empty());
+  EXPECT_EQ(m.wins->currentWin, nullptr);
+  EXPECT_EQ(m.wins->playingstate, PlayingWinsState::starting);
+}
+
 // The objects attached to a cell that were made from the template of that name.
 std::vector<platform::GameObject*> boxesOn(platform::GameObject* cell, const std::string& name) {
   std::vector<platform::GameObject*> boxes;
