@@ -1,0 +1,44 @@
+#pragma once
+// What one frame draws, back to front: every active renderer of a scene ordered by the stage's
+// sorting layers, then sorting order, then hierarchy order, each with the product of the alphas
+// of the canvas groups around it; and the buttons and toggles in the same order (a pointer
+// target sorts with the first renderer on its object, or in the "UI" layer when it has none).
+#include <vector>
+
+#include "platform/Renderable.h"
+#include "platform/Scene.h"
+#include "platform/sdl/PointerTarget.h"
+
+namespace platform::sdl {
+
+struct DrawItem {
+  const Renderable* renderable;
+  float alpha;  // canvas-group alpha around it
+  int layer;    // place of its sorting layer in the stage's list
+  int order;
+};
+
+class DrawList {
+ public:
+  // Replaces the lists with those of the scene as it stands.
+  void build(const Scene& scene);
+
+  const std::vector<DrawItem>& items() const { return items_; }
+  const std::vector<PointerTarget>& targets() const { return targets_; }
+
+ private:
+  struct SortedTarget {
+    PointerTarget target;
+    int layer;
+    int order;
+  };
+  void collect(const GameObject& object, float alpha);
+  void addTarget(const GameObject& object, PointerTarget target);
+
+  const Stage* stage_ = nullptr;
+  std::vector<DrawItem> items_;
+  std::vector<SortedTarget> sortedTargets_;
+  std::vector<PointerTarget> targets_;
+};
+
+}  // namespace platform::sdl

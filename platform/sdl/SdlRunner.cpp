@@ -1,0 +1,83 @@
+#include "platform/sdl/SdlRunner.h"
+
+#include <SDL2/SDL.h>
+
+#include "platform/sdl/GameWindow.h"
+#include "platform/sdl/KeyBindings.h"
+#include "platform/sdl/MixerAudio.h"
+#include "platform/sdl/OffscreenRenderer.h"
+#include "platform/sdl/SilentAudio.h"
+#include "platform/sdl/WindowLoop.h"
+#include "platform/services/Log.h"
+
+namespace platform::sdl {
+namespace {
+
+int fail(const std::string& message) {
+  log::error(message);
+  return 1;
+}
+
+int takeScreenshot(Stage& stage, const WindowOptions& options, const std::function<bool()>& perFrame) {
+  const float dt = options.fixedDt > 0.0f ? options.fixedDt : FrameClock::kFirstStep;
+  for (int i = 0; i < options.screenshotAfterFrames; ++i) {
+    stage.frame(dt);
+    if (perFrame && !perFrame()) break;
+  }
+  std::string error;
+  if (!renderToPng(stage, *options.screenshotPath, options.width, options.height, &error)) return fail(error);
+  return 0;
+}
+
+}  // namespace
+
+bool displayAvailable() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  // With no display SDL falls back to drivers that draw nowhere; they count only when asked for.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const std::string requested = hint ? hint : "";
+  if ((driver == "offscreen" || driver == "dummy") && requested.find(driver) == std::string::npos) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  SDL_Window* probe = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1, 1, SDL_WINDOW_HIDDEN);
+  const bool ok = probe != nullptr;
+  if (probe) SDL_DestroyWindow(probe);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return ok;
+}
+
+int runWindowed(Stage& stage, const WindowOptions& options, std::function<bool()> perFrame) {
+  std::string error;
+  std::optional<KeyBindings> keys = KeyBindings::parse(options.keyBindings, error);
+  if (!keys) return fail(error);
+  if (options.screenshotPath) return takeScreenshot(stage, options, perFrame);
+  std::unique_ptr<GameWindow> window =
+      GameWindow::open(options.title, options.width, options.height, options.vsync, error);
+  if (!window) return fail(error);
+  WindowLoop loop(stage, *window, options, std::move(*keys));
+  return loop.run(perFrame);
+}
+
+std::shared_ptr<AudioOutput> makeAudioOutput(const std::string& assetsDir) {
+  std::string error;
+  if (std::unique_ptr<MixerAudio> mixer = MixerAudio::open(assetsDir, error)) return mixer;
+  log::info("Playing without sound (" + error + ")");
+  return std::make_shared<SilentAudio>();
+}
+
+bool renderToPng(Stage& stage, const std::string& path, int width, int height, std::string* error) {
+  auto failWith = [&](const std::string& message) {
+    if (error) *error = "cannot write the screenshot " + path + ": " + message;
+    return false;
+  };
+  if (!stage.hasScene()) return failWith("the stage has no scene");
+  OffscreenRenderer offscreen(width, height, stage.services().app.assetsDir);
+  if (!offscreen.ok()) return failWith(offscreen.error());
+  offscreen.render(stage);
+  if (!offscreen.savePng(path)) return failWith(offscreen.error());
+  return true;
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,113 @@
+#include "platform/sdl/WindowLoop.h"
+
+#include <SDL2/SDL.h>
+
+#include "platform/sdl/ViewMapping.h"
+
+namespace platform::sdl {
+
+WindowLoop::WindowLoop(Stage& stage, GameWindow& window, const WindowOptions& options, KeyBindings keys)
+    : stage_(stage),
+      window_(window),
+      options_(options),
+      keys_(std::move(keys)),
+      renderer_(window.renderer(), stage.services().app.assetsDir),
+      clock_(options.fixedDt),
+      // A press held over a scene change must not click whatever the new scene puts there.
+      sceneLoaded_(connect(stage.sceneLoaded, [this](const std::string&) { pointers_.cancelAll(); })) {}
+
+int WindowLoop::run(const std::function<bool()>& perFrame) {
+  while (!quit_) {
+    const std::uint64_t frameStart = SDL_GetPerformanceCounter();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+    if (quit_) break;
+    stage_.frame(clock_.next());
+    drawFrame();
+    if (perFrame && !perFrame()) break;
+    pace(frameStart);
+  }
+  return 0;
+}
+
+void WindowLoop::handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+        onPointer(kMouse, window_.pointsToPixels({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}),
+                  e.type == SDL_MOUSEBUTTONDOWN);
+      }
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP: {
+      const glm::vec2 size(window_.outputSize());
+      onPointer(static_cast<PointerInput::PointerId>(e.tfinger.fingerId), glm::vec2(e.tfinger.x, e.tfinger.y) * size,
+                e.type == SDL_FINGERDOWN);
+      break;
+    }
+    case SDL_KEYDOWN:
+      if (!e.key.repeat) onKey(e.key.keysym.sym);
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) pointers_.cancelAll();
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      renderer_.clearCaches();  // the renderer lost its textures
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowLoop::onPointer(PointerInput::PointerId pointer, glm::vec2 pixel, bool down) {
+  if (!stage_.hasScene()) return;
+  const glm::ivec2 out = window_.outputSize();
+  const glm::vec2 world = ViewMapping(stage_.scene().view, out.x, out.y).toWorld(pixel);
+  list_.build(stage_.scene());
+  if (down) {
+    pointers_.press(pointer, world, list_);
+  } else {
+    pointers_.release(pointer, world, list_);
+  }
+}
+
+void WindowLoop::onKey(SDL_Keycode key) {
+  bool fired = false;
+  if (stage_.hasScene()) {
+    list_.build(stage_.scene());
+    fired = keys_.fire(key, list_);
+  }
+  const bool escape = key == SDLK_ESCAPE || key == SDLK_AC_BACK;  // a phone's Back key
+  if (!fired && escape && options_.quitOnUnhandledEscape) quit_ = true;
+}
+
+void WindowLoop::drawFrame() {
+  SDL_Renderer* r = window_.renderer();
+  const glm::ivec2 out = window_.outputSize();
+  if (stage_.hasScene()) {
+    list_.build(stage_.scene());
+    pointers_.sync(list_);
+    renderer_.draw(stage_.scene(), list_, out.x, out.y);
+  } else {
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+  }
+  SDL_RenderPresent(r);
+}
+
+void WindowLoop::pace(std::uint64_t frameStart) const {
+  // Without vsync from the display the loop would spin; hold it near 60 frames a second unless
+  // the caller asked for no vsync at all.
+  if (!options_.vsync || window_.vsynced()) return;
+  const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+  const double left = 1.0 / 60.0 - elapsed;
+  if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+}
+
+}  // namespace platform::sdl
