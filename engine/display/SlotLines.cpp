@@ -24,7 +24,8 @@ void SlotLines::start() {
 
 void SlotLines::createPaylines() {
   if (!slot) slot = gameObject().getComponent<Slot>();
-  if (!slot) return;
+  // Built once: the reels rest on the same rows after every spin, so the lines stay valid.
+  if (!slot || lineContainer) return;
   lineContainer = &scene().createObject("Lines", &gameObject());
   for (std::size_t l = 0; l < slot->lines.size(); ++l) {
     const int line = static_cast<int>(l);

@@ -83,6 +83,10 @@ TEST(SlotLines, DrawsEachPaylineThroughTheCellsItCrosses) {
     EXPECT_FLOAT_EQ(zigzag[0]->points[k + 1].y, reel.symbols[static_cast<std::size_t>(rows[k])]->transform().position().y);
   }
   EXPECT_NE(zigzag[0]->points[1].y, zigzag[0]->points[3].y);
+
+  m.lines->createPaylines();  // already built: nothing is drawn twice
+  EXPECT_EQ(m.lines->lineRenderers.size(), 20u);
+  EXPECT_EQ(m.lines->lineContainer->childCount(), 20u);
 }
 
 TEST(SlotLines, GivesTheColouredLineAndItsOutlineTheirWidthsAndColours) {
