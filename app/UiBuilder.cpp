@@ -1,5 +1,7 @@
 #include "app/UiBuilder.h"
 
+#include <string>
+
 #include "app/Art.h"
 #include "app/ToggleLook.h"
 #include "platform/Scene.h"
@@ -43,6 +45,7 @@ platform::Button& button(platform::GameObject& parent, std::string name, std::st
                          std::string caption, glm::vec2 pos, platform::SpriteRef sprite,
                          std::function<void()> onClick, const std::string& layer, float fontSize) {
   const glm::vec2 size = sprite ? sprite->size : glm::vec2(1.0f);
+  const std::string captionName = name + "Label";
   platform::Image& img = image(parent, std::move(name), std::move(sprite), pos, layer);
   platform::GameObject& o = img.gameObject();
   auto& b = o.addComponent<platform::Button>();
@@ -54,7 +57,7 @@ platform::Button& button(platform::GameObject& parent, std::string name, std::st
   style.box = size;
   style.color = art::kWhite;
   style.bold = true;
-  label(o, "Label", std::move(caption), {0.0f, 0.0f}, style, layer);
+  label(o, captionName, std::move(caption), {0.0f, 0.0f}, style, layer);
   return b;
 }
 

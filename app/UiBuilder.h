@@ -31,8 +31,8 @@ platform::TextLabel& label(platform::GameObject& parent, std::string name, std::
 platform::Image& image(platform::GameObject& parent, std::string name, platform::SpriteRef sprite,
                        glm::vec2 pos, const std::string& layer);
 
-// A child object at pos with the sprite's image, a button bound to handler and a "Label" child
-// showing caption.
+// A child object at pos with the sprite's image, a button bound to handler and a child showing
+// caption, named after the button ("PlayButton" -> "PlayButtonLabel").
 platform::Button& button(platform::GameObject& parent, std::string name, std::string handler,
                          std::string caption, glm::vec2 pos, platform::SpriteRef sprite,
                          std::function<void()> onClick, const std::string& layer,

@@ -135,6 +135,10 @@ int run(const Options& o) {
     slots::RNGManager::seedShared(*o.seed);
   }
   const bool headless = o.headless || o.demo;
+  if (headless && !o.demo && o.script.empty() && !o.frames && o.screenshot.empty()) {
+    std::cerr << "velmora: a headless run needs --frames N, --script FILE, --screenshot FILE.png or --demo\n";
+    return 2;
+  }
   const platform::AppInfo app;
   const velmora::Settings settings = velmora::Settings::load(velmora::Settings::defaultPath(app.assetsDir));
 
@@ -167,10 +171,6 @@ int run(const Options& o) {
 
   int status = 0;
   if (headless) {
-    if (!demo && !runner && framesLeft < 0) {
-      std::cerr << "velmora: a headless run needs --frames N, --script FILE, --screenshot FILE.png or --demo\n";
-      return 2;
-    }
     while (beforeFrame()) stage.frame(o.dt);
     if (!o.screenshot.empty()) status = screenshot(stage, o.screenshot);
   } else {

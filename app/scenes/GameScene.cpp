@@ -1,25 +1,106 @@
 #include "app/scenes/GameScene.h"
 
+#include <memory>
+#include <string>
+
 #include "app/Art.h"
+#include "app/BackgroundSound.h"
 #include "app/UiBuilder.h"
 #include "app/scenes/AdViewerObject.h"
+#include "app/scenes/BigWinWindowLayout.h"
+#include "app/scenes/GameArt.h"
+#include "app/scenes/GameCabinet.h"
+#include "app/scenes/GameControls.h"
+#include "app/scenes/GameEffects.h"
+#include "app/scenes/GameLayout.h"
+#include "app/scenes/GameMachine.h"
+#include "app/scenes/HelpWindowLayout.h"
+#include "app/scenes/MiniGameLayout.h"
 #include "app/scenes/SceneNames.h"
+#include "engine/MachineBuilder.h"
+#include "engine/Slot.h"
+#include "engine/SlotCredits.h"
+#include "game/GameController.h"
+#include "platform/AudioSource.h"
 #include "platform/Stage.h"
 
 namespace velmora {
+namespace {
 
-void buildGameScene(platform::Scene& scene, const Settings& settings, const UiTemplates& /*templates*/) {
+constexpr int kBatters = 8;
+
+void buildBackgroundSound(platform::GameObject& root, GameController& controller) {
+  platform::GameObject& object = root.scene().createObject("BackgroundSound", &root);
+  auto& source = object.addComponent<platform::AudioSource>();
+  source.clip = art::clip("stadium_crowd.ogg");
+  source.loop = true;
+  source.playOnAwake = true;
+  object.addComponent<BackgroundSound>();
+  controller.BackgroundSound = &source;
+}
+
+void setSounds(GameController& c) {
+  c.ButtonSound = art::clip("click.wav");
+  c.ReelsSpinMusic = art::clip("reels_spin.wav");
+  c.ReelsStopSound = art::clip("reel_stop.wav");
+  c.MultiLineWinSound = art::clip("line_win.wav");
+  c.SOUND_MoveUp = art::clip("anticipation.wav");
+  c.BigWinSounds = {art::clip("fanfare_big.wav"), art::clip("fanfare_huge.wav"), art::clip("fanfare_epic.wav")};
+  c.Voices = {art::clip("voice_home_run.wav"), art::clip("voice_batter_up.wav"), art::clip("voice_what_a_hit.wav"),
+              art::clip("voice_out_of_the_park.wav")};
+}
+
+// What the player sees when the machine file cannot be used: the reasons and the way back.
+void buildMachineProblem(platform::GameObject& root, const GameMachine& machine) {
+  std::string text = "The machine could not be loaded:";
+  for (const std::string& error : machine.errors()) text += "\n" + error;
+  ui::label(root, "MachineProblem", text, {0.0f, 1.0f}, {0.3f, {15.0f, 5.0f}, art::kCream}, "UI");
+  ui::button(root, "ButtonQuit", "CLICK_Quit", "Back", {0.0f, -3.0f}, art::ui("button_red.svg", {3.2f, 1.0f}, art::kRed),
+             [] { platform::Stage::current().loadScene(std::string(kTitleScene)); }, "UI");
+}
+
+}  // namespace
+
+void buildGameScene(platform::Scene& scene, const Settings& settings, const UiTemplates& templates) {
   scene.view.background = art::kNavy;
   ensureAdViewer(scene, settings);
   // The scene has loaded: the title screen showed the busy indicator for the wait.
   if (auto& busy = scene.stage().services().busy) busy->hide();
 
   platform::GameObject& root = scene.createObject("Game");
-  ui::label(root, "GameLabel", "Game", {0.0f, 1.0f},
-            {1.0f, {8.0f, 1.4f}, art::kGold, platform::TextAlign::Center, true}, "UI");
-  ui::button(root, "QuitButton", "CLICK_Quit", "Quit", {0.0f, -1.5f},
-             art::ui("button_red.svg", {3.2f, 1.0f}, art::kRed),
-             [] { platform::Stage::current().loadScene(std::string(kTitleScene)); }, "UI");
+  ui::image(root, "Background", art::machine("background.svg", {16.0f, 9.0f}), {0.0f, 0.0f}, "Background");
+
+  const GameMachine& loaded = GameMachine::load(scene.stage().services().app.assetsDir);
+  const slots::MachineDefinition* definition = loaded.definition();
+  if (!definition) {
+    buildMachineProblem(root, loaded);
+    return;
+  }
+
+  platform::GameObject& machine = slots::buildMachine(scene, *definition);
+  machine.transform().localPosition = glm::vec3(layout::kMachine, 0.0f);
+  buildCabinet(root, *definition);
+
+  // The controller's object carries the spin-loop source first, then the effects source.
+  root.addComponent<platform::AudioSource>();
+  root.addComponent<platform::AudioSource>();
+  auto& controller = root.addComponent<GameController>();
+  controller.SlotGame = machine.getComponent<slots::Slot>();
+  controller.Credits = machine.getComponent<slots::SlotCredits>();
+  controller.MBPrefab = templates.messageBox;
+  controller.OptionsScreen = templates.optionsWindow;
+  controller.Confetti = std::make_shared<const platform::Prefab>(confettiTemplate());
+  setSounds(controller);
+
+  buildGameControls(root, controller);
+  buildBackgroundSound(root, controller);
+  controller.HelpWindow = &buildHelpWindow(root, *definition);
+  buildBigWinWindow(root, controller);
+  MiniGame& minigame = buildMiniGame(root, kBatters);
+  minigame.Voices = controller.Voices;
+  controller.Minigame = &minigame;
+  // Last, so that every box opens over the rest of the screen.
+  controller.Holder = &scene.createObject("Holder", &root);
 }
 
 }  // namespace velmora

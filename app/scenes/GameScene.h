@@ -5,7 +5,9 @@
 
 namespace velmora {
 
-// The game screen (for now a stand-in: its name and a Quit button back to the title).
+// The game screen: the machine "Tamberlyn" in its cabinet, the bars around it, the windows
+// (help, big win, mini game, message boxes) and the controller that runs them. A machine file
+// that cannot be used leaves a screen that says why, with a way back to the title.
 void buildGameScene(platform::Scene& scene, const Settings& settings, const UiTemplates& templates);
 
 }  // namespace velmora

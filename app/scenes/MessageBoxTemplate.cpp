@@ -21,14 +21,14 @@ platform::Prefab messageBoxTemplate() {
     // A dim veil over the screen: the box is modal.
     ui::image(root, "Backdrop", platform::makeSprite("", {16.0f, 9.0f}, {0.0f, 0.0f, 0.0f, 0.55f}),
               {0.0f, 0.0f}, kLayer);
-    platform::Image& panel = ui::image(root, "Window", art::ui("message_box.svg", {9.0f, 5.4f}, art::kNavy),
+    platform::Image& panel = ui::image(root, "Window", art::ui("message_box.svg", {11.0f, 5.4f}, art::kNavy),
                                        {0.0f, 0.0f}, kLayer);
     platform::GameObject& window = panel.gameObject();
     box.Window = &window;
 
-    ui::LabelStyle title{0.6f, {8.0f, 0.8f}, art::kGold, platform::TextAlign::Center, true};
+    ui::LabelStyle title{0.6f, {10.0f, 0.8f}, art::kGold, platform::TextAlign::Center, true};
     box.Title = &ui::label(window, "Title", "", {0.0f, 1.85f}, title, kLayer);
-    ui::LabelStyle message{0.38f, {7.6f, 2.0f}, art::kCream};
+    ui::LabelStyle message{0.34f, {10.2f, 2.0f}, art::kCream};
     box.Message = &ui::label(window, "Message", "", {0.0f, 0.35f}, message, kLayer);
 
     box.OKButton = &ui::button(window, "OKButton", "CLICK_OK", "OK", {-1.9f, -1.75f},

@@ -37,7 +37,7 @@ platform::Prefab optionsWindowTemplate(const Settings& settings) {
 
     ui::button(window, "MoreGamesButton", "CLICK_MoreGames", "More Games", {-1.8f, -1.9f},
                art::ui("button_blue.svg", {3.2f, 1.0f}, {0.2f, 0.4f, 0.8f, 1.0f}),
-               [&options] { options.CLICK_MoreGames(); }, kLayer);
+               [&options] { options.CLICK_MoreGames(); }, kLayer, 0.38f);
     ui::button(window, "SaveButton", "CLICK_Save", "Save", {1.8f, -1.9f},
                art::ui("button_green.svg", {3.2f, 1.0f}, {0.15f, 0.6f, 0.3f, 1.0f}),
                [&options] { options.CLICK_Save(); }, kLayer);

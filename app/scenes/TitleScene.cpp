@@ -37,18 +37,18 @@ void buildTitleScene(platform::Scene& scene, const Settings& settings, const UiT
   ui::image(root, "TicketsPanel", art::ui("tickets_panel.svg", {5.0f, 1.3f}, art::kRed), {0.0f, 0.35f}, kLayer);
   title.Tickets = &ui::label(root, "Tickets", "", {0.35f, 0.35f},
                              {0.7f, {3.8f, 1.0f}, art::kWhite, platform::TextAlign::Center, true}, kLayer);
-  title.NextBonusText = &ui::label(root, "NextBonusText", "", {5.6f, 3.7f},
-                                   {0.32f, {4.4f, 0.9f}, art::kCream, platform::TextAlign::Center}, kLayer);
+  title.NextBonusText = &ui::label(root, "NextBonusText", "", {5.35f, 0.35f},
+                                   {0.34f, {4.4f, 0.9f}, art::kCream, platform::TextAlign::Center}, kLayer);
 
   ui::button(root, "PlayButton", "BUTTON_CLICK_Play", "PLAY", {0.0f, -1.35f},
              art::ui("button_play.svg", {4.2f, 1.3f}, {0.15f, 0.6f, 0.3f, 1.0f}),
              [&title] { title.BUTTON_CLICK_Play(); }, kLayer, 0.65f);
-  ui::button(root, "OptionsButton", "BUTTON_CLICK_Options", "Options", {-4.6f, -1.35f},
-             art::ui("button_blue.svg", {3.2f, 1.0f}, {0.2f, 0.4f, 0.8f, 1.0f}),
-             [&title] { title.BUTTON_CLICK_Options(); }, kLayer);
-  ui::button(root, "MoreGamesButton", "BUTTON_CLICK_MoreGames", "More Games", {4.6f, -1.35f},
-             art::ui("button_blue.svg", {3.2f, 1.0f}, {0.2f, 0.4f, 0.8f, 1.0f}),
-             [&title] { title.BUTTON_CLICK_MoreGames(); }, kLayer);
+  ui::button(root, "OptionsButton", "BUTTON_CLICK_Options", "Options", {-4.7f, -1.35f},
+             art::ui("button_blue.svg", {3.6f, 1.1f}, {0.2f, 0.4f, 0.8f, 1.0f}),
+             [&title] { title.BUTTON_CLICK_Options(); }, kLayer, 0.4f);
+  ui::button(root, "MoreGamesButton", "BUTTON_CLICK_MoreGames", "More Games", {4.7f, -1.35f},
+             art::ui("button_blue.svg", {3.6f, 1.1f}, {0.2f, 0.4f, 0.8f, 1.0f}),
+             [&title] { title.BUTTON_CLICK_MoreGames(); }, kLayer, 0.4f);
 
   title.VersionText = &ui::label(root, "VersionText", "", {-5.9f, -4.15f},
                                  {0.26f, {3.6f, 0.5f}, art::kCream, platform::TextAlign::Left}, kLayer);

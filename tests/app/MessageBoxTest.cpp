@@ -37,8 +37,8 @@ TEST_F(MessageBoxTest, ShowsItsTextsUnderTheHolderAtItsOrigin) {
   EXPECT_EQ(box.transform().localPosition, glm::vec3(0.0f));
   EXPECT_EQ(box.Title->text, "First Play");
   EXPECT_EQ(box.Message->text, "Watch a short ad and get and extra 25,000 to start with!");
-  EXPECT_EQ(box.OKButton->findChild("Label")->getComponent<platform::TextLabel>()->text, "Collect");
-  EXPECT_EQ(box.CancelButton->findChild("Label")->getComponent<platform::TextLabel>()->text, "Skip");
+  EXPECT_EQ(box.OKButton->findChild("OKButtonLabel")->getComponent<platform::TextLabel>()->text, "Collect");
+  EXPECT_EQ(box.CancelButton->findChild("CancelButtonLabel")->getComponent<platform::TextLabel>()->text, "Skip");
   EXPECT_TRUE(box.OKButton->activeInHierarchy());
   EXPECT_TRUE(box.CancelButton->activeInHierarchy());
 }

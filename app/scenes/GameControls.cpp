@@ -1,0 +1,113 @@
+#include "app/scenes/GameControls.h"
+
+#include "app/ToggleLook.h"
+#include "app/UiBuilder.h"
+#include "app/scenes/GameArt.h"
+#include "app/scenes/GameLayout.h"
+#include "platform/CanvasGroup.h"
+#include "platform/Scene.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* kLayer = "UI";
+constexpr glm::vec4 kBar{0.04f, 0.08f, 0.19f, 1.0f};
+
+platform::Image& bar(platform::GameObject& root, const char* name, float top, float bottom) {
+  platform::Image& image = ui::image(root, name, platform::makeSprite("", {16.0f, top - bottom}, kBar),
+                                     {0.0f, (top + bottom) / 2.0f}, kLayer);
+  image.sortingOrder = -10;
+  const float edge = top > 0.0f ? bottom : top;
+  ui::image(image.gameObject(), "Edge", platform::makeSprite("", {16.0f, 0.05f}, art::kGold),
+            {0.0f, edge - (top + bottom) / 2.0f}, kLayer)
+      .sortingOrder = -9;
+  return image;
+}
+
+platform::Button& iconButton(platform::GameObject& parent, const char* name, const char* handler,
+                             const char* art, glm::vec2 at, float size, std::function<void()> onClick) {
+  return ui::button(parent, name, handler, "", at, art::game(art, {size, size}, art::kRed), std::move(onClick),
+                    kLayer);
+}
+
+// A plaque with a label on it; the label's object is named after the controller's field.
+platform::TextLabel& plaque(platform::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size,
+                            float fontSize) {
+  ui::image(parent, std::string(name) + "Panel", art::game("info_panel.svg", size), at, kLayer);
+  return ui::label(parent, name, "", at, {fontSize, size - glm::vec2(0.2f, 0.1f), art::kCream}, kLayer);
+}
+
+void buildTopBar(platform::GameObject& root, GameController& c) {
+  bar(root, "TopBar", 4.5f, layout::kTopBarBottom);
+  const float y = layout::kTopRow;
+
+  ui::image(root, "TicketsPanel", art::game("tickets_panel.svg", {3.4f, 0.88f}, art::kRed), {-5.9f, y}, kLayer);
+  c.TicketsText = &ui::label(root, "TicketsText", "", {-5.35f, y},
+                             {0.5f, {2.2f, 0.7f}, art::kWhite, platform::TextAlign::Center, true}, kLayer);
+
+  c.NextBonusText = &ui::label(root, "NextBonusText", "", {0.0f, 4.22f},
+                               {0.28f, {5.0f, 0.4f}, art::kCream}, kLayer);
+
+  // The caption and its bar fade together.
+  c.LineWinText = &ui::label(root, "LineWinText", "", {0.0f, 3.5f},
+                             {0.44f, {7.0f, 0.6f}, art::kGold, platform::TextAlign::Center, true}, kLayer);
+  c.LineWinText->gameObject().addComponent<platform::CanvasGroup>();
+  ui::image(c.LineWinText->gameObject(), "CaptionBar", art::game("caption_bar.svg", {7.2f, 0.6f}), {0.0f, 0.0f},
+            kLayer)
+      .sortingOrder = -1;
+
+  c.ButtonHelp = &iconButton(root, "ButtonHelp", "CLICK_Help", "help.svg", {5.25f, y}, 0.85f,
+                             [&c] { c.CLICK_Help(); })
+                      .gameObject();
+  iconButton(root, "ButtonOptions", "CLICK_Options", "options.svg", {6.3f, y}, 0.85f, [&c] { c.CLICK_Options(); });
+  iconButton(root, "ButtonQuit", "CLICK_Quit", "quit.svg", {7.35f, y}, 0.85f, [&c] { c.CLICK_Quit(); });
+}
+
+void buildBottomBar(platform::GameObject& root, GameController& c) {
+  bar(root, "BottomBar", layout::kBottomBarTop, -4.5f);
+  const float y = layout::kBottomRow;
+
+  c.Button_LowerBet = &iconButton(root, "Button_LowerBet", "CLICK_LowerBet", "bet_down.svg", {-7.3f, y}, 0.8f,
+                                  [&c] { c.CLICK_LowerBet(); });
+  ui::label(root, "BetCaption", "BET / LINE", {-6.15f, y + 0.48f}, {0.22f, {1.8f, 0.3f}, art::kGold}, kLayer);
+  c.BetText = &plaque(root, "BetText", {-6.15f, y}, {1.5f, 0.6f}, 0.4f);
+  c.Button_RaiseBet = &iconButton(root, "Button_RaiseBet", "CLICK_RaiseBet", "bet_up.svg", {-5.0f, y}, 0.8f,
+                                  [&c] { c.CLICK_RaiseBet(); });
+
+  c.TotalBetText = &plaque(root, "TotalBetText", {-2.55f, y}, {3.1f, 0.7f}, 0.36f);
+  c.LastWinText = &plaque(root, "LastWinText", {0.75f, y}, {3.1f, 0.7f}, 0.36f);
+
+  platform::SpriteRef autoOff = art::game("auto_off.svg", {1.75f, 0.7f}, {0.45f, 0.45f, 0.5f, 1.0f});
+  platform::Image& autoImage = ui::image(root, "AutoSpin", autoOff, {3.45f, y}, kLayer);
+  auto& toggle = autoImage.gameObject().addComponent<platform::Toggle>();
+  toggle.size = autoOff->size;
+  toggle.handler = "CLICK_AutoSpin";
+  toggle.onValueChanged = [&c](bool) { c.CLICK_AutoSpin(); };
+  auto& look = autoImage.gameObject().addComponent<ToggleLook>();
+  look.on = art::game("auto_on.svg", autoOff->size, {0.15f, 0.6f, 0.3f, 1.0f});
+  look.off = std::move(autoOff);
+  c.AutoSpin = &toggle;
+
+  c.ButtonSpin = &iconButton(root, "ButtonSpin", "CLICK_Spin", "spin.svg", {6.55f, -3.5f}, 1.6f,
+                             [&c] { c.CLICK_Spin(); })
+                      .gameObject();
+}
+
+void buildFreeSpinPanel(platform::GameObject& root, GameController& c) {
+  platform::GameObject& panel =
+      ui::image(root, "FreeSpinsPanel", art::game("freespin_panel.svg", {2.8f, 0.6f}, {0.35f, 0.2f, 0.6f, 1.0f}),
+                {-6.5f, 2.35f}, kLayer)
+          .gameObject();
+  c.FreeSpinsText = &ui::label(panel, "FreeSpinsText", "", {0.3f, 0.0f},
+                               {0.28f, {2.0f, 0.5f}, art::kWhite, platform::TextAlign::Center, true}, kLayer);
+}
+
+}  // namespace
+
+void buildGameControls(platform::GameObject& root, GameController& controller) {
+  buildTopBar(root, controller);
+  buildBottomBar(root, controller);
+  buildFreeSpinPanel(root, controller);
+}
+
+}  // namespace velmora

@@ -1,0 +1,120 @@
+#include "app/scenes/HelpWindowLayout.h"
+
+#include <string>
+
+#include "app/HelpWindow.h"
+#include "app/UiBuilder.h"
+#include "app/scenes/GameArt.h"
+#include "platform/AudioSource.h"
+#include "platform/Prefab.h"
+#include "platform/Scene.h"
+#include "platform/services/NumberFormat.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* kLayer = "Windows";
+constexpr int kColumns = 3;
+const ui::LabelStyle kHeading{0.3f, {2.6f, 0.4f}, art::kGold, platform::TextAlign::Left, true};
+const ui::LabelStyle kBody{0.26f, {2.6f, 0.4f}, art::kCream, platform::TextAlign::Left};
+const ui::LabelStyle kNote{0.26f, {10.5f, 0.8f}, art::kCream, platform::TextAlign::Center};
+
+platform::SpriteRef symbolArt(const std::string& name, float size) {
+  return platform::makeSprite("art/symbols/" + name + ".svg", {size, size}, art::kNavy);
+}
+
+std::string templateName(const slots::SlotConfig& slot, int symbol) {
+  if (symbol < 0 || static_cast<std::size_t>(symbol) >= slot.symbolPrefabs.size()) return {};
+  const platform::Prefab* prefab = slot.symbolPrefabs[static_cast<std::size_t>(symbol)];
+  return prefab ? prefab->name : std::string();
+}
+
+// "5 - 400   4 - 100   3 - 25": the paying runs, longest first.
+std::string paysText(const std::vector<int>& pays) {
+  std::string out;
+  for (std::size_t run = pays.size(); run >= 1; --run) {
+    if (pays[run - 1] <= 0) continue;
+    if (!out.empty()) out += "   ";
+    out += std::to_string(run) + " - " + platform::formatN0(pays[run - 1]);
+  }
+  return out;
+}
+
+void entry(platform::GameObject& page, int index, const std::string& icon, const std::string& heading,
+           const std::string& body, float top) {
+  const float x = -3.9f + 3.9f * static_cast<float>(index % kColumns);
+  const float y = top - 1.45f * static_cast<float>(index / kColumns);
+  ui::image(page, "Icon" + std::to_string(index), symbolArt(icon, 1.0f), {x - 1.3f, y}, kLayer);
+  ui::label(page, "Heading" + std::to_string(index), heading, {x + 0.55f, y + 0.2f}, kHeading, kLayer);
+  ui::label(page, "Pays" + std::to_string(index), body, {x + 0.55f, y - 0.2f}, kBody, kLayer);
+}
+
+void buildPaysPage(platform::GameObject& page, const slots::MachineDefinition& machine) {
+  const slots::SlotConfig& slot = machine.slot;
+  int shown = 0;
+  for (std::size_t s = 0; s < slot.symbolSets.size(); ++s) {
+    const slots::SetsWrapper& set = slot.symbolSets[s];
+    if (set.typeofSet != slots::SetsType::normal || set.symbols.empty() || s >= slot.setPays.size()) continue;
+    const std::string name = s < slot.symbolSetNames.size() ? slot.symbolSetNames[s] : std::string();
+    entry(page, shown++, templateName(slot, set.symbols.front()), name, paysText(slot.setPays[s].pays), 2.0f);
+  }
+  ui::label(page, "PaysNote", "Line wins pay left to right, times the bet per line.\nWILD stands in for every line symbol.",
+            {0.0f, -2.75f}, kNote, kLayer);
+}
+
+void buildFeaturesPage(platform::GameObject& page) {
+  struct Feature {
+    const char* icon;
+    const char* heading;
+    const char* body;
+  };
+  const Feature features[] = {
+      {"free_spins", "FREE SPINS", "3, 4 or 5 anywhere:\n5, 10 or 15 free spins"},
+      {"bonus_game", "PICK-A-BATTER", "Exactly 3 anywhere:\npick 3 batters, win their prizes"},
+      {"jackpot", "JACKPOTS", "5, 6 or 7 anywhere:\na progressive jackpot"},
+  };
+  for (int i = 0; i < 3; ++i) {
+    const float y = 2.0f - 1.5f * static_cast<float>(i);
+    ui::image(page, std::string("Icon") + std::to_string(i), symbolArt(features[i].icon, 1.1f), {-3.8f, y}, kLayer);
+    ui::label(page, std::string("Heading") + std::to_string(i), features[i].heading, {-0.6f, y + 0.3f},
+              {0.32f, {5.0f, 0.45f}, art::kGold, platform::TextAlign::Left, true}, kLayer);
+    ui::label(page, std::string("Text") + std::to_string(i), features[i].body, {-0.6f, y - 0.2f},
+              {0.27f, {5.0f, 0.7f}, art::kCream, platform::TextAlign::Left}, kLayer);
+  }
+  ui::label(page, "Extras",
+            "Wins over 40, 100 and 150 times the bet per line are BIG, HUGE and EPIC wins.\n"
+            "Collect 20,000 tickets every 20 hours, and watch a short video now and then for a reward.",
+            {0.0f, -2.6f}, kNote, kLayer);
+}
+
+}  // namespace
+
+platform::GameObject& buildHelpWindow(platform::GameObject& root, const slots::MachineDefinition& machine) {
+  platform::GameObject& window = root.scene().createObject("HelpWindow", &root);
+  window.addComponent<platform::AudioSource>();
+  auto& help = window.addComponent<HelpWindow>();
+  help.SOUND_Click = art::clip("click.wav");
+
+  ui::image(window, "Backdrop", platform::makeSprite("", {16.0f, 9.0f}, {0.0f, 0.0f, 0.0f, 0.55f}), {0.0f, 0.0f},
+            kLayer);
+  ui::image(window, "Frame", art::game("help_frame.svg", {12.6f, 8.1f}), {0.0f, 0.0f}, kLayer);
+  ui::label(window, "HelpTitle", "HOW TO PLAY", {0.0f, 3.78f},
+            {0.38f, {3.6f, 0.5f}, art::kWhite, platform::TextAlign::Center, true}, kLayer);
+
+  platform::GameObject& page1 = window.scene().createObject("Page1", &window);
+  buildPaysPage(page1, machine);
+  platform::GameObject& page2 = window.scene().createObject("Page2", &window);
+  buildFeaturesPage(page2);
+  help.Page1 = &page1;
+  help.Page2 = &page2;
+
+  ui::button(window, "ButtonPage1", "CLICK_Page1", "", {-5.5f, -3.35f}, art::game("arrow_left.svg", {0.8f, 0.8f}, art::kRed),
+             [&help] { help.CLICK_Page1(); }, kLayer);
+  ui::button(window, "ButtonPage2", "CLICK_Page2", "", {5.5f, -3.35f}, art::game("arrow_right.svg", {0.8f, 0.8f}, art::kRed),
+             [&help] { help.CLICK_Page2(); }, kLayer);
+  ui::button(window, "ButtonClose", "CLICK_Close", "", {5.85f, 3.6f}, art::ui("close_button.svg", {0.7f, 0.7f}, art::kRed),
+             [&help] { help.CLICK_Close(); }, kLayer);
+  return window;
+}
+
+}  // namespace velmora
