@@ -3,7 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
+#include <future>
 #include <chrono>
 #include <iostream>
 #include <memory>
@@ -60,22 +60,11 @@ SimulationResult runReference(const slots::SlotConfig& machine, const slots::Sim
   editor.slot = &config;
   editor.betPerLineEditor = settings.betIndex;
   editor.linesPlayedEditor = settings.linesPlayed;
-  std::exception_ptr failure;
-  std::atomic<bool> finished{false};
-  std::thread worker([&] {
-    try {
-      editor.calculateReturnForEditor(settings.spins);
-    } catch (...) {
-      failure = std::current_exception();
-    }
-    finished = true;
-  });
-  while (!finished) {
+  auto job = std::async(std::launch::async, [&] { editor.calculateReturnForEditor(settings.spins); });
+  while (job.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
     bar(static_cast<std::int64_t>(editor.progress.load() * static_cast<double>(settings.spins)), settings.spins);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
-  worker.join();
-  if (failure) std::rethrow_exception(failure);
+  job.get();
   bar(settings.spins, settings.spins);
 
   SimulationResult r;

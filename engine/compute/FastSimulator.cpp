@@ -2,10 +2,9 @@
 
 #include <atomic>
 #include <chrono>
-#include <exception>
+#include <future>
 #include <memory>
 #include <stdexcept>
-#include <thread>
 
 #include "engine/compute/SimulationLimits.h"
 #include "engine/compute/SimulationTables.h"
@@ -35,30 +34,21 @@ SimulationResult FastSimulator::run(const SlotConfig& config, const SimulationSe
 
   std::vector<std::unique_ptr<SimulationWorker>> workers(threads);
   std::atomic<std::int64_t> done{0};
-  std::atomic<int> running{threads};
-  std::vector<std::exception_ptr> failures(threads);
-  std::vector<std::thread> pool;
+  std::vector<std::future<void>> jobs;
   for (int w = 0; w < threads; ++w) {
     const std::int64_t share = settings.spins / threads + (w < settings.spins % threads ? 1 : 0);
-    pool.emplace_back([&, w, share] {
-      try {
-        // Made on its own thread, so that no two workers' tallies share a cache line.
-        workers[w] = std::make_unique<SimulationWorker>(tables, workerSeed(settings.seed, w));
-        workers[w]->run(share, &done);
-      } catch (...) {
-        failures[w] = std::current_exception();
-      }
-      running.fetch_sub(1);
-    });
+    jobs.push_back(std::async(std::launch::async, [&, w, share] {
+      // Made on its own thread, so that no two workers' tallies share a cache line.
+      workers[w] = std::make_unique<SimulationWorker>(tables, workerSeed(settings.seed, w));
+      workers[w]->run(share, &done);
+    }));
   }
-  while (progress && running.load() > 0) {
-    progress(done.load(std::memory_order_relaxed), settings.spins);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  for (auto& job : jobs) {
+    while (job.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
+      if (progress) progress(done.load(std::memory_order_relaxed), settings.spins);
+    }
   }
-  for (auto& t : pool) t.join();
-  for (const auto& f : failures) {
-    if (f) std::rethrow_exception(f);
-  }
+  for (auto& job : jobs) job.get();  // a worker's failure, if any
   if (progress) progress(settings.spins, settings.spins);
 
   SimulationTally& total = workers[0]->tally;
