@@ -1,0 +1,110 @@
+// One whole spin of a 5-reel machine on the headless stage, frames stepped at 60 a second until
+// the last reel settles: time per spin and heap allocations per spin once the pools are built.
+//
+//   BM_FreeSpin  the machine alone: reels, pools, evaluation, scatter checks, anticipation, events;
+//   BM_PaidSpin  the same with the bet taken and made durable in the device's SQLite store, as
+//                the game plays it.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "AllocationCounter.h"
+#include "engine/MachineBuilder.h"
+#include "engine/RNGManager.h"
+#include "engine/Slot.h"
+#include "engine/SlotCredits.h"
+#include "engine/TemplateCatalogue.h"
+#include "engine/reels/SlotReel.h"
+#include "platform/GameObject.h"
+#include "platform/Stage.h"
+#include "platform/services/Log.h"
+#include "platform/services/SqlitePreferenceStore.h"
+
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+
+// Five reels of six symbols with backgrounds and winboxes, one payline and a scatter set that
+// anticipates from two scatters. Nothing pays and the scatter is limited to two on all reels, so
+// no spin makes a win record: every spin takes the same path.
+slots::MachineDefinition benchMachine(slots::TemplateCatalogue& catalogue) {
+  slots::MachineDefinition m;
+  m.name = "Bench";
+  m.slot.numberOfReels = 5;
+  m.slot.debugMode = false;
+  m.slot.activeRNG = slots::pRNGs::RngMersenneTwister;
+  for (int i = 0; i < 6; ++i) {
+    m.slot.symbolPrefabs.push_back(catalogue.find("symbol" + std::to_string(i)));
+    m.slot.symbolBgPrefabs.push_back(catalogue.find("background"));
+    m.slot.winboxPrefabs.push_back(catalogue.find("winbox"));
+    m.slot.symbolFrequencies.push_back(10 - i);
+  }
+  m.slot.symbolInfo.resize(6);
+  m.slot.symbolInfo[5].clampPerReel = 1;
+  m.slot.symbolInfo[5].clampTotal = 2;
+  m.slot.symbolSets = {slots::SetsWrapper{slots::SetsType::normal, {0, 1}, 0, true},
+                       slots::SetsWrapper{slots::SetsType::scatter, {5}, 0, false}};
+  m.slot.setPays = {slots::PaysWrapper{{0, 0, 0, 0, 0}, {}, {}, {}},
+                    slots::PaysWrapper{{0, 0, 0, 0, 0}, {false, true}, {}, {}}};
+  m.slot.symbolSetNames = {"Pair", "Scatter"};
+  m.slot.lines = {slots::LinesWrapper{{2, 2, 2, 2, 2}}};
+  m.credits.persistant = false;
+  m.credits.credits = 1000000000;
+  return m;
+}
+
+bool settled(const slots::Slot& slot) {
+  if (slot.state == slots::SlotState::spinning || slot.state == slots::SlotState::snapping) return false;
+  for (const auto& [key, reel] : slot.reels) {
+    if (reel->isSpinning()) return false;
+  }
+  return true;
+}
+
+void spinOnce(platform::Stage& stage, slots::Slot& slot, bool free) {
+  slot.spin(free);
+  while (!settled(slot)) stage.frame(kDt);
+}
+
+// A folder of its own for the store, removed after the stage that uses it is gone.
+struct TempFolder {
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("velmora-bench-spin-" + std::to_string(getpid()));
+  ~TempFolder() { std::filesystem::remove_all(path); }
+};
+
+void runSpins(benchmark::State& state, bool free) {
+  platform::log::setConsoleEnabled(false);
+  slots::RNGManager::seedShared(12345u);
+  slots::TemplateCatalogue catalogue(slots::TemplateCatalogue::Mode::Placeholders);
+  const TempFolder folder;
+  platform::Services services = platform::Services::forTests();
+  services.prefs = std::make_shared<platform::SqlitePreferenceStore>(folder.path / "prefs.db");
+  platform::Stage stage(services);
+  platform::Scene& scene = stage.openEmptyScene("Bench");
+  slots::Slot& slot = *slots::buildMachine(scene, benchMachine(catalogue)).getComponent<slots::Slot>();
+  stage.frame(kDt);
+  for (int i = 0; i < 20; ++i) spinOnce(stage, slot, free);  // every container reaches its size
+
+  const std::size_t before = bench::allocations();
+  std::size_t spins = 0;
+  for (auto _ : state) {
+    spinOnce(stage, slot, free);
+    ++spins;
+  }
+  state.counters["allocs_per_spin"] =
+      static_cast<double>(bench::allocations() - before) / static_cast<double>(spins);
+}
+
+void BM_FreeSpin(benchmark::State& state) { runSpins(state, true); }
+void BM_PaidSpin(benchmark::State& state) { runSpins(state, false); }
+
+BENCHMARK(BM_FreeSpin)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaidSpin)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
