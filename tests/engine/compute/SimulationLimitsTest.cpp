@@ -29,12 +29,7 @@ SlotConfig sound() {
   return c;
 }
 
-// The reels skip symbols without templates, so the game's rules want one for each.
-void withTemplates(SlotConfig& c) {
-  static TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
-  c.symbolPrefabs.clear();
-  for (std::size_t s = 0; s < c.symbolFrequencies.size(); ++s) c.symbolPrefabs.push_back(catalogue.find("s" + std::to_string(s)));
-}
+using simtest::withTemplates;
 
 struct LimitCase {
   const char* name;

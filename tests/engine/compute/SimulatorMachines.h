@@ -47,6 +47,14 @@ inline void addSet(SlotConfig& c, const std::string& name, std::vector<int> symb
 
 inline void addLine(SlotConfig& c, std::vector<int> positions) { c.lines.push_back(LinesWrapper{std::move(positions)}); }
 
+// A placeholder template for every symbol: the game's rules want one each, as the reels skip a
+// symbol without one.
+inline void withTemplates(SlotConfig& c) {
+  static TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
+  c.symbolPrefabs.clear();
+  for (std::size_t s = 0; s < c.symbolFrequencies.size(); ++s) c.symbolPrefabs.push_back(catalogue.find("s" + std::to_string(s)));
+}
+
 // A machine file from tests/data/machines, loaded with placeholder templates; the catalogue
 // must outlive the machine.
 inline MachineDefinition machineFile(const std::string& name, TemplateCatalogue& catalogue) {
