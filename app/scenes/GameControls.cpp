@@ -37,30 +37,43 @@ platform::TextLabel& plaque(platform::GameObject& parent, const char* name, glm:
   return ui::label(parent, name, "", at, {fontSize, size - glm::vec2(0.2f, 0.1f), art::kCream}, kLayer);
 }
 
-void buildTopBar(platform::GameObject& root, GameController& c) {
+// The top band is the backdrop of the machine's HUD strip, which covers the reels' hidden
+// top row; the tickets, the free-spin panel and the countdown stand left of the cabinet, the
+// help, options and quit buttons right of it, the caption on the cabinet's lower rim.
+void buildSides(platform::GameObject& root, GameController& c) {
   bar(root, "TopBar", 4.5f, layout::kTopBarBottom);
-  const float y = layout::kTopRow;
 
-  ui::image(root, "TicketsPanel", art::game("tickets_panel.svg", {3.4f, 0.88f}, art::kRed), {-5.9f, y}, kLayer);
-  c.TicketsText = &ui::label(root, "TicketsText", "", {-5.35f, y},
-                             {0.5f, {2.2f, 0.7f}, art::kWhite, platform::TextAlign::Center, true}, kLayer);
+  ui::image(root, "TicketsPanel", art::game("tickets_panel.svg", {2.75f, 0.72f}, art::kRed),
+            {layout::kLeftColumn, 2.35f}, kLayer);
+  c.TicketsText = &ui::label(root, "TicketsText", "", {layout::kLeftColumn + 0.42f, 2.35f},
+                             {0.4f, {1.8f, 0.55f}, art::kWhite, platform::TextAlign::Center, true}, kLayer);
 
-  c.NextBonusText = &ui::label(root, "NextBonusText", "", {0.0f, 4.22f},
-                               {0.28f, {5.0f, 0.4f}, art::kCream}, kLayer);
+  platform::GameObject& panel =
+      ui::image(root, "FreeSpinsPanel", art::game("freespin_panel.svg", {2.75f, 0.6f}, {0.35f, 0.2f, 0.6f, 1.0f}),
+                {layout::kLeftColumn, 1.4f}, kLayer)
+          .gameObject();
+  c.FreeSpinsText = &ui::label(panel, "FreeSpinsText", "", {0.3f, 0.0f},
+                               {0.26f, {2.0f, 0.45f}, art::kWhite, platform::TextAlign::Center, true}, kLayer);
+
+  c.NextBonusText = &ui::label(root, "NextBonusText", "", {layout::kLeftColumn, -2.35f},
+                               {0.24f, {2.8f, 0.4f}, art::kCream}, kLayer);
 
   // The caption and its bar fade together.
-  c.LineWinText = &ui::label(root, "LineWinText", "", {0.0f, 3.5f},
-                             {0.44f, {7.0f, 0.6f}, art::kGold, platform::TextAlign::Center, true}, kLayer);
+  c.LineWinText = &ui::label(root, "LineWinText", "", {0.0f, -2.62f},
+                             {0.4f, {7.0f, 0.55f}, art::kGold, platform::TextAlign::Center, true}, kLayer);
   c.LineWinText->gameObject().addComponent<platform::CanvasGroup>();
   ui::image(c.LineWinText->gameObject(), "CaptionBar", art::game("caption_bar.svg", {7.2f, 0.6f}), {0.0f, 0.0f},
             kLayer)
       .sortingOrder = -1;
 
-  c.ButtonHelp = &iconButton(root, "ButtonHelp", "CLICK_Help", "help.svg", {5.25f, y}, 0.85f,
+  const float y = 2.35f;
+  c.ButtonHelp = &iconButton(root, "ButtonHelp", "CLICK_Help", "help.svg", {layout::kRightColumn - 0.9f, y}, 0.8f,
                              [&c] { c.CLICK_Help(); })
                       .gameObject();
-  iconButton(root, "ButtonOptions", "CLICK_Options", "options.svg", {6.3f, y}, 0.85f, [&c] { c.CLICK_Options(); });
-  iconButton(root, "ButtonQuit", "CLICK_Quit", "quit.svg", {7.35f, y}, 0.85f, [&c] { c.CLICK_Quit(); });
+  iconButton(root, "ButtonOptions", "CLICK_Options", "options.svg", {layout::kRightColumn, y}, 0.8f,
+             [&c] { c.CLICK_Options(); });
+  iconButton(root, "ButtonQuit", "CLICK_Quit", "quit.svg", {layout::kRightColumn + 0.9f, y}, 0.8f,
+             [&c] { c.CLICK_Quit(); });
 }
 
 void buildBottomBar(platform::GameObject& root, GameController& c) {
@@ -93,21 +106,11 @@ void buildBottomBar(platform::GameObject& root, GameController& c) {
                       .gameObject();
 }
 
-void buildFreeSpinPanel(platform::GameObject& root, GameController& c) {
-  platform::GameObject& panel =
-      ui::image(root, "FreeSpinsPanel", art::game("freespin_panel.svg", {2.8f, 0.6f}, {0.35f, 0.2f, 0.6f, 1.0f}),
-                {-6.5f, 2.35f}, kLayer)
-          .gameObject();
-  c.FreeSpinsText = &ui::label(panel, "FreeSpinsText", "", {0.3f, 0.0f},
-                               {0.28f, {2.0f, 0.5f}, art::kWhite, platform::TextAlign::Center, true}, kLayer);
-}
-
 }  // namespace
 
 void buildGameControls(platform::GameObject& root, GameController& controller) {
-  buildTopBar(root, controller);
+  buildSides(root, controller);
   buildBottomBar(root, controller);
-  buildFreeSpinPanel(root, controller);
 }
 
 }  // namespace velmora

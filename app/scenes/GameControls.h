@@ -1,7 +1,8 @@
 #pragma once
-// The game screen's bars around the machine: tickets, the line-win caption and the daily-bonus
-// countdown with help, options and quit on top; the bet, total bet, last win, auto spin and spin
-// below; the free-spin panel beside the reels. Fills the controller's references to them.
+// The game screen's controls around the machine: the tickets, the free-spin panel and the
+// daily-bonus countdown left of the cabinet, help, options and quit right of it, the line-win
+// caption on its lower rim; the bet, total bet, last win, auto spin and spin in the bottom bar;
+// and the top band behind the HUD strip. Fills the controller's references to them.
 #include "game/GameController.h"
 #include "platform/GameObject.h"
 

@@ -13,8 +13,10 @@ inline constexpr glm::vec2 kCabinet{kMachine.x, kMachine.y + 20.0f * kCabinetPix
 
 inline constexpr float kTopBarBottom = 3.0f;
 inline constexpr float kBottomBarTop = -2.95f;
-inline constexpr float kTopRow = 3.75f;      // the middle of the top bar
 inline constexpr float kBottomRow = -3.75f;  // the middle of the bottom bar
+// The middles of the columns left and right of the cabinet.
+inline constexpr float kLeftColumn = -6.55f;
+inline constexpr float kRightColumn = 6.6f;
 
 // The layer and order that draw over the symbols and under paylines and win boxes.
 inline constexpr const char* kOverReels = "Symbols";

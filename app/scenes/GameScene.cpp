@@ -5,13 +5,16 @@
 
 #include "app/Art.h"
 #include "app/BackgroundSound.h"
+#include "app/StateDump.h"
 #include "app/UiBuilder.h"
+#include "app/scenes/AdBonusPanel.h"
 #include "app/scenes/AdViewerObject.h"
 #include "app/scenes/BigWinWindowLayout.h"
 #include "app/scenes/GameArt.h"
 #include "app/scenes/GameCabinet.h"
 #include "app/scenes/GameControls.h"
 #include "app/scenes/GameEffects.h"
+#include "app/scenes/GameHud.h"
 #include "app/scenes/GameLayout.h"
 #include "app/scenes/GameMachine.h"
 #include "app/scenes/HelpWindowLayout.h"
@@ -59,6 +62,13 @@ void buildMachineProblem(platform::GameObject& root, const GameMachine& machine)
              [] { platform::Stage::current().loadScene(std::string(kTitleScene)); }, "UI");
 }
 
+// Dumps show the game's own count of free spins beside the machine's fields.
+void addFreeSpinsToDumps() {
+  StateDump::setMachineHook([](const platform::Scene& scene, nlohmann::json& machine) {
+    if (const auto* controller = scene.findComponent<GameController>(true)) machine["FreeSpins"] = controller->FreeSpins;
+  });
+}
+
 }  // namespace
 
 void buildGameScene(platform::Scene& scene, const Settings& settings, const UiTemplates& templates) {
@@ -69,6 +79,8 @@ void buildGameScene(platform::Scene& scene, const Settings& settings, const UiTe
 
   platform::GameObject& root = scene.createObject("Game");
   ui::image(root, "Background", art::machine("background.svg", {16.0f, 9.0f}), {0.0f, 0.0f}, "Background");
+
+  addFreeSpinsToDumps();
 
   const GameMachine& loaded = GameMachine::load(scene.stage().services().app.assetsDir);
   const slots::MachineDefinition* definition = loaded.definition();
@@ -92,6 +104,7 @@ void buildGameScene(platform::Scene& scene, const Settings& settings, const UiTe
   controller.Confetti = std::make_shared<const platform::Prefab>(confettiTemplate());
   setSounds(controller);
 
+  buildHud(scene, machine);
   buildGameControls(root, controller);
   buildBackgroundSound(root, controller);
   controller.HelpWindow = &buildHelpWindow(root, *definition);
@@ -99,6 +112,7 @@ void buildGameScene(platform::Scene& scene, const Settings& settings, const UiTe
   MiniGame& minigame = buildMiniGame(root, kBatters);
   minigame.Voices = controller.Voices;
   controller.Minigame = &minigame;
+  controller.AdBonus = &buildAdBonusPanel(scene, &root);
   // Last, so that every box opens over the rest of the screen.
   controller.Holder = &scene.createObject("Holder", &root);
 }

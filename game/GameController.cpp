@@ -1,0 +1,353 @@
+#include "game/GameController.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/AdViewer.h"
+#include "app/GlobalVars.h"
+#include "app/MessageBox.h"
+#include "app/scenes/SceneNames.h"
+#include "engine/Slot.h"
+#include "engine/SlotCredits.h"
+#include "game/ScopedTween.h"
+#include "game/bonus/MiniGame.h"
+#include "platform/Animator.h"
+#include "platform/Scene.h"
+#include "platform/Stage.h"
+#include "platform/services/Log.h"
+#include "platform/services/NumberFormat.h"
+#include "platform/services/Random.h"
+
+namespace velmora {
+namespace {
+
+std::string freeSpinsCaption(int count) { return "Free Spins: " + platform::formatN0(count); }
+
+void setInteractable(platform::GameObject* object, bool on) {
+  if (auto* button = object ? object->getComponent<platform::Button>() : nullptr) button->interactable = on;
+}
+
+}  // namespace
+
+int GameController::freeSpinsFor(int matches) {
+  switch (matches) {
+    case 3: return 5;
+    case 4: return 10;
+    case 5: return 15;
+    default: return 0;
+  }
+}
+
+platform::GameObject* GameController::freeSpinPanel() const {
+  return FreeSpinsText ? FreeSpinsText->gameObject().parent() : nullptr;
+}
+
+void GameController::start() {
+  GlobalVars::Load();
+
+  const auto sources = gameObject().getComponents<platform::AudioSource>();
+  SoundPlayer = sources.empty() ? nullptr : sources.front();
+  EffectsPlayer = sources.size() > 1 ? sources[1] : SoundPlayer;
+  if (!Credits && SlotGame) Credits = SlotGame->refs.credits;
+  UpdateBetButton();
+
+  if (platform::GameObject* ads = scene().findWithTag(AdViewer::kTag)) Ads = ads->getComponent<AdViewer>();
+  if (HelpWindow) HelpWindow->setActive(false);
+  if (LineWinText) {
+    LineWinTextCG = LineWinText->gameObject().getComponent<platform::CanvasGroup>();
+    LineWinText->gameObject().setActive(false);
+  }
+  if (platform::GameObject* panel = freeSpinPanel()) panel->setActive(false);
+  if (LastWinText) LastWinText->text = "Last Win: " + platform::formatN0(0);
+  if (Minigame) Minigame->gameObject().setActive(false);
+
+  UpdateTickets();
+  PlayWinEffectSound();
+
+  GlobalVars::NextAdTimeStamp = services().clock->now() + NextAdTime * platform::kTicksPerMinute;
+
+  UpdateBetButton();
+  hideAdBonus();
+  if (BigWinWindow) BigWinWindow->setActive(false);
+  subscribe();
+}
+
+void GameController::subscribe() {
+  using slots::Slot;
+  connections_.push_back(platform::connect(Slot::OnIncrementBetPerLine, [this](int bet) { BetChanged(bet); }));
+  connections_.push_back(platform::connect(Slot::OnDecrementBetPerLine, [this](int bet) { BetChanged(bet); }));
+  connections_.push_back(
+      platform::connect(Slot::OnSpinBegin, [this](const slots::SlotWinDataRef& win) { OnSpinBegin(win); }));
+  connections_.push_back(platform::connect(Slot::OnReelLand, [this](int reel) { OnReelLand(reel); }));
+  connections_.push_back(platform::connect(Slot::OnAnticipationScatterBegin,
+                                           [this](const slots::SlotScatterHitData&) { OnAnticipationScatterBegin(); }));
+  connections_.push_back(platform::connect(Slot::OnLineWinComputed,
+                                           [this](const slots::SlotWinDataRef& win) { OnLineWinComputed(win); }));
+  connections_.push_back(platform::connect(Slot::OnSpinDone, [this](int won, int bet) { OnSpinDone(won, bet); }));
+  connections_.push_back(platform::connect(Slot::OnSpinDoneNoWins, [this] { OnSpinDoneNoWins(); }));
+  connections_.push_back(platform::connect(
+      Slot::OnLineWinDisplayed,
+      [this](const slots::SlotWinDataRef& win, bool isFirstLoop) { OnLineWinDisplayed(win, isFirstLoop); }));
+  connections_.push_back(platform::connect(Slot::OnSpinInsufficentCredits, [this] { OnSpinInsufficentCredits(); }));
+}
+
+// Only the screen that is showing hears the machine: a controller that goes with its scene
+// takes its subscriptions along.
+void GameController::onDestroy() {
+  connections_.clear();
+  *self_ = nullptr;
+}
+
+void GameController::update(float /*dt*/) {
+  checkDailyBonus();
+  checkAdOffer();
+}
+
+// Sounds.
+
+void GameController::PlaySound(const platform::AudioClipRef& clip) {
+  if (EffectsPlayer && clip) EffectsPlayer->playOneShot(clip, GlobalVars::SoundVolume);
+}
+
+void GameController::PlayWinEffectSound() {
+  if (Voices.empty()) return;
+  const auto i = static_cast<std::size_t>(platform::engineRandom().range(0, static_cast<int>(Voices.size())));
+  PlaySound(Voices[i]);
+}
+
+void GameController::PlayStopSound() { PlaySound(ReelsStopSound); }
+
+// Labels.
+
+void GameController::UpdateTickets() {
+  if (!Credits) return;
+  const int old = LastTickets;
+  LastTickets = Credits->totalCreditsReadout();
+  const int target = LastTickets;
+  if (TicketsText) TicketsText->text = platform::formatN0(target);
+  scopedTween(
+      gameObject(), "DecTickets", static_cast<float>(old), static_cast<float>(target), kTicketsCountSeconds,
+      [this](float v) {
+        if (TicketsText) TicketsText->text = platform::formatN0(static_cast<std::int64_t>(std::trunc(v)));
+      },
+      [this, target] {
+        // A float does not hold every large balance exactly: the count ends on the balance itself.
+        if (TicketsText) TicketsText->text = platform::formatN0(target);
+        GlobalVars::Save();
+      });
+}
+
+void GameController::UpdateBetButton() {
+  if (!Credits) return;
+  if (TotalBetText) TotalBetText->text = "Total Bet: " + platform::formatN0(Credits->totalBet());
+  if (BetText) BetText->text = std::to_string(Credits->betPerLine);
+}
+
+void GameController::showFreeSpins() {
+  if (platform::GameObject* panel = freeSpinPanel()) panel->setActive(true);
+  if (FreeSpinsText) FreeSpinsText->text = freeSpinsCaption(FreeSpins);
+}
+
+// Controls.
+
+void GameController::setControlsInteractable(bool on) {
+  if (Button_RaiseBet) Button_RaiseBet->interactable = on;
+  if (Button_LowerBet) Button_LowerBet->interactable = on;
+  setInteractable(ButtonSpin, on);
+  setInteractable(ButtonHelp, on);
+}
+
+bool GameController::controlsLocked() const {
+  const auto* spin = ButtonSpin ? ButtonSpin->getComponent<platform::Button>() : nullptr;
+  return spin && !spin->interactable;
+}
+
+void GameController::CLICK_Spin() {
+  if (SoundPlayer) {
+    SoundPlayer->clip = ReelsSpinMusic;
+    SoundPlayer->loop = true;
+    SoundPlayer->setVolume(GlobalVars::MusicVolume);
+    SoundPlayer->play();
+  }
+  PlaySound(ButtonSound);
+  if (SlotGame) SlotGame->spin(FreeSpins > 0);
+  if (FreeSpins > 0) {
+    --FreeSpins;
+    if (FreeSpins == 0) {
+      if (platform::GameObject* panel = freeSpinPanel()) panel->setActive(false);
+    } else if (FreeSpinsText) {
+      FreeSpinsText->text = freeSpinsCaption(FreeSpins);
+    }
+  }
+}
+
+void GameController::CLICK_RaiseBet() {
+  PlaySound(ButtonSound);
+  if (Credits) Credits->incBetPerLine();
+  UpdateBetButton();
+}
+
+void GameController::CLICK_LowerBet() {
+  PlaySound(ButtonSound);
+  if (Credits) Credits->decBetPerLine();
+  UpdateBetButton();
+}
+
+// The switch is read when a spin ends; turning it on while idle starts nothing.
+void GameController::CLICK_AutoSpin() { PlaySound(ButtonSound); }
+
+void GameController::CLICK_Help() {
+  if (HelpWindow) HelpWindow->setActive(true);
+  PlaySound(ButtonSound);
+}
+
+void GameController::CLICK_Options() {
+  PlaySound(ButtonSound);
+  if (!OptionsScreen) return;
+  platform::GameObject& window = scene().instantiate(*OptionsScreen, Holder);
+  window.transform().localPosition = glm::vec3(0.0f);
+}
+
+void GameController::CLICK_Quit() {
+  PlaySound(ButtonSound);
+  stage().loadScene(std::string(kTitleScene));
+}
+
+// Machine events.
+
+void GameController::BetChanged(int /*bet*/) { UpdateBetButton(); }
+
+void GameController::OnSpinBegin(const slots::SlotWinDataRef& /*win*/) {
+  if (Confetti) scene().instantiate(*Confetti);
+  UpdateTickets();
+  setControlsInteractable(false);
+}
+
+void GameController::OnReelLand(int /*reel*/) { PlaySound(ReelsStopSound); }
+
+void GameController::OnAnticipationScatterBegin() { PlaySound(SOUND_MoveUp); }
+
+void GameController::playWinAnimations(const slots::SlotWinData& win) const {
+  for (platform::GameObject* symbol : win.symbols) {
+    if (auto* animator = symbol ? symbol->getComponent<platform::Animator>() : nullptr) animator->setTrigger("playwin");
+  }
+}
+
+void GameController::OnLineWinComputed(const slots::SlotWinDataRef& win) {
+  if (!win) return;
+  const bool freeSpins = win->setName == kFreeSpinsSet;
+  const bool bonusGame = win->setName == kBonusGameSet;
+  if ((freeSpins || bonusGame) && win->matches == 3) playWinAnimations(*win);
+  if (freeSpins) {
+    FreeSpins += freeSpinsFor(win->matches);
+    if (FreeSpins > 0) showFreeSpins();
+    platform::log::info("FreeSpins Earned: " + std::to_string(FreeSpins));
+  }
+  if (bonusGame) {
+    if (win->matches == 3) NeedsMiniGame = true;
+    platform::log::info("Bonus Game Earned");
+  }
+}
+
+void GameController::OnSpinDone(int /*won*/, int /*bet*/) {
+  UpdateTickets();
+  if (SoundPlayer) SoundPlayer->stop();
+}
+
+void GameController::OnSpinDoneNoWins() { NextSpin(); }
+
+void GameController::OnLineWinDisplayed(const slots::SlotWinDataRef& win, bool isFirstLoop) {
+  if (!win) return;
+  UpdateTickets();
+  if (isFirstLoop) {
+    const bool freeSpins = win->setName == kFreeSpinsSet;
+    const bool bonusGame = win->setName == kBonusGameSet;
+    if (freeSpins || bonusGame) playWinAnimations(*win);
+    if (win->paid >= 1) {
+      DoneWins = false;
+      PlaySound(MultiLineWinSound);
+      if (LineWinText) {
+        LineWinText->gameObject().setActive(true);
+        if (LineWinTextCG) LineWinTextCG->alpha = 0.0f;
+        if (freeSpins) {
+          if (const int added = freeSpinsFor(win->matches); added > 0) {
+            LineWinText->text = "+ " + std::to_string(added) + " Free Spins";
+          }
+        } else if (bonusGame) {
+          LineWinText->text = "Bonus Mini-Game!";
+        } else {
+          LineWinText->text = "Line " + std::to_string(win->lineNumber + 1) + " Wins " + platform::formatN0(win->paid);
+        }
+      }
+      scopedTween(
+          gameObject(), "LineWinTextCG", 0.0f, 1.0f, kCaptionFadeSeconds,
+          [this](float v) {
+            if (LineWinTextCG) LineWinTextCG->alpha = v;
+          },
+          nullptr);
+    }
+  }
+  if (DoneWins || isFirstLoop) return;
+
+  // The display has begun its second pass: the spin's follow-up starts, once.
+  DoneWins = true;
+  if (!DisplayWinEffect()) NextSpin();
+  scopedTween(
+      gameObject(), "LineWinTextCG", 1.0f, 0.0f, kCaptionFadeSeconds,
+      [this](float v) {
+        if (LineWinTextCG) LineWinTextCG->alpha = v;
+      },
+      [this] {
+        if (LineWinText) LineWinText->gameObject().setActive(false);
+      });
+}
+
+// An auto spin that the machine refuses raises nothing after this, so the controls would stay
+// locked from the spin before: they are given back here, auto spin is switched off, and the
+// spin loop started for the refused spin is stopped.
+void GameController::OnSpinInsufficentCredits() {
+  if (SoundPlayer) SoundPlayer->stop();
+  if (AutoSpin && AutoSpin->isOn()) AutoSpin->setIsOnWithoutNotify(false);
+  setControlsInteractable(true);
+}
+
+void GameController::NextSpin() {
+  if (LastWinText && Credits) LastWinText->text = "Last Win: " + platform::formatN0(Credits->lastWin);
+  UpdateTickets();
+
+  if (NeedsMiniGame) {
+    if (!Minigame) {
+      DONE_Minigame(0);  // a screen without the bonus game plays it as won nothing
+      return;
+    }
+    Minigame->gameObject().setActive(true);
+    Minigame->Begin([this](int amount) { DONE_Minigame(amount); }, Credits ? Credits->betPerLine : 0);
+  } else if (NeedsAd) {
+    if (!MBPrefab || !Holder) {
+      DONE_MessageBox_Bonus(MessageBox::kCancel);  // nowhere to offer it: as if skipped
+      return;
+    }
+    MessageBox::Show(*MBPrefab, *Holder, MessageBoxTexts::rewardOffer(),
+                     [this](int answer) { DONE_MessageBox_Bonus(answer); });
+  } else if (FreeSpins > 0 || (AutoSpin && AutoSpin->isOn())) {
+    CLICK_Spin();
+  } else {
+    setControlsInteractable(true);
+  }
+}
+
+void GameController::DONE_Minigame(int amountWon) {
+  NeedsMiniGame = false;
+  if (Minigame) Minigame->gameObject().setActive(false);
+  if (Credits) {
+    Credits->depositCredits(amountWon);
+    // Stored at once: otherwise the win would reach the store only with the next bet, and be
+    // lost to a quit before it.
+    Credits->save();
+  }
+  UpdateTickets();
+  if (Credits) Credits->lastWin += amountWon;
+  if (!DisplayWinEffect()) NextSpin();
+}
+
+}  // namespace velmora

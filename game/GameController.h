@@ -1,0 +1,176 @@
+#pragma once
+// Runs the game screen around the machine: the spin and bet buttons, the tickets readout with
+// its count-up, the line-win caption, free spins, the bonus-game trigger, auto spin, the big-win
+// window, the daily bonus and the periodic rewarded-ad offer, and help, options and quit. After
+// every spin (and every bonus game, ad offer and big-win window) NextSpin decides what comes next,
+// in a fixed order: the bonus game, a due ad offer, the next free or auto spin, or giving the
+// controls back to the player.
+//
+// The controller's object carries two audio sources: the first (SoundPlayer) plays the reels'
+// spin loop at the music volume, the second every one-shot (effects at the sound volume,
+// fanfares at the music volume), so that neither switch silences the other's sounds.
+#include <array>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/SlotWinData.h"
+#include "platform/AudioSource.h"
+#include "platform/Button.h"
+#include "platform/CanvasGroup.h"
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/GameObject.h"
+#include "platform/ParticleSystem.h"
+#include "platform/Prefab.h"
+#include "platform/TextLabel.h"
+#include "platform/Toggle.h"
+
+namespace slots {
+class Slot;
+class SlotCredits;
+}  // namespace slots
+
+namespace velmora {
+
+class AdBonusGame;
+class AdViewer;
+class MiniGame;
+
+class GameController : public platform::Component {
+ public:
+  // The symbol sets that mean something to the game, matched exactly.
+  static constexpr std::string_view kFreeSpinsSet = "Free Spins";
+  static constexpr std::string_view kBonusGameSet = "Bonus Game";
+  // Minutes between rewarded-ad offers.
+  static constexpr int NextAdTime = 5;
+  // The bet the ad prize's bonus game is played with.
+  static constexpr int kAdBonusGameBet = 25;
+  static constexpr float kTicketsCountSeconds = 0.5f;
+  static constexpr float kCaptionFadeSeconds = 0.5f;
+
+  // Free spins granted by a "Free Spins" win of 3, 4 and 5 symbols (0 for any other count).
+  static int freeSpinsFor(int matches);
+
+  // Scene-set references.
+  slots::Slot* SlotGame = nullptr;
+  slots::SlotCredits* Credits = nullptr;
+  platform::TextLabel* TicketsText = nullptr;
+  platform::TextLabel* TotalBetText = nullptr;
+  platform::TextLabel* BetText = nullptr;
+  platform::TextLabel* LastWinText = nullptr;
+  platform::TextLabel* LineWinText = nullptr;  // its object carries the caption's canvas group
+  platform::TextLabel* FreeSpinsText = nullptr;  // its parent is the free-spin panel
+  platform::TextLabel* NextBonusText = nullptr;
+  platform::GameObject* ButtonSpin = nullptr;
+  platform::GameObject* ButtonHelp = nullptr;
+  platform::Button* Button_RaiseBet = nullptr;
+  platform::Button* Button_LowerBet = nullptr;
+  platform::Toggle* AutoSpin = nullptr;
+  platform::GameObject* HelpWindow = nullptr;
+  std::shared_ptr<const platform::Prefab> OptionsScreen;
+  std::shared_ptr<const platform::Prefab> MBPrefab;
+  platform::GameObject* Holder = nullptr;
+  MiniGame* Minigame = nullptr;
+  AdBonusGame* AdBonus = nullptr;  // none: a watched ad pays nothing
+  platform::GameObject* BigWinWindow = nullptr;  // carries the window's canvas group
+  platform::TextLabel* BigWinAmountText = nullptr;
+  platform::TextLabel* BigWinTitleText = nullptr;
+  std::array<platform::AudioClipRef, 3> BigWinSounds;  // fanfares: Big, Huge, Epic
+  platform::ParticleSystem* CoinsBurst = nullptr;
+  std::shared_ptr<const platform::Prefab> Confetti;
+  platform::AudioSource* BackgroundSound = nullptr;
+  platform::AudioClipRef ButtonSound;
+  platform::AudioClipRef ReelsSpinMusic;
+  platform::AudioClipRef ReelsStopSound;
+  platform::AudioClipRef MultiLineWinSound;
+  platform::AudioClipRef SOUND_MoveUp;
+  std::vector<platform::AudioClipRef> Voices;
+
+  // Found at start.
+  platform::AudioSource* SoundPlayer = nullptr;
+  platform::AudioSource* EffectsPlayer = nullptr;
+  platform::CanvasGroup* LineWinTextCG = nullptr;
+  AdViewer* Ads = nullptr;
+
+  // State.
+  int FreeSpins = 0;
+  bool NeedsMiniGame = false;
+  bool NeedsAd = false;
+  // false from the first paying win shown in a spin's first display pass until the spin's
+  // follow-up has begun.
+  bool DoneWins = true;
+  int LastTickets = 0;
+  int TotalWin = 0;
+  int WINAMOUNT_Big = 40;
+  int WINAMOUNT_Huge = 100;
+  int WINAMOUNT_Epic = 150;
+
+  // Buttons.
+  void CLICK_Spin();
+  void CLICK_RaiseBet();
+  void CLICK_LowerBet();
+  void CLICK_AutoSpin();
+  void CLICK_Help();
+  void CLICK_Options();
+  void CLICK_Quit();
+  void PlayStopSound();
+
+  // Machine events.
+  void BetChanged(int bet);
+  void OnSpinBegin(const slots::SlotWinDataRef& win);
+  void OnReelLand(int reel);
+  void OnAnticipationScatterBegin();
+  void OnLineWinComputed(const slots::SlotWinDataRef& win);
+  void OnSpinDone(int won, int bet);
+  void OnSpinDoneNoWins();
+  void OnLineWinDisplayed(const slots::SlotWinDataRef& win, bool isFirstLoop);
+  // A spin refused for lack of credits.
+  void OnSpinInsufficentCredits();
+
+  void NextSpin();
+  void UpdateTickets();
+  void UpdateBetButton();
+  void PlaySound(const platform::AudioClipRef& clip);
+  void PlayWinEffectSound();
+
+  // Big-win window: true when the win is big and the window opened (it calls NextSpin when it
+  // closes), false when the caller goes on.
+  bool DisplayWinEffect();
+  void ProcessBigWinWindow();
+
+  // Completion callbacks.
+  void DONE_Minigame(int amountWon);
+  void DONE_MessageBox(int answer);         // the daily bonus
+  void DONE_MessageBox_Bonus(int Answer);   // the ad offer
+  void OnAdComplete(bool Succeeded);
+  void DONE_AdBonus(int Amount);
+
+  // Whether the player's controls are locked (between a spin's start and NextSpin's last case).
+  bool controlsLocked() const;
+
+  void start() override;
+  void update(float dt) override;
+  void onDestroy() override;
+
+ private:
+  void subscribe();
+  void setControlsInteractable(bool on);
+  void showFreeSpins();
+  void playWinAnimations(const slots::SlotWinData& win) const;
+  void setBigWinLook(float v);
+  void restoreBackgroundSound();
+  void checkDailyBonus();
+  void checkAdOffer();
+  void watchAd();
+  void hideAdBonus();
+  // Ends an offer that paid nothing: the background sound back, the next offer in 5 minutes.
+  void endAdOfferWithoutPrize();
+  platform::GameObject* freeSpinPanel() const;
+
+  std::vector<platform::ScopedConnection> connections_;
+  // Lets an ad result that arrives after the screen is gone find nobody.
+  std::shared_ptr<GameController*> self_ = std::make_shared<GameController*>(this);
+};
+
+}  // namespace velmora
