@@ -67,14 +67,23 @@ void BM_FastOneWorker(benchmark::State& state) {
 }
 BENCHMARK(BM_FastOneWorker)->Unit(benchmark::kMillisecond);
 
-void BM_FastAllCores(benchmark::State& state) {
-  const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+// The whole run (tables, workers, merge) on 1, 2, 4, 8 and every core: the scaling over one
+// worker is items_per_second / (workers x BM_FastSimulator/1's).
+void BM_FastSimulator(benchmark::State& state) {
+  const int threads = static_cast<int>(state.range(0));
   const std::int64_t spins = 400000LL * threads;
   for (auto _ : state) benchmark::DoNotOptimize(slots::FastSimulator::run(benchMachine(), settings(spins, threads)).totalwon);
   state.SetItemsProcessed(state.iterations() * spins);
   state.counters["workers"] = threads;
 }
-BENCHMARK(BM_FastAllCores)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FastSimulator)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The floor: the same spins with nothing but the work itself, for this machine's shape (one
 // symbol table per reel by the draw's top bits, per-symbol set masks, counters per set and run).

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <random>
 #include <span>
 #include <vector>
 
+#include "engine/MersenneTwister.h"
 #include "engine/RNCrypto.h"
 #include "platform/services/Random.h"
 #include "platform/services/SecureRandom.h"
@@ -22,20 +22,20 @@ int symbolForValue(const ReelDraw& d, int value) {
   return static_cast<int>(std::lower_bound(d.cumulative.begin(), d.cumulative.end(), value) - d.cumulative.begin());
 }
 
-// The twister, by raw output: the standard MT19937, whose sequence for a seed is the engine's
-// MersenneTwister's, inlined here.
+// The worker's own twister, read by raw output: the tables hold where its range scaling
+// passes each running weight.
 class TwisterDraw {
  public:
   explicit TwisterDraw(std::uint32_t seed) : twister_(seed) {}
   int operator()(const ReelDraw& d) {
-    const auto r = static_cast<std::uint32_t>(twister_());
+    const std::uint32_t r = twister_.GenerateUInt32();
     const std::uint8_t quick = d.byOutput[r >> 20];
     if (quick != SimulationTables::ambiguous) return quick;
     return static_cast<int>(std::upper_bound(d.threshold.begin(), d.threshold.end(), r) - d.threshold.begin());
   }
 
  private:
-  std::mt19937 twister_;
+  MersenneTwister twister_;
 };
 
 // The engine generator's range, as the reels ask it.
