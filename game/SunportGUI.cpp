@@ -22,19 +22,18 @@ void show(platform::TextLabel* label, std::string_view text) {
 void SunportGUI::start() {
   slot = findMachine(scene(), machineName, "SunportGUI");
   if (!slot) return;
-  refreshWin();
-  refreshSettings();
+  refreshWon();
+  refreshAccount();
   refreshJackpots();
 }
 
-void SunportGUI::refreshWin() {
-  if (!slot->refs.credits) return;
-  show(won, std::to_string(slot->refs.credits->lastWin));
-  show(credits, std::to_string(slot->refs.credits->totalCreditsReadout()));
+void SunportGUI::refreshWon() {
+  if (slot->refs.credits) show(won, std::to_string(slot->refs.credits->lastWin));
 }
 
-void SunportGUI::refreshSettings() {
+void SunportGUI::refreshAccount() {
   if (slot->refs.credits) {
+    show(credits, std::to_string(slot->refs.credits->totalCreditsReadout()));
     show(bet, std::to_string(slot->refs.credits->totalBet()));
     show(lines, std::to_string(slot->refs.credits->linesPlayed));
   }
@@ -58,9 +57,9 @@ void SunportGUI::update(float /*dt*/) {
     // The machine has just begun showing wins and none is up yet: leave the labels as they are.
     if (!wins || !wins->currentWin) return;
     show(winReadout, wins->isBetweenWins() ? std::string_view() : std::string_view(wins->currentWin->readout));
-    refreshWin();
+    refreshWon();
   }
-  refreshSettings();
+  refreshAccount();
   refreshJackpots();
 }
 

@@ -43,10 +43,10 @@ class SunportGUI : public platform::Component {
   void update(float dt) override;
 
  private:
-  void refreshWin();
-  // Bet, lines and level change between spins (bet buttons, level-ups), so they follow the
-  // machine on every refresh, together with the jackpots.
-  void refreshSettings();
+  void refreshWon();
+  // Credits, bet, lines and level change outside the win display too (the bet taken, the bet
+  // buttons, level-ups), so they follow the machine on every refresh, as the jackpots do.
+  void refreshAccount();
   void refreshJackpots();
 };
 
