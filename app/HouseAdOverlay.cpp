@@ -26,16 +26,15 @@ HouseAdOverlay& HouseAdOverlay::create(platform::Scene& scene, float seconds,
     platform::Image& panel = ui::image(root, "HouseAdPanel", art::ui("house_ad.svg", s.view.size, art::kNavy),
                                        {0.0f, 0.0f}, layer);
     panel.size = s.view.size;  // the whole screen, whatever its shape
-    ui::LabelStyle headline{1.1f, {14.0f, 1.4f}, art::kGold, platform::TextAlign::Center, true};
-    ui::label(root, "HouseAdHeadline", "VELMORA", {0.0f, 2.4f}, headline, layer);
+    ui::image(root, "HouseAdLogo", art::ui("title_logo.svg", {8.0f, 2.5f}, art::kGold), {0.0f, 2.2f}, layer);
     ui::LabelStyle body{0.45f, {12.0f, 2.4f}, art::kCream};
     ui::label(root, "HouseAdFeatures",
               "Free spins on every scatter\nPick-a-Batter bonus game\n20,000 tickets every day",
-              {0.0f, 0.3f}, body, layer);
+              {0.0f, -0.1f}, body, layer);
     ui::LabelStyle small{0.4f, {6.0f, 0.6f}, art::kWhite};
     overlay->Countdown = &ui::label(root, "HouseAdCountdown", "", {0.0f, -2.2f}, small, layer);
     const glm::vec2 half = s.view.size * 0.5f;
-    ui::button(root, "HouseAdClose", kCloseHandler, "X", {half.x - 0.8f, half.y - 0.7f},
+    ui::button(root, "HouseAdClose", kCloseHandler, "", {half.x - 0.8f, half.y - 0.7f},
                art::ui("close_button.svg", {0.9f, 0.9f}, art::kRed),
                [o = overlay] { o->CLICK_CloseAd(); }, layer, 0.5f);
     overlay->showCountdown();

@@ -1,5 +1,6 @@
 #include "app/MessageBox.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "platform/Button.h"
@@ -13,6 +14,7 @@ MessageBox& MessageBox::Show(const platform::Prefab& prefab, platform::GameObjec
   platform::GameObject& copy = holder.scene().instantiate(prefab, &holder);
   copy.transform().localPosition = glm::vec3(0.0f);
   MessageBox* box = copy.getComponent<MessageBox>();
+  if (!box) throw std::logic_error("template " + prefab.name + " makes no message box");
   box->Open(texts.title, texts.message, std::move(finished), texts.okText, texts.cancelText);
   return *box;
 }

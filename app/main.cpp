@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -178,7 +179,8 @@ int run(const Options& o) {
     if (o.dtGiven) window.fixedDt = o.dt;
     if (!o.screenshot.empty()) {
       window.screenshotPath = o.screenshot;
-      window.screenshotAfterFrames = std::max(0, framesLeft);
+      // A script or the demo decides when the picture is taken.
+      window.screenshotAfterFrames = (runner || demo) ? std::numeric_limits<int>::max() : std::max(0, framesLeft);
     }
     // Return answers a message box or presses Play; Escape cancels a box, or else quits.
     window.keyBindings = {{"Return", {"CLICK_OK", "BUTTON_CLICK_Play"}}, {"Escape", {"CLICK_Cancel"}}};
