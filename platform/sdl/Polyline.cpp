@@ -1,5 +1,6 @@
 #include "platform/sdl/Polyline.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform::sdl {
@@ -7,6 +8,14 @@ namespace {
 
 // A miter may reach this many half-widths from its point (a turn of up to 120 degrees).
 constexpr float kMiterLimit = 2.0f;
+// Segments are cut into pieces of at most this many pixels: a software rasteriser scans the
+// bounding box of each triangle, which for a long diagonal is mostly empty.
+constexpr float kPieceLength = 16.0f;
+
+SDL_Color mixColor(SDL_Color a, SDL_Color b, float t) {
+  auto ch = [t](Uint8 x, Uint8 y) { return static_cast<Uint8>(std::lround(x + (y - x) * t)); };
+  return {ch(a.r, b.r), ch(a.g, b.g), ch(a.b, b.b), ch(a.a, b.a)};
+}
 
 glm::vec2 leftNormal(glm::vec2 from, glm::vec2 to) {
   const glm::vec2 d = glm::normalize(to - from);
@@ -55,12 +64,22 @@ void appendPolyline(GeometryBatch& batch, const std::vector<PolylinePoint>& inpu
     batch.addTriangle(centre, a, b);
   }
   for (std::size_t i = 0; i + 1 < n; ++i) {
-    const int l0 = batch.addVertex(joins[i].leftOut, pts[i].color);
-    const int r0 = batch.addVertex(joins[i].rightOut, pts[i].color);
-    const int r1 = batch.addVertex(joins[i + 1].rightIn, pts[i + 1].color);
-    const int l1 = batch.addVertex(joins[i + 1].leftIn, pts[i + 1].color);
-    batch.addTriangle(l0, r0, r1);
-    batch.addTriangle(l0, r1, l1);
+    const Join& from = joins[i];
+    const Join& to = joins[i + 1];
+    const float length = glm::distance(pts[i].position, pts[i + 1].position);
+    const int pieces = std::max(1, static_cast<int>(std::ceil(length / kPieceLength)));
+    int left = batch.addVertex(from.leftOut, pts[i].color);
+    int right = batch.addVertex(from.rightOut, pts[i].color);
+    for (int k = 1; k <= pieces; ++k) {
+      const float t = static_cast<float>(k) / static_cast<float>(pieces);
+      const SDL_Color color = mixColor(pts[i].color, pts[i + 1].color, t);
+      const int nextLeft = batch.addVertex(glm::mix(from.leftOut, to.leftIn, t), color);
+      const int nextRight = batch.addVertex(glm::mix(from.rightOut, to.rightIn, t), color);
+      batch.addTriangle(left, right, nextRight);
+      batch.addTriangle(left, nextRight, nextLeft);
+      left = nextLeft;
+      right = nextRight;
+    }
   }
 }
 

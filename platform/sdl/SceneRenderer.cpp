@@ -50,7 +50,6 @@ void SceneRenderer::clearCaches() {
 
 void SceneRenderer::draw(const Scene& scene, const DrawList& list, int outputWidth, int outputHeight) {
   const ViewMapping mapping(scene.view, outputWidth, outputHeight);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RenderSetClipRect(renderer_, nullptr);
   const SDL_Color bars = toSdlColor(kBarColor);
   SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
@@ -63,6 +62,7 @@ void SceneRenderer::draw(const Scene& scene, const DrawList& list, int outputWid
            static_cast<float>(view.h)};
   const SDL_Color bg = toSdlColor(scene.view.background);
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // opaque: a blended fill is slow
   SDL_RenderFillRect(renderer_, &view);
   // Nothing spills into the bars.
   SDL_RenderSetClipRect(renderer_, &view);
@@ -70,6 +70,7 @@ void SceneRenderer::draw(const Scene& scene, const DrawList& list, int outputWid
   SDL_RenderSetClipRect(renderer_, nullptr);
   sprites_.endFrame();
   text_.endFrame();
+  settled_.endFrame();
 }
 
 void SceneRenderer::drawItem(const DrawItem& item, const ViewMapping& mapping) {
@@ -95,7 +96,7 @@ void SceneRenderer::drawItem(const DrawItem& item, const ViewMapping& mapping) {
 
 void SceneRenderer::drawSprite(const SpriteRenderer& r, float alpha, const ViewMapping& mapping) {
   if (!r.sprite) return;
-  drawQuad(pixelAffine(r.transform(), mapping), r.sprite->size, pulseOf(r.gameObject()), r.sprite.get(),
+  drawQuad(r, pixelAffine(r.transform(), mapping), r.sprite->size, pulseOf(r.gameObject()), r.sprite.get(),
            withAlpha(r.color, alpha), r.flipX, false);
 }
 
@@ -105,36 +106,47 @@ void SceneRenderer::drawImage(const Image& image, float alpha, const ViewMapping
     tint = !b->interactable ? b->disabledTint : b->pressed ? b->pressedTint : tint;
   }
   // An image without a sprite is a plain rectangle of its colour.
-  drawQuad(pixelAffine(image.transform(), mapping), image.size, pulseOf(image.gameObject()), image.sprite.get(),
-           withAlpha(image.color * tint, alpha), false, true);
+  drawQuad(image, pixelAffine(image.transform(), mapping), image.size, pulseOf(image.gameObject()),
+           image.sprite.get(), withAlpha(image.color * tint, alpha), false, true);
 }
 
 void SceneRenderer::drawMesh(const MeshRenderer& mesh, float alpha, const ViewMapping& mapping) {
-  drawQuad(pixelAffine(mesh.transform(), mapping), glm::vec2(mesh.boundsSize), 1.0f, nullptr,
+  drawQuad(mesh, pixelAffine(mesh.transform(), mapping), glm::vec2(mesh.boundsSize), 1.0f, nullptr,
            withAlpha(mesh.color, alpha), false, true);
 }
 
-void SceneRenderer::drawQuad(const PixelAffine& at, glm::vec2 size, float pulse, const Sprite* sprite,
-                             glm::vec4 color, bool flipX, bool drawWithoutSprite) {
+void SceneRenderer::drawQuad(const Renderable& owner, const PixelAffine& at, glm::vec2 size, float pulse,
+                             const Sprite* sprite, glm::vec4 color, bool flipX, bool drawWithoutSprite) {
   if (!sprite && !drawWithoutSprite) return;
-  const glm::vec2 half = size * pulse * 0.5f;
-  const auto corners = rectCorners(at, -half.x, half.y, half.x, -half.y);
+  const bool upright = std::abs(at.ax.y) < 1e-4f && std::abs(at.ay.x) < 1e-4f;
+  auto cornersAt = [&](float scale) {
+    const glm::vec2 half = size * scale * 0.5f;
+    auto corners = rectCorners(at, -half.x, half.y, half.x, -half.y);
+    // Upright quads sit on whole pixels: crisp, and copied pixel for pixel at their own size.
+    if (upright) {
+      for (glm::vec2& c : corners) c = glm::round(c);
+    }
+    return corners;
+  };
+  const auto corners = cornersAt(pulse);
   if (!onScreen(corners)) return;
   const CachedTexture* texture = nullptr;
   if (sprite && !sprite->file.empty()) {
-    // Rasterise at the resting size: a pulse is brief and draws the same picture scaled.
-    const float w = glm::length(at.ax) * std::abs(size.x);
-    const float h = glm::length(at.ay) * std::abs(size.y);
-    if (w >= 0.5f && h >= 0.5f) {
-      texture = sprites_.get(sprite->file, static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)));
-    }
+    // Rasterised at the resting size: a pulse is brief and draws the same picture scaled.
+    const auto resting = pulse == 1.0f ? corners : cornersAt(1.0f);
+    const glm::ivec2 px(std::lround(glm::distance(resting[0], resting[1])),
+                        std::lround(glm::distance(resting[0], resting[3])));
+    if (px.x > 0 && px.y > 0) texture = sprites_.get(sprite->file, px.x, px.y, settled_.settled(&owner, px));
   }
-  const glm::vec4 flat = sprite && !texture ? sprite->fallbackColor * color : color;
+  const glm::vec4 drawn = sprite && !texture ? sprite->fallbackColor * color : color;
+  if (!texture && upright) {
+    fillRect(corners, toSdlColor(drawn));
+    return;
+  }
   batch_.clear();
   const float u0 = flipX ? 1.0f : 0.0f, u1 = flipX ? 0.0f : 1.0f;
-  batch_.addQuad(corners, {glm::vec2(u0, 0), glm::vec2(u1, 0), glm::vec2(u1, 1), glm::vec2(u0, 1)},
-                 toSdlColor(texture ? color : flat));
-  submit(texture ? texture->texture : nullptr);
+  batch_.addQuad(corners, {glm::vec2(u0, 0), glm::vec2(u1, 0), glm::vec2(u1, 1), glm::vec2(u0, 1)}, toSdlColor(drawn));
+  submit(texture ? texture->texture : nullptr, !texture && drawn.a >= 1.0f);
 }
 
 void SceneRenderer::drawLine(const LineRenderer& line, float alpha, const ViewMapping& mapping) {
@@ -167,7 +179,7 @@ void SceneRenderer::drawParticles(const ParticleSystem& system, float alpha, con
     float largest = 0.0f;
     for (const Particle& p : particles) largest = std::max(largest, p.size);
     const int px = static_cast<int>(std::ceil(largest * mapping.pixelsPerUnit()));
-    if (px > 0) texture = sprites_.get(sprite->file, px, px);
+    if (px > 0) texture = sprites_.get(sprite->file, px, px, false);
   }
   const float ppu = mapping.pixelsPerUnit();
   batch_.clear();
@@ -195,9 +207,10 @@ void SceneRenderer::drawText(const PixelAffine& at, const std::string& text, flo
   if (wanted < 1.0f) return;
   const int fontPixels = std::clamp(static_cast<int>(std::lround(wanted)), 1, TextCache::kMaxPixelSize);
   const float localPerTexel = fontSize / static_cast<float>(fontPixels);
-  // Unrotated text at its own size is placed on whole pixels so it stays crisp.
-  const bool pixelAligned = at.ax.y == 0.0f && at.ay.x == 0.0f &&
-                            std::abs(localPerTexel * pixelsPerLocal - 1.0f) < 0.01f;
+  // Upright text below the size cap is copied pixel for pixel from whole-pixel corners, which
+  // keeps it crisp (its font size is the nearest whole pixel size to the one wanted).
+  const bool upright = std::abs(at.ax.y) < 1e-4f && std::abs(at.ay.x) < 1e-4f && at.ax.x > 0.0f &&
+                       at.ay.y < 0.0f && wanted < static_cast<float>(TextCache::kMaxPixelSize);
 
   std::size_t lineCount = 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
   std::size_t start = 0;
@@ -214,9 +227,10 @@ void SceneRenderer::drawText(const PixelAffine& at, const std::string& text, flo
                        : align == TextAlign::Right ? boxWidth * 0.5f - w
                                                    : -w * 0.5f;
     auto corners = rectCorners(at, left, centreY + h * 0.5f, left + w, centreY - h * 0.5f);
-    if (pixelAligned) {
-      const glm::vec2 snap = glm::round(corners[0]) - corners[0];
-      for (glm::vec2& c : corners) c += snap;
+    if (upright) {
+      const glm::vec2 topLeft = glm::round(corners[0]);
+      const glm::vec2 bottomRight = topLeft + glm::vec2(texture->width, texture->height);
+      corners = {topLeft, glm::vec2(bottomRight.x, topLeft.y), bottomRight, glm::vec2(topLeft.x, bottomRight.y)};
     }
     if (!onScreen(corners)) continue;
     batch_.clear();
@@ -234,7 +248,17 @@ bool SceneRenderer::onScreen(const std::array<glm::vec2, 4>& corners) const {
   return hi.x >= clip_.x && lo.x <= clip_.x + clip_.w && hi.y >= clip_.y && lo.y <= clip_.y + clip_.h;
 }
 
-void SceneRenderer::submit(SDL_Texture* texture) {
+void SceneRenderer::fillRect(const std::array<glm::vec2, 4>& corners, SDL_Color color) {
+  const glm::vec2 lo = glm::min(corners[0], corners[2]);
+  const glm::vec2 hi = glm::max(corners[0], corners[2]);
+  const SDL_FRect rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  SDL_RenderFillRectF(renderer_, &rect);
+}
+
+void SceneRenderer::submit(SDL_Texture* texture, bool opaque) {
+  SDL_SetRenderDrawBlendMode(renderer_, opaque && !texture ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (batch_.draw(renderer_, texture) || reportedDrawFailure_) return;
   reportedDrawFailure_ = true;
   log::error(std::string("Drawing failed: ") + SDL_GetError());

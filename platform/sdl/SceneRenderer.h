@@ -12,6 +12,7 @@
 #include "platform/TextLabel.h"
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/GeometryBatch.h"
+#include "platform/sdl/SettledSizes.h"
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/ViewMapping.h"
@@ -56,14 +57,18 @@ class SceneRenderer {
                 TextAlign align, float boxWidth, bool bold);
   // A quad of `size` local units centred on the origin of `at`: the sprite's picture when it
   // has one that loads, else its flat colour (no sprite: `color` alone, or nothing).
-  void drawQuad(const PixelAffine& at, glm::vec2 size, float pulse, const Sprite* sprite,
-                glm::vec4 color, bool flipX, bool drawWithoutSprite);
+  void drawQuad(const Renderable& owner, const PixelAffine& at, glm::vec2 size, float pulse,
+                const Sprite* sprite, glm::vec4 color, bool flipX, bool drawWithoutSprite);
   bool onScreen(const std::array<glm::vec2, 4>& corners) const;
-  void submit(SDL_Texture* texture);
+  // An upright flat quad as a filled rectangle, the fastest way there is.
+  void fillRect(const std::array<glm::vec2, 4>& corners, SDL_Color color);
+  // Draws the batch; flat opaque colours skip blending, which the software renderer does slowly.
+  void submit(SDL_Texture* texture, bool opaque = false);
 
   SDL_Renderer* renderer_;
   SpriteCache sprites_;
   TextCache text_;
+  SettledSizes settled_;
   GeometryBatch batch_;
   PixelRect clip_;
   bool reportedDrawFailure_ = false;

@@ -33,19 +33,20 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, std::string assetsDir)
   }
 }
 
-int SpriteCache::rasterSize(int pixels) {
-  constexpr int kExactUpTo = 64;  // small sprites are cheap: rasterise them exactly
+int SpriteCache::steppedSize(int pixels) {
+  constexpr int kExactUpTo = 32;     // small rasters are cheap: no steps
+  constexpr double kStepsPerOctave = 8.0;
   if (pixels <= kExactUpTo) return std::max(pixels, 1);
-  const double step = std::ceil(16.0 * std::log2(pixels / double{kExactUpTo}) - 1e-9);
-  const int size = static_cast<int>(std::ceil(kExactUpTo * std::exp2(step / 16.0) - 1e-6));
+  const double step = std::ceil(kStepsPerOctave * std::log2(pixels / double{kExactUpTo}) - 1e-9);
+  const int size = static_cast<int>(std::ceil(kExactUpTo * std::exp2(step / kStepsPerOctave) - 1e-6));
   return std::max(size, pixels);
 }
 
-const CachedTexture* SpriteCache::get(const std::string& file, int width, int height) {
+const CachedTexture* SpriteCache::get(const std::string& file, int width, int height, bool exact) {
   if (broken_.contains(file)) return nullptr;
   const bool svg = isSvg(file);
-  const Key key = svg ? Key{file, std::min(rasterSize(width), maxRaster_), std::min(rasterSize(height), maxRaster_)}
-                      : Key{file, 0, 0};
+  auto size = [&](int px) { return std::clamp(exact ? px : steppedSize(px), 1, maxRaster_); };
+  const Key key = svg ? Key{file, size(width), size(height)} : Key{file, 0, 0};
   if (const CachedTexture* found = textures_.find(key)) return found;
   SDL_Surface* surface = svg ? rasterise(file, std::get<1>(key), std::get<2>(key)) : loadFile(file);
   if (!surface) {

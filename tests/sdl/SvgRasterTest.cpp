@@ -49,16 +49,18 @@ TEST_F(SvgRasterTest, AnSvgIsSharpAtEverySizeItIsShownAt) {
   }
 }
 
-TEST(SpriteRasterSizeTest, CoversTheShownSizeWithinAFewPercent) {
+TEST(SpriteRasterSizeTest, SteppedSizesCoverTheShownSizeWithinAFewPercent) {
   int previous = 0;
+  int steps = 0;
   for (int px = 1; px <= 5000; ++px) {
-    const int r = sdl::SpriteCache::rasterSize(px);
+    const int r = sdl::SpriteCache::steppedSize(px);
     ASSERT_GE(r, px);
-    ASSERT_LE(r, px * 1.045 + 1) << px;
+    ASSERT_LE(r, px * 1.091 + 1) << px;
     ASSERT_GE(r, previous) << "sizes never shrink as the shown size grows";
+    steps += r != previous;
     previous = r;
   }
-  EXPECT_EQ(sdl::SpriteCache::rasterSize(48), 48) << "small sprites are rasterised exactly";
+  EXPECT_LT(steps, 32 + 8 * 8) << "a sprite growing to 5000 pixels passes few raster sizes";
 }
 
 class SpriteCacheTest : public ::testing::Test {
@@ -76,19 +78,22 @@ TEST_F(SpriteCacheTest, RastersFillTheShownSizeEvenAtAnotherAspect) {
   struct Case {
     const char* file;
     int width, height;
+    bool exact;
+    double slack;  // how much larger than asked the tighter side may be
   };
-  for (const Case c : {Case{"diagonal.svg", 40, 40}, Case{"diagonal.svg", 300, 300}, Case{"halves.svg", 160, 160},
-                       Case{"halves.svg", 50, 200}}) {
-    SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.width) + "x" + std::to_string(c.height));
-    const sdl::CachedTexture* t = cache.get(c.file, c.width, c.height);
+  for (const Case c : {Case{"diagonal.svg", 40, 40, true, 1.0}, Case{"diagonal.svg", 300, 300, true, 1.0},
+                       Case{"diagonal.svg", 300, 300, false, 1.091}, Case{"halves.svg", 160, 160, true, 1.0},
+                       Case{"halves.svg", 50, 200, false, 1.091}}) {
+    SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.width) + "x" + std::to_string(c.height) +
+                 (c.exact ? " exact" : " stepped"));
+    const sdl::CachedTexture* t = cache.get(c.file, c.width, c.height, c.exact);
     ASSERT_NE(t, nullptr);
     EXPECT_GE(t->width, c.width);
     EXPECT_GE(t->height, c.height);
-    EXPECT_LE(std::min(double(t->width) / c.width, double(t->height) / c.height), 1.045)
-        << "one side is no larger than needed";
-    EXPECT_EQ(cache.get(c.file, c.width, c.height), t) << "the second request is served from the cache";
+    EXPECT_LE(std::min(double(t->width) / c.width, double(t->height) / c.height), c.slack);
+    EXPECT_EQ(cache.get(c.file, c.width, c.height, c.exact), t) << "the second request is served from the cache";
   }
-  EXPECT_EQ(cache.size(), 4u);
+  EXPECT_EQ(cache.size(), 5u);
 }
 
 TEST_F(SpriteCacheTest, TexturesUnusedForAWhileAreLetGo) {
