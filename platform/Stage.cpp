@@ -144,17 +144,20 @@ void Stage::runComponents(float dt) {
 }
 
 void Stage::runTriggers() {
-  colliders_ = scene_->findComponents<Collider2D>();
+  colliders_.clear();
+  for (std::size_t i = 0; i < scene_->rootCount(); ++i) {
+    scene_->root(i).collectComponentsInChildren(colliders_);
+  }
   if (colliders_.size() < 2 && touching_.empty()) return;
-  std::vector<std::pair<const Collider2D*, const Collider2D*>> now;
+  touchingNow_.clear();
   for (std::size_t i = 0; i < colliders_.size(); ++i) {
     for (std::size_t j = i + 1; j < colliders_.size(); ++j) {
       Collider2D* a = colliders_[i];
       Collider2D* b = colliders_[j];
       if (!a->enabled() || !b->enabled() || !(a->isTrigger || b->isTrigger)) continue;
       if (&a->gameObject() == &b->gameObject() || !overlaps(*a, *b)) continue;
-      now.emplace_back(a, b);
-      if (std::find(touching_.begin(), touching_.end(), now.back()) != touching_.end()) continue;
+      touchingNow_.emplace_back(a, b);
+      if (std::find(touching_.begin(), touching_.end(), touchingNow_.back()) != touching_.end()) continue;
       GameObject& oa = a->gameObject();
       GameObject& ob = b->gameObject();
       for (std::size_t k = 0; k < oa.componentCount(); ++k) {
@@ -165,7 +168,7 @@ void Stage::runTriggers() {
       }
     }
   }
-  touching_ = std::move(now);
+  std::swap(touching_, touchingNow_);
 }
 
 void Stage::invoke(const GameObject* owner, float seconds, std::function<void()> fn) {

@@ -102,6 +102,7 @@ class Stage {
   std::vector<Component*> live_;  // reused every frame
   std::vector<Collider2D*> colliders_;
   std::vector<std::pair<const Collider2D*, const Collider2D*>> touching_;
+  std::vector<std::pair<const Collider2D*, const Collider2D*>> touchingNow_;
   double time_ = 0.0;
   float deltaTime_ = 0.0f;
   std::uint64_t frameCount_ = 0;

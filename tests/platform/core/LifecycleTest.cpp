@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Collider2D.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Stage.h"
@@ -217,6 +218,32 @@ TEST(DelayedDestroyTest, ObjectLivesUntilItsTime) {
   EXPECT_NE(scene.find("A"), nullptr);
   stage.runFor(0.2, 0.05f);
   EXPECT_EQ(scene.find("A"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TriggerTest, ContactIsReportedOnceWhenItBeginsAndAgainAfterSeparating) {
+  struct Counter : platform::Component {
+    int contacts = 0;
+    void onTriggerEnter2D(platform::GameObject&) override { ++contacts; }
+  };
+  platform::Stage stage;
+  platform::Scene& scene = stage.openEmptyScene("T");
+  platform::GameObject& a = scene.createObject("A");
+  platform::GameObject& b = scene.createObject("B");
+  a.addComponent<platform::Collider2D>();
+  b.addComponent<platform::Collider2D>().isTrigger = false;
+  Counter& counter = a.addComponent<Counter>();
+  b.transform().localPosition = {0.5f, 0, 0};
+  stage.run(3, 0.01f);
+  EXPECT_EQ(counter.contacts, 1);
+  b.transform().localPosition = {5, 0, 0};
+  stage.run(2, 0.01f);
+  b.transform().localPosition = {0.2f, 0, 0};
+  stage.run(2, 0.01f);
+  EXPECT_EQ(counter.contacts, 2);
 }
 
 }  // namespace
