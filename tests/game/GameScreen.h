@@ -20,6 +20,7 @@
 #include "game/bonus/MiniGame.h"
 #include "platform/Prefab.h"
 #include "platform/Stage.h"
+#include "platform/services/NumberFormat.h"
 #include "platform/services/RecordingAudio.h"
 #include "platform/services/TestAdService.h"
 #include "platform/services/VirtualClock.h"
