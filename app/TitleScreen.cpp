@@ -63,7 +63,9 @@ void TitleScreen::update(float /*dt*/) {
       }
     }
   }
-  if (DailyBonusTimer::grantIfDue(now()) && MBPrefab && Holder) {
+  // Once Play is pressed the screen is leaving: a box opened now would go with it before the
+  // player could collect, so a bonus that falls due now waits for the game screen.
+  if (CanClick && DailyBonusTimer::grantIfDue(now()) && MBPrefab && Holder) {
     MessageBox::Show(*MBPrefab, *Holder, MessageBoxTexts::dailyBonus(),
                      [this](int answer) { DONE_MessageBox(answer); });
   }

@@ -125,6 +125,19 @@ TEST_F(TitleScreenTest, DailyBonusCollectedOnTheTitleSurvivesACrash) {
   EXPECT_EQ(flushed("Tamberlyn_credits"), platform::PreferenceValue(25000));
 }
 
+TEST_F(TitleScreenTest, BonusFallingDueAfterPlayIsLeftForTheGame) {
+  ads().setReady(false);
+  open();
+  const platform::Ticks due = GlobalVars::NextDailyBonusTimeStamp;
+  press("BUTTON_CLICK_Play");
+  clock().advance(20 * platform::kTicksPerHour);
+  runFor(0.5);
+  EXPECT_EQ(stage.scene().find("MessageBox"), nullptr);
+  EXPECT_EQ(GlobalVars::NextDailyBonusTimeStamp, due);  // still due when the game starts
+  runFor(0.6);
+  EXPECT_EQ(stage.scene().name(), "Game");
+}
+
 TEST_F(TitleScreenTest, NotificationsAnswerPaysOnlyForOK) {
   TitleScreen& title = open();
   title.DONE_MessageBoxNotifications(velmora::MessageBox::kCancel);
