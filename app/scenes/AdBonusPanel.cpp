@@ -47,8 +47,8 @@ AdBonusGame& buildAdBonusPanel(platform::Scene& scene, platform::GameObject* par
     game->SOUND_CoffinOpen = art::clip("cover_open.wav");
     game->SmokePrefab = smokeTemplate();
 
-    ui::image(panel, "Background", gameArt("adbonus_panel.svg", kPanelSize, art::kNavy), {0.0f, 0.0f}, kLayer);
-    ui::label(panel, "Title", "PICK A LOCKER!", {0.0f, kTitleY},
+    ui::image(panel, "AdBonusBackground", gameArt("adbonus_panel.svg", kPanelSize, art::kNavy), {0.0f, 0.0f}, kLayer);
+    ui::label(panel, "AdBonusTitle", "PICK A LOCKER!", {0.0f, kTitleY},
               {0.6f, {7.6f, 1.0f}, art::kGold, platform::TextAlign::Center, true}, kLayer);
 
     for (int i = 0; i < 3; ++i) {

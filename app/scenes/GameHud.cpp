@@ -41,7 +41,7 @@ void caption(platform::GameObject& root, std::string name, std::string text, glm
 
 // "LEVEL 3" and the meter under it, left-anchored so that it fills to the right.
 Leveling& buildLevel(platform::GameObject& root, SunportGUI& gui) {
-  caption(root, "LevelCaption", "LEVEL", {-6.9f, 0.15f}, style(0.26f, {1.2f, 0.35f}, art::kGold, platform::TextAlign::Center, true));
+  caption(root, "HudLevelCaption", "LEVEL", {-6.9f, 0.15f}, style(0.26f, {1.2f, 0.35f}, art::kGold, platform::TextAlign::Center, true));
   gui.level = &value(root, "level", {-5.8f, 0.15f}, style(0.34f, {1.0f, 0.4f}, art::kWhite, platform::TextAlign::Center, true));
 
   const glm::vec2 meterAt{-6.3f, -0.25f};
@@ -74,16 +74,17 @@ void buildJackpots(platform::GameObject& root, SunportGUI& gui) {
 void buildStats(platform::GameObject& root, SunportGUI& gui) {
   struct Row {
     const char* caption;
+    const char* captionName;
     const char* name;
     platform::TextLabel** label;
   };
-  const std::array<Row, 4> rows{{{"BET", "bet", &gui.bet},
-                                 {"LINES", "lines", &gui.lines},
-                                 {"WON", "won", &gui.won},
-                                 {"CREDITS", "credits", &gui.credits}}};
+  const std::array<Row, 4> rows{{{"BET", "HudBetCaption", "bet", &gui.bet},
+                                 {"LINES", "HudLinesCaption", "lines", &gui.lines},
+                                 {"WON", "HudWonCaption", "won", &gui.won},
+                                 {"CREDITS", "HudCreditsCaption", "credits", &gui.credits}}};
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const float y = 0.3f - 0.25f * static_cast<float>(r);
-    caption(root, std::string(rows[r].name) + "Caption", rows[r].caption, {5.1f, y},
+    caption(root, rows[r].captionName, rows[r].caption, {5.1f, y},
             style(0.2f, {1.2f, 0.25f}, art::kGold, platform::TextAlign::Right, true));
     *rows[r].label = &value(root, rows[r].name, {6.6f, y}, style(0.2f, {1.6f, 0.25f}, art::kWhite, platform::TextAlign::Left));
   }
