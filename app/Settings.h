@@ -7,10 +7,10 @@
 namespace velmora {
 
 struct Settings {
-  std::string publisherName = "Lumo Games";
-  std::string webAddress = "www.lumogames.example";
+  std::string publisherName = "Velmora Studio";
+  std::string webAddress = "www.velmora.example";
   // Where "More Games" sends the player: a store search for the publisher's games.
-  std::string storeLink = "https://play.google.com/store/search?q=pub:Lumo%20Games&c=apps";
+  std::string storeLink = "https://play.google.com/store/search?q=pub:Velmora%20Studio&c=apps";
   std::string adGameId = "velmora-house";
   bool adsReadyAtStart = true;
   std::string version = VELMORA_VERSION;

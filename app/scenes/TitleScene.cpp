@@ -21,11 +21,11 @@ void buildTitleScene(platform::Scene& scene, const Settings& settings, const UiT
   title.Config = settings;
   title.Screen = &root.addComponent<platform::CanvasGroup>();
   auto& music = root.addComponent<platform::AudioSource>();
-  music.clip = art::clip("title_music.ogg");
+  music.clip = art::clip("title_music.wav");
   music.loop = true;
   music.playOnAwake = true;
   title.ButtonSound = art::clip("click.wav");
-  title.MusicEndSound = art::clip("music_end.wav");
+  title.MusicEndSound = art::clip("title_end.wav");
   title.MBPrefab = templates.messageBox;
   title.OptionsScreen = templates.optionsWindow;
 

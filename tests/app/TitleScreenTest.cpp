@@ -69,7 +69,7 @@ TEST_F(TitleScreenTest, PlayStopsTheMusicAndPlaysTheJingleAndClick) {
   open();
   ASSERT_TRUE(press("BUTTON_CLICK_Play"));
   EXPECT_FALSE(titleMusicPlaying());
-  EXPECT_EQ(audio().playCount("audio/music_end.wav"), 1);
+  EXPECT_EQ(audio().playCount("audio/title_end.wav"), 1);
   EXPECT_EQ(audio().playCount("audio/click.wav"), 1);
 }
 
@@ -80,7 +80,7 @@ TEST_F(TitleScreenTest, PlayWithMusicAndSoundOffIsSilent) {
   open();
   EXPECT_FALSE(titleMusicPlaying());
   press("BUTTON_CLICK_Play");
-  EXPECT_EQ(audio().playCount("audio/music_end.wav"), 0);
+  EXPECT_EQ(audio().playCount("audio/title_end.wav"), 0);
   EXPECT_EQ(audio().playCount("audio/click.wav"), 0);
 }
 
