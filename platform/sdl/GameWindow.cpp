@@ -6,6 +6,17 @@
 
 namespace platform::sdl {
 
+std::string GameWindow::driverProblem() {
+  const char* current = SDL_GetCurrentVideoDriver();
+  const std::string driver = current ? current : "";
+  const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const std::string requested = hint ? hint : "";
+  if ((driver == "offscreen" || driver == "dummy") && requested.find(driver) == std::string::npos) {
+    return "no display to open a window on (SDL could only offer its '" + driver + "' driver)";
+  }
+  return {};
+}
+
 std::unique_ptr<GameWindow> GameWindow::open(const std::string& title, int width, int height, bool vsync,
                                              std::string& error) {
   // Touches arrive as finger events; mouse events made up from them would press twice.
@@ -17,6 +28,7 @@ std::unique_ptr<GameWindow> GameWindow::open(const std::string& title, int width
     return nullptr;
   }
   std::unique_ptr<GameWindow> w(new GameWindow());
+  if (error = driverProblem(); !error.empty()) return nullptr;
   w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 std::max(width, 1), std::max(height, 1),
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

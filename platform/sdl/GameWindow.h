@@ -12,6 +12,10 @@ namespace platform::sdl {
 
 class GameWindow {
  public:
+  // With the video subsystem started: why its driver cannot show a window to anyone, or empty.
+  // SDL falls back to drivers that draw nowhere when there is no display; those count only when
+  // asked for by name (SDL_VIDEODRIVER=offscreen for tests and screenshots).
+  static std::string driverProblem();
   // nullptr with the reason in error when no window can be opened.
   static std::unique_ptr<GameWindow> open(const std::string& title, int width, int height, bool vsync,
                                           std::string& error);

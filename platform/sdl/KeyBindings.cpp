@@ -18,9 +18,9 @@ bool fireHandler(const std::string& handler, const DrawList& list) {
 
 }  // namespace
 
-std::optional<KeyBindings> KeyBindings::parse(const Spec& spec, std::string& error) {
+std::optional<KeyBindings> KeyBindings::parse(const Table& table, std::string& error) {
   KeyBindings out;
-  for (const auto& [name, handlers] : spec) {
+  for (const auto& [name, handlers] : table) {
     const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
     if (key == SDLK_UNKNOWN) {
       error = "unknown key name '" + name + "' in the key bindings (SDL key names: \"Space\", \"Return\", \"Escape\", \"A\", ...)";

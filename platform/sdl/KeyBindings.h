@@ -13,10 +13,10 @@ namespace platform::sdl {
 
 class KeyBindings {
  public:
-  using Spec = std::vector<std::pair<std::string, std::vector<std::string>>>;
+  using Table = std::vector<std::pair<std::string, std::vector<std::string>>>;
 
   // Refuses a key name SDL does not know, saying which one in error.
-  static std::optional<KeyBindings> parse(const Spec& spec, std::string& error);
+  static std::optional<KeyBindings> parse(const Table& table, std::string& error);
 
   // Fires the first binding of the key that finds an active, interactable button (by its
   // binding, "CLICK_Spin" or "CLICK_Shoot 2") or toggle (by its handler), topmost first.

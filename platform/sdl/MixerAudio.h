@@ -2,7 +2,8 @@
 // Sound through SDL_mixer: clips are WAV or OGG files under the assets folder, loaded once and
 // kept. Every voice takes a free mixer channel; when all are busy the oldest one-shot gives its
 // channel up (looping voices are never cut short). A clip that cannot be loaded is reported
-// once and plays as silence (voice 0).
+// once and plays as silence (voice 0). SDL_mixer's device belongs to the whole process, so one
+// MixerAudio exists at a time.
 #include <map>
 #include <memory>
 #include <string>

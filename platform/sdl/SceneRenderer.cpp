@@ -212,7 +212,7 @@ void SceneRenderer::drawText(const PixelAffine& at, const std::string& text, flo
   const bool upright = std::abs(at.ax.y) < 1e-4f && std::abs(at.ay.x) < 1e-4f && at.ax.x > 0.0f &&
                        at.ay.y < 0.0f && wanted < static_cast<float>(TextCache::kMaxPixelSize);
 
-  std::size_t lineCount = 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+  const std::size_t lineCount = 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
   std::size_t start = 0;
   for (std::size_t i = 0; i < lineCount; ++i) {
     const std::size_t end = std::min(text.find('\n', start), text.size());

@@ -33,11 +33,7 @@ int takeScreenshot(Stage& stage, const WindowOptions& options, const std::functi
 
 bool displayAvailable() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  // With no display SDL falls back to drivers that draw nowhere; they count only when asked for.
-  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-  const std::string requested = hint ? hint : "";
-  if ((driver == "offscreen" || driver == "dummy") && requested.find(driver) == std::string::npos) {
+  if (!GameWindow::driverProblem().empty()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }

@@ -33,8 +33,8 @@ struct WindowOptions {
 bool displayAvailable();
 
 // Runs the stage in a window until it is closed, Escape quits or perFrame (called after every
-// frame) returns false. Returns the exit status: 0, or 1 with a message on stderr when the window,
-// a key binding or the screenshot fails.
+// frame) returns false. Returns the exit status: 0, or 1 with a logged message when there is no
+// display, a key binding names an unknown key or the screenshot cannot be written.
 int runWindowed(Stage& stage, const WindowOptions& options, std::function<bool()> perFrame = {});
 
 // SDL_mixer output for clips under assetsDir; a silent output (with one log line) when the

@@ -147,4 +147,21 @@ TEST_F(RunnerTest, DisplayIsAvailableOnlyWhereAWindowCanOpen) {
   EXPECT_FALSE(sdl::displayAvailable());
 }
 
+TEST_F(RunnerTest, WithoutADisplayTheWindowRefusesToRunInvisibly) {
+  // SDL falls back to its offscreen driver when nothing else works; unasked, that is no display.
+  const char* display = std::getenv("DISPLAY");
+  const std::string savedDisplay = display ? display : "";
+  unsetenv("SDL_VIDEODRIVER");
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  log::Capture capture;
+  const bool available = sdl::displayAvailable();
+  const int status = available ? 0 : sdl::runWindowed(stage, sdl::WindowOptions{});
+  if (display) setenv("DISPLAY", savedDisplay.c_str(), 1);
+  if (available) GTEST_SKIP() << "this machine has a display without X or Wayland";
+  EXPECT_EQ(status, 1);
+  EXPECT_TRUE(capture.contains("no display")) << "the loop never started";
+  EXPECT_EQ(stage.frameCount(), 0u);
+}
+
 }  // namespace
