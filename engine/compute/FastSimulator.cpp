@@ -14,7 +14,7 @@ namespace slots {
 
 std::vector<std::string> FastSimulator::check(const SlotConfig& config, const SimulationSettings& settings) {
   std::vector<std::string> problems = SimulationLimits::check(config, settings);
-  for (auto& p : SimulationTables::check(config, settings)) problems.push_back(std::move(p));
+  for (auto& p : SimulationTables::check(config)) problems.push_back(std::move(p));
   return problems;
 }
 

@@ -58,7 +58,7 @@ void buildDraw(SimulationTables::ReelDraw& d, int symbols) {
 
 }  // namespace
 
-std::vector<std::string> SimulationTables::check(const SlotConfig& config, const SimulationSettings&) {
+std::vector<std::string> SimulationTables::check(const SlotConfig& config) {
   std::vector<std::string> problems;
   if (config.symbolSets.size() > static_cast<std::size_t>(maxSets)) {
     problems.push_back("the fast simulator takes up to " + std::to_string(maxSets) + " symbol sets, the machine has " +

@@ -46,7 +46,7 @@ class SimulationTables {
   };
 
   // What the fast simulator cannot take beyond SimulationLimits; empty when it can run.
-  static std::vector<std::string> check(const SlotConfig& config, const SimulationSettings& settings);
+  static std::vector<std::string> check(const SlotConfig& config);
 
   // Requires a configuration that passes SimulationLimits::check and check above.
   SimulationTables(const SlotConfig& config, const SimulationSettings& settings);
