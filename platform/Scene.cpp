@@ -10,8 +10,14 @@ namespace platform {
 Scene::Scene(Stage& stage, std::string name) : stage_(&stage), name_(std::move(name)) {}
 
 Scene::~Scene() {
-  // Destroy what is left with its hooks, so components can let go of what they hold.
-  while (!roots_.empty()) destroyNow(*roots_.back());
+  // Leaving a scene: every disable hook first, then every destroy hook, and only then free the
+  // objects, so a component may still touch objects of other roots from its hooks.
+  for (std::size_t i = 0; i < roots_.size(); ++i) {
+    if (roots_[i]->activeInHierarchy()) roots_[i]->deactivateTree();
+  }
+  for (std::size_t i = 0; i < roots_.size(); ++i) runDestroyHooks(*roots_[i]);
+  pendingDestroys_.clear();
+  roots_.clear();
 }
 
 GameObject& Scene::createObject(std::string objectName, GameObject* parent) {
@@ -62,21 +68,22 @@ void Scene::processDestroys(double now, bool all) {
 
 void Scene::destroyNow(GameObject& object) {
   if (object.activeInHierarchy()) object.deactivateTree();
-  std::function<void(GameObject&)> finish = [&](GameObject& o) {
-    o.pendingDestroy_ = true;
-    for (auto& c : o.components_) {
-      if (c->awoken_ && !c->destroyed_) {
-        c->destroyed_ = true;
-        c->onDestroy();
-      }
-    }
-    for (std::size_t i = 0; i < o.children_.size(); ++i) finish(*o.children_[i]);
-    stage_->forgetObject(o);
-    forgetPending(o);
-    std::erase(persistent_, &o);
-  };
-  finish(object);
+  runDestroyHooks(object);
   std::unique_ptr<GameObject> gone = object.detach();
+}
+
+void Scene::runDestroyHooks(GameObject& o) {
+  o.pendingDestroy_ = true;
+  for (auto& c : o.components_) {
+    if (c->awoken_ && !c->destroyed_) {
+      c->destroyed_ = true;
+      c->onDestroy();
+    }
+  }
+  for (std::size_t i = 0; i < o.children_.size(); ++i) runDestroyHooks(*o.children_[i]);
+  stage_->forgetObject(o);
+  forgetPending(o);
+  std::erase(persistent_, &o);
 }
 
 void Scene::forgetPending(const GameObject& object) {

@@ -85,6 +85,7 @@ class Scene {
   void activateRoots();
   void processDestroys(double now, bool all);
   void destroyNow(GameObject& object);
+  void runDestroyHooks(GameObject& object);
   void forgetPending(const GameObject& object);
   std::unique_ptr<GameObject> takeRoot(GameObject& object);
 

@@ -247,3 +247,31 @@ TEST(TriggerTest, ContactIsReportedOnceWhenItBeginsAndAgainAfterSeparating) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SceneTeardownTest, EveryDisableHookRunsBeforeAnyObjectIsDestroyed) {
+  struct Watched : platform::Component {
+    bool* destroyed;
+    void onDestroy() override { *destroyed = true; }
+  };
+  struct Watcher : platform::Component {
+    bool* otherDestroyed;
+    bool* result;
+    void onDisable() override { *result = !*otherDestroyed; }
+  };
+  bool aDestroyed = false;
+  bool watcherSawAAlive = false;
+  {
+    platform::Stage stage;
+    platform::Scene& scene = stage.openEmptyScene("T");
+    scene.createObject("A").addComponent<Watched>().destroyed = &aDestroyed;
+    Watcher& w = scene.createObject("B").addComponent<Watcher>();
+    w.otherDestroyed = &aDestroyed;
+    w.result = &watcherSawAAlive;
+  }
+  EXPECT_TRUE(aDestroyed);
+  EXPECT_TRUE(watcherSawAAlive) << "a later root's disable hook ran after an earlier root was destroyed";
+}
+
+}  // namespace
