@@ -89,6 +89,9 @@ void GameController::subscribe() {
       Slot::OnLineWinDisplayed,
       [this](const slots::SlotWinDataRef& win, bool isFirstLoop) { OnLineWinDisplayed(win, isFirstLoop); }));
   connections_.push_back(platform::connect(Slot::OnSpinInsufficentCredits, [this] { OnSpinInsufficentCredits(); }));
+  // The readout catches up when a win has been counted into the balance, also after the win
+  // display has stopped refreshing it (a refused spin, a changed bet).
+  connections_.push_back(platform::connect(Slot::OnCompletedCreditCountOff, [this](int) { UpdateTickets(); }));
 }
 
 // Only the screen that is showing hears the machine: a controller that goes with its scene
@@ -121,9 +124,12 @@ void GameController::PlayStopSound() { PlaySound(ReelsStopSound); }
 
 void GameController::UpdateTickets() {
   if (!Credits) return;
+  const int target = Credits->totalCreditsReadout();
+  // Asked again for the value it is counting to (NextSpin follows the display's own refresh in
+  // the same frame), a running count goes on rather than jump to its end.
+  if (target == LastTickets && stage().tweens().isKeyRunning("DecTickets", &gameObject())) return;
   const int old = LastTickets;
-  LastTickets = Credits->totalCreditsReadout();
-  const int target = LastTickets;
+  LastTickets = target;
   if (TicketsText) TicketsText->text = platform::formatN0(target);
   scopedTween(
       gameObject(), "DecTickets", static_cast<float>(old), static_cast<float>(target), kTicketsCountSeconds,

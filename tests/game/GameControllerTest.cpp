@@ -172,6 +172,18 @@ TEST(GameControllerAutoSpin, ARefusedAutoSpinUnlocksTheControlsAndStopsAutoSpin)
   EXPECT_FALSE(g.controller->SoundPlayer->isPlaying()) << "no spin loop without a spin";
 }
 
+TEST(GameControllerAutoSpin, AfterARefusedSpinTheTicketsStillReachTheBalance) {
+  GameScreen g;
+  lockAsASpinWould(g);
+  g.credits->credits = 0;
+  g.credits->awardWin(10);  // counting in, but 10 does not cover a bet of 20
+  g.controller->AutoSpin->setIsOnWithoutNotify(true);
+  g.controller->NextSpin();
+  ASSERT_TRUE(g.controlsEnabled());
+  g.runFor(2.6);  // the count-off ends, and the readout follows it
+  EXPECT_EQ(g.controller->TicketsText->text, "10");
+}
+
 TEST(GameControllerAutoSpin, SpinsFollowOneAnotherUntilSwitchedOff) {
   GameScreen g;
   int spins = 0;
