@@ -4,6 +4,7 @@
 
 #include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
+#include "platform/LineRenderer.h"
 #include "platform/Stage.h"
 
 namespace platform::sdl {
@@ -24,6 +25,28 @@ void DrawList::build(const Scene& scene) {
                    });
   targets_.clear();
   for (const SortedTarget& t : sortedTargets_) targets_.push_back(t.target);
+  for (std::size_t begin = 0; begin < items_.size();) {
+    std::size_t end = begin + 1;
+    while (end < items_.size() && items_[end].layer == items_[begin].layer && items_[end].order == items_[begin].order) {
+      ++end;
+    }
+    widerLinesFirst(begin, end);
+    begin = end;
+  }
+}
+
+void DrawList::widerLinesFirst(std::size_t begin, std::size_t end) {
+  lineSlots_.clear();
+  lines_.clear();
+  for (std::size_t i = begin; i < end; ++i) {
+    if (const auto* line = dynamic_cast<const LineRenderer*>(items_[i].renderable)) {
+      lineSlots_.push_back(i);
+      lines_.push_back({items_[i], std::max(line->startWidth, line->endWidth)});
+    }
+  }
+  if (lines_.size() < 2) return;
+  std::stable_sort(lines_.begin(), lines_.end(), [](const WideItem& a, const WideItem& b) { return a.width > b.width; });
+  for (std::size_t k = 0; k < lines_.size(); ++k) items_[lineSlots_[k]] = lines_[k].item;
 }
 
 void DrawList::collect(const GameObject& object, float alpha) {

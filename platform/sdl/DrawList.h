@@ -1,7 +1,8 @@
 #pragma once
 // What one frame draws, back to front: every active renderer of a scene ordered by the stage's
 // sorting layers, then sorting order, then hierarchy order, each with the product of the alphas
-// of the canvas groups around it; and the buttons and toggles in the same order (a pointer
+// of the canvas groups around it (line renderers that tie on layer and order draw the wider
+// first, so that an outline lies under the line it outlines whichever was made first); and the buttons and toggles in the same order (a pointer
 // target sorts with the first renderer on its object, or in the "UI" layer when it has none).
 #include <vector>
 
@@ -32,13 +33,21 @@ class DrawList {
     int layer;
     int order;
   };
+  struct WideItem {
+    DrawItem item;
+    float width;
+  };
   void collect(const GameObject& object, float alpha);
   void addTarget(const GameObject& object, PointerTarget target);
+  // Reorders the line renderers among items [begin, end), which tie on layer and order.
+  void widerLinesFirst(std::size_t begin, std::size_t end);
 
   const Stage* stage_ = nullptr;
   std::vector<DrawItem> items_;
   std::vector<SortedTarget> sortedTargets_;
   std::vector<PointerTarget> targets_;
+  std::vector<std::size_t> lineSlots_;  // reused every frame
+  std::vector<WideItem> lines_;
 };
 
 }  // namespace platform::sdl

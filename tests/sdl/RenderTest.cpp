@@ -313,3 +313,25 @@ TEST_F(RenderTest, UnusableSpriteFilesDrawTheirFlatColourAndAreReportedOnce) {
 }
 
 }  // namespace
+
+TEST_F(RenderTest, AnOutlineLiesUnderTheLineItOutlinesWhicheverIsMadeFirst) {
+  // A payline is a coloured line and a wider dark copy on the same points, in the same layer.
+  for (const bool outlineFirst : {true, false}) {
+    SCOPED_TRACE(outlineFirst ? "outline made first" : "outline made last");
+    freshScene();
+    auto addLine = [&](const char* name, float width, glm::vec4 colour) {
+      auto& line = object(name).addComponent<LineRenderer>();
+      line.points = {{-6, 0, 0}, {6, 0, 0}};
+      line.startWidth = line.endWidth = width;
+      line.startColor = line.endColor = colour;
+    };
+    if (outlineFirst) addLine("Outline", 1.0f, kGreenColor);
+    addLine("Line", 0.4f, kRedColor);
+    if (!outlineFirst) addLine("Outline", 1.0f, kGreenColor);
+    flat(object("Sprite"), {0.5f, 0.5f}, glm::vec4(1, 1, 1, 1)).sortingLayer = "Default";
+    render(512, 288);
+    EXPECT_TRUE(colorNear(at({-3, 0}), kRed));
+    EXPECT_TRUE(colorNear(at({-3, 0.4f}), kGreen));
+    EXPECT_TRUE(colorNear(at({0, 0}), kWhite)) << "other renderers keep their hierarchy order";
+  }
+}
