@@ -17,52 +17,17 @@
 #include "platform/GameObject.h"
 #include "platform/Stage.h"
 #include "platform/services/Log.h"
+#include "tools/GridArgument.h"
 
 namespace slotsim {
 
 namespace {
 
 using Json = nlohmann::ordered_json;
-using Grid = std::vector<std::vector<int>>;
 
 constexpr float kFrame = 1.0f / 60.0f;
 // Far longer than any spin, anticipation included; a machine still spinning then never stops.
 constexpr double kSpinLimitSeconds = 600.0;
-
-// The grid as the machine's supplied result, or the reason it does not fit the machine.
-std::variant<Grid, std::string> parseGrid(const std::string& text, const slots::SlotConfig& slot) {
-  const Json grid = Json::parse(text, nullptr, false);
-  if (grid.is_discarded()) return "--grid: not valid JSON: " + text;
-  const int rows = slot.reelHeight - 2 * slot.reelIndent;
-  const std::string shape = std::to_string(slot.numberOfReels) + " reels of " + std::to_string(rows) + " visible rows";
-  if (!grid.is_array() || grid.size() != static_cast<std::size_t>(slot.numberOfReels)) {
-    return "--grid: expected an array of " + std::to_string(slot.numberOfReels) + " reels (the machine has " + shape +
-           ")";
-  }
-  Grid result;
-  for (std::size_t r = 0; r < grid.size(); ++r) {
-    const Json& reel = grid[r];
-    if (!reel.is_array() || reel.size() != static_cast<std::size_t>(rows)) {
-      return "--grid: reel " + std::to_string(r) + " must be an array of " + std::to_string(rows) +
-             " symbol indices, one per visible row from the top";
-    }
-    auto& column = result.emplace_back();
-    for (std::size_t k = 0; k < reel.size(); ++k) {
-      const std::string cell = "--grid: reel " + std::to_string(r) + " row " + std::to_string(k);
-      if (!reel[k].is_number_integer()) return cell + ": expected a symbol index, found " + reel[k].dump();
-      const auto v = reel[k].get<long long>();
-      if (v < 0 || v >= static_cast<long long>(slot.symbolPrefabs.size())) {
-        return cell + ": symbol " + std::to_string(v) + " does not exist (the machine has " +
-               std::to_string(slot.symbolPrefabs.size()) + " symbols)";
-      }
-      if (!slot.symbolPrefabs[static_cast<std::size_t>(v)]) {
-        return cell + ": symbol " + std::to_string(v) + " has no template, so it cannot stand on a reel";
-      }
-      column.push_back(static_cast<int>(v));
-    }
-  }
-  return result;
-}
 
 // Sets the bet and the lines asked for; an empty text when they fit the machine.
 std::string applyWager(const EvaluateRequest& request, slots::MachineDefinition& machine) {
@@ -140,9 +105,8 @@ EvaluateResult evaluateGrid(const EvaluateRequest& request, std::ostream& out, s
   }
   slots::MachineDefinition& machine = *loaded.machine;
   const std::string where = request.machine.string() + ": ";
-  if (machine.slot.numberOfReels < 1 || machine.slot.reelHeight - 2 * machine.slot.reelIndent < 1) {
-    err << where << "the machine shows no cells (" << machine.slot.numberOfReels << " reels, " << machine.slot.reelHeight
-        << " rows with " << machine.slot.reelIndent << " hidden at each end)\n";
+  if (const std::string problem = shapeProblem(machine.slot); !problem.empty()) {
+    err << where << problem << '\n';
     return EvaluateUnusable;
   }
   auto grid = parseGrid(request.grid, machine.slot);
