@@ -13,14 +13,15 @@ namespace {
 constexpr const char* kLayer = "UI";
 constexpr glm::vec4 kBar{0.04f, 0.08f, 0.19f, 1.0f};
 
+// The bars draw over the reels' hidden rows and under the cabinet, whose crest stands on the top bar.
 platform::Image& bar(platform::GameObject& root, const char* name, float top, float bottom) {
   platform::Image& image = ui::image(root, name, platform::makeSprite("", {16.0f, top - bottom}, kBar),
-                                     {0.0f, (top + bottom) / 2.0f}, kLayer);
-  image.sortingOrder = -10;
+                                     {0.0f, (top + bottom) / 2.0f}, layout::kOverReels);
+  image.sortingOrder = layout::kBarOrder;
   const float edge = top > 0.0f ? bottom : top;
   ui::image(image.gameObject(), "Edge", platform::makeSprite("", {16.0f, 0.05f}, art::kGold),
-            {0.0f, edge - (top + bottom) / 2.0f}, kLayer)
-      .sortingOrder = -9;
+            {0.0f, edge - (top + bottom) / 2.0f}, layout::kOverReels)
+      .sortingOrder = layout::kBarOrder + 1;
   return image;
 }
 
@@ -44,29 +45,29 @@ void buildSides(platform::GameObject& root, GameController& c) {
   bar(root, "TopBar", 4.5f, layout::kTopBarBottom);
 
   ui::image(root, "TicketsPanel", art::game("tickets_panel.svg", {2.75f, 0.72f}, art::kRed),
-            {layout::kLeftColumn, 2.35f}, kLayer);
-  c.TicketsText = &ui::label(root, "TicketsText", "", {layout::kLeftColumn + 0.42f, 2.35f},
+            {layout::kLeftColumn, 2.1f}, kLayer);
+  c.TicketsText = &ui::label(root, "TicketsText", "", {layout::kLeftColumn + 0.42f, 2.1f},
                              {0.4f, {1.8f, 0.55f}, art::kWhite, platform::TextAlign::Center, true}, kLayer);
 
   platform::GameObject& panel =
       ui::image(root, "FreeSpinsPanel", art::game("freespin_panel.svg", {2.75f, 0.6f}, {0.35f, 0.2f, 0.6f, 1.0f}),
-                {layout::kLeftColumn, 1.4f}, kLayer)
+                {layout::kLeftColumn, 1.15f}, kLayer)
           .gameObject();
   c.FreeSpinsText = &ui::label(panel, "FreeSpinsText", "", {0.3f, 0.0f},
                                {0.26f, {2.0f, 0.45f}, art::kWhite, platform::TextAlign::Center, true}, kLayer);
 
-  c.NextBonusText = &ui::label(root, "NextBonusText", "", {layout::kLeftColumn, -2.35f},
+  c.NextBonusText = &ui::label(root, "NextBonusText", "", {layout::kLeftColumn, -2.45f},
                                {0.24f, {2.8f, 0.4f}, art::kCream}, kLayer);
 
   // The caption and its bar fade together.
-  c.LineWinText = &ui::label(root, "LineWinText", "", {0.0f, -2.62f},
+  c.LineWinText = &ui::label(root, "LineWinText", "", {0.0f, -2.68f},
                              {0.4f, {7.0f, 0.55f}, art::kGold, platform::TextAlign::Center, true}, kLayer);
   c.LineWinText->gameObject().addComponent<platform::CanvasGroup>();
   ui::image(c.LineWinText->gameObject(), "CaptionBar", art::game("caption_bar.svg", {7.2f, 0.6f}), {0.0f, 0.0f},
             kLayer)
       .sortingOrder = -1;
 
-  const float y = 2.35f;
+  const float y = 2.1f;
   c.ButtonHelp = &iconButton(root, "ButtonHelp", "CLICK_Help", "help.svg", {layout::kRightColumn - 0.9f, y}, 0.8f,
                              [&c] { c.CLICK_Help(); })
                       .gameObject();

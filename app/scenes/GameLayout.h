@@ -6,13 +6,16 @@
 
 namespace velmora::layout {
 
-inline constexpr glm::vec2 kMachine{0.0f, 0.1f};
-// The cabinet art's reel window lies 20 of its 1000 pixels below its centre.
-inline constexpr float kCabinetPixel = 0.0064f;
+// Low enough that the cabinet's crest stays under the HUD strip's win readout (y 3.15 up).
+inline constexpr glm::vec2 kMachine{0.0f, -0.1f};
+// World units per pixel of the cabinet art: its reel window (740 pixels high) then reaches just
+// past the visible rows and stops short of the hidden ones. The window lies 20 of the art's
+// 1000 pixels below its centre.
+inline constexpr float kCabinetPixel = 4.52f / 740.0f;
 inline constexpr glm::vec2 kCabinet{kMachine.x, kMachine.y + 20.0f * kCabinetPixel};
 
-inline constexpr float kTopBarBottom = 3.0f;
-inline constexpr float kBottomBarTop = -2.95f;
+inline constexpr float kTopBarBottom = 2.68f;
+inline constexpr float kBottomBarTop = -2.8f;
 inline constexpr float kBottomRow = -3.75f;  // the middle of the bottom bar
 // The middles of the columns left and right of the cabinet.
 inline constexpr float kLeftColumn = -6.55f;
@@ -21,6 +24,7 @@ inline constexpr float kRightColumn = 6.6f;
 // The layer and order that draw over the symbols and under paylines and win boxes.
 inline constexpr const char* kOverReels = "Symbols";
 inline constexpr int kReelFrameOrder = 50;
+inline constexpr int kBarOrder = 90;
 inline constexpr int kCabinetOrder = 100;
 
 }  // namespace velmora::layout

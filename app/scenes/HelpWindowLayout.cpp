@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kLayer = "Windows";
 constexpr int kColumns = 3;
 const ui::LabelStyle kHeading{0.3f, {2.6f, 0.4f}, art::kGold, platform::TextAlign::Left, true};
-const ui::LabelStyle kBody{0.26f, {2.6f, 0.4f}, art::kCream, platform::TextAlign::Left};
+const ui::LabelStyle kBody{0.22f, {2.6f, 0.75f}, art::kCream, platform::TextAlign::Left};
 const ui::LabelStyle kNote{0.26f, {10.5f, 0.8f}, art::kCream, platform::TextAlign::Center};
 
 platform::SpriteRef symbolArt(const std::string& name, float size) {
@@ -29,12 +29,12 @@ std::string templateName(const slots::SlotConfig& slot, int symbol) {
   return prefab ? prefab->name : std::string();
 }
 
-// "5 - 400   4 - 100   3 - 25": the paying runs, longest first.
+// "5 - 400\n4 - 100\n3 - 25": the paying runs, longest first, one a line.
 std::string paysText(const std::vector<int>& pays) {
   std::string out;
   for (std::size_t run = pays.size(); run >= 1; --run) {
     if (pays[run - 1] <= 0) continue;
-    if (!out.empty()) out += "   ";
+    if (!out.empty()) out += "\n";
     out += std::to_string(run) + " - " + platform::formatN0(pays[run - 1]);
   }
   return out;
@@ -45,8 +45,8 @@ void entry(platform::GameObject& page, int index, const std::string& icon, const
   const float x = -3.9f + 3.9f * static_cast<float>(index % kColumns);
   const float y = top - 1.45f * static_cast<float>(index / kColumns);
   ui::image(page, "Icon" + std::to_string(index), symbolArt(icon, 1.0f), {x - 1.3f, y}, kLayer);
-  ui::label(page, "Heading" + std::to_string(index), heading, {x + 0.55f, y + 0.2f}, kHeading, kLayer);
-  ui::label(page, "Pays" + std::to_string(index), body, {x + 0.55f, y - 0.2f}, kBody, kLayer);
+  ui::label(page, "Heading" + std::to_string(index), heading, {x + 0.55f, y + 0.42f}, kHeading, kLayer);
+  ui::label(page, "Pays" + std::to_string(index), body, {x + 0.55f, y - 0.16f}, kBody, kLayer);
 }
 
 void buildPaysPage(platform::GameObject& page, const slots::MachineDefinition& machine) {
@@ -56,7 +56,7 @@ void buildPaysPage(platform::GameObject& page, const slots::MachineDefinition& m
     const slots::SetsWrapper& set = slot.symbolSets[s];
     if (set.typeofSet != slots::SetsType::normal || set.symbols.empty() || s >= slot.setPays.size()) continue;
     const std::string name = s < slot.symbolSetNames.size() ? slot.symbolSetNames[s] : std::string();
-    entry(page, shown++, templateName(slot, set.symbols.front()), name, paysText(slot.setPays[s].pays), 2.0f);
+    entry(page, shown++, templateName(slot, set.symbols.front()), name, paysText(slot.setPays[s].pays), 2.2f);
   }
   ui::label(page, "PaysNote", "Line wins pay left to right, times the bet per line.\nWILD stands in for every line symbol.",
             {0.0f, -2.75f}, kNote, kLayer);
@@ -82,8 +82,8 @@ void buildFeaturesPage(platform::GameObject& page) {
               {0.27f, {5.0f, 0.7f}, art::kCream, platform::TextAlign::Left}, kLayer);
   }
   ui::label(page, "Extras",
-            "Wins over 40, 100 and 150 times the bet per line are BIG, HUGE and EPIC wins.\n"
-            "Collect 20,000 tickets every 20 hours, and watch a short video now and then for a reward.",
+            "BIG, HUGE and EPIC wins: over 40, 100 and 150 times the bet per line.\n"
+            "A 20,000 bonus every 20 hours, and a reward for a short video now and then.",
             {0.0f, -2.6f}, kNote, kLayer);
 }
 
@@ -98,7 +98,7 @@ platform::GameObject& buildHelpWindow(platform::GameObject& root, const slots::M
   ui::image(window, "Backdrop", platform::makeSprite("", {16.0f, 9.0f}, {0.0f, 0.0f, 0.0f, 0.55f}), {0.0f, 0.0f},
             kLayer);
   ui::image(window, "Frame", art::game("help_frame.svg", {12.6f, 8.1f}), {0.0f, 0.0f}, kLayer);
-  ui::label(window, "HelpTitle", "HOW TO PLAY", {0.0f, 3.78f},
+  ui::label(window, "HelpTitle", "HOW TO PLAY", {0.0f, 3.55f},
             {0.38f, {3.6f, 0.5f}, art::kWhite, platform::TextAlign::Center, true}, kLayer);
 
   platform::GameObject& page1 = window.scene().createObject("Page1", &window);
