@@ -163,11 +163,6 @@ void GameController::setControlsInteractable(bool on) {
   setInteractable(ButtonHelp, on);
 }
 
-bool GameController::controlsLocked() const {
-  const auto* spin = ButtonSpin ? ButtonSpin->getComponent<platform::Button>() : nullptr;
-  return spin && !spin->interactable;
-}
-
 void GameController::CLICK_Spin() {
   if (SoundPlayer) {
     SoundPlayer->clip = ReelsSpinMusic;

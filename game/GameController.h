@@ -146,9 +146,6 @@ class GameController : public platform::Component {
   void OnAdComplete(bool Succeeded);
   void DONE_AdBonus(int Amount);
 
-  // Whether the player's controls are locked (between a spin's start and NextSpin's last case).
-  bool controlsLocked() const;
-
   void start() override;
   void update(float dt) override;
   void onDestroy() override;

@@ -136,6 +136,21 @@ TEST(AdOffer, AVideoThatFailsOrIsSkippedPaysNothingAndAllowsANewOfferAMinuteLate
   }
 }
 
+TEST(AdOffer, WithoutAPickGameAWatchedVideoPaysNothingAndPlayGoesOn) {
+  GameScreen g;
+  g.controller->AdBonus = nullptr;
+  MessageBox* box = openOffer(g);
+  ASSERT_NE(box, nullptr);
+  const int before = g.credits->totalCredits();
+  box->CLICK_OK();
+  g.stage.frame(kDt);  // watched to the end
+  EXPECT_EQ(g.credits->totalCredits(), before);
+  EXPECT_FALSE(g.controller->NeedsAd);
+  EXPECT_TRUE(g.controller->BackgroundSound->isPlaying());
+  EXPECT_TRUE(g.controlsEnabled());
+  EXPECT_EQ(GlobalVars::NextAdTimeStamp, g.clock().now() + 5 * kMinute);  // the video ended with the frame
+}
+
 // The cover hiding the prize of that index (0: 10,000, 1: 25,000, 2: the bonus game).
 int coverOf(const AdBonusGame& bonus, int prize) {
   for (int i = 0; i < 3; ++i) {
