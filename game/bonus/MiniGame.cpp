@@ -1,7 +1,6 @@
 #include "game/bonus/MiniGame.h"
 
 #include <algorithm>
-#include <string_view>
 #include <utility>
 
 #include "app/GlobalVars.h"
