@@ -35,7 +35,7 @@ constexpr int kBatters = 8;
 void buildBackgroundSound(platform::GameObject& root, GameController& controller) {
   platform::GameObject& object = root.scene().createObject("BackgroundSound", &root);
   auto& source = object.addComponent<platform::AudioSource>();
-  source.clip = art::clip("stadium_crowd.ogg");
+  source.clip = art::clip("crowd.wav");
   source.loop = true;
   source.playOnAwake = true;
   object.addComponent<BackgroundSound>();
@@ -44,13 +44,13 @@ void buildBackgroundSound(platform::GameObject& root, GameController& controller
 
 void setSounds(GameController& c) {
   c.ButtonSound = art::clip("click.wav");
-  c.ReelsSpinMusic = art::clip("reels_spin.wav");
+  c.ReelsSpinMusic = art::clip("spin_loop.wav");
   c.ReelsStopSound = art::clip("reel_stop.wav");
   c.MultiLineWinSound = art::clip("line_win.wav");
   c.SOUND_MoveUp = art::clip("anticipation.wav");
   c.BigWinSounds = {art::clip("fanfare_big.wav"), art::clip("fanfare_huge.wav"), art::clip("fanfare_epic.wav")};
-  c.Voices = {art::clip("voice_home_run.wav"), art::clip("voice_batter_up.wav"), art::clip("voice_what_a_hit.wav"),
-              art::clip("voice_out_of_the_park.wav")};
+  c.Voices = {art::clip("voice_1.wav"), art::clip("voice_2.wav"), art::clip("voice_3.wav"),
+              art::clip("voice_4.wav"), art::clip("voice_5.wav")};
 }
 
 // What the player sees when the machine file cannot be used: the reasons and the way back.

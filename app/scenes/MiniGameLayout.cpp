@@ -22,7 +22,7 @@ MiniGame& buildMiniGame(platform::GameObject& root, int batters) {
   platform::GameObject& object = root.scene().createObject("Minigame", &root);
   object.addComponent<platform::AudioSource>();
   auto& game = object.addComponent<MiniGame>();
-  game.MusicStart = art::clip("minigame_music.ogg");
+  game.MusicStart = art::clip("minigame_music.wav");
   game.MusicEnd = art::clip("minigame_end.wav");
   game.SOUND_Pop = art::clip("pop.wav");
   game.SOUND_Shoot = art::clip("shoot.wav");

@@ -232,7 +232,7 @@ TEST(GameControllerSounds, TheSpinLoopFollowsTheMusicAndEffectsTheSoundSwitch) {
     GlobalVars::SoundVolume = static_cast<float>(c.sound);
     g.force(g.noWin());
     g.controller->CLICK_Spin();
-    const auto* loop = g.audio().lastPlay("audio/reels_spin.wav");
+    const auto* loop = g.audio().lastPlay("audio/spin_loop.wav");
     ASSERT_NE(loop, nullptr);
     EXPECT_TRUE(loop->loop);
     EXPECT_EQ(loop->volume, static_cast<float>(c.music));
