@@ -71,7 +71,7 @@ BENCHMARK(BM_FastOneWorker)->Unit(benchmark::kMillisecond);
 // worker is items_per_second / (workers x BM_FastSimulator/1's).
 void BM_FastSimulator(benchmark::State& state) {
   const int threads = static_cast<int>(state.range(0));
-  const std::int64_t spins = 400000LL * threads;
+  const std::int64_t spins = 1000000LL * threads;
   for (auto _ : state) benchmark::DoNotOptimize(slots::FastSimulator::run(benchMachine(), settings(spins, threads)).totalwon);
   state.SetItemsProcessed(state.iterations() * spins);
   state.counters["workers"] = threads;
