@@ -20,7 +20,14 @@ void forTree(ParticleSystem& root, bool withChildren, F&& f) {
   }
 }
 
-float between(float a, float b) { return a + (b - a) * engineRandom().value(); }
+// Particles draw from their own generator: how many sparks an effect throws must not shift the
+// engine generator's sequence, which seeded runs rely on.
+Random& particleRandom() {
+  static Random instance{0x5eed5u};
+  return instance;
+}
+
+float between(float a, float b) { return a + (b - a) * particleRandom().value(); }
 
 }  // namespace
 
@@ -49,7 +56,7 @@ void ParticleSystem::emit(int count) {
     const float speed = between(settings.speedMin, settings.speedMax);
     const auto& colors = settings.colors;
     const glm::vec4 color =
-        colors.empty() ? glm::vec4(1.0f) : colors[static_cast<std::size_t>(engineRandom().range(0, static_cast<int>(colors.size())))];
+        colors.empty() ? glm::vec4(1.0f) : colors[static_cast<std::size_t>(particleRandom().range(0, static_cast<int>(colors.size())))];
     particles_.push_back(Particle{origin,
                                   glm::vec3(std::cos(angle), std::sin(angle), 0.0f) * speed * scale.x,
                                   0.0f, settings.lifetime,
