@@ -23,8 +23,10 @@ class Checker {
     checkBet();
     const bool lines = checkLines();
     const bool weights = checkWeights();
-    const bool links = s_.rules != SimulationRules::game || checkLinks();
-    if (shape && weights && links) {
+    const bool game = s_.rules == SimulationRules::game;
+    const bool templates = !game || checkTemplates();
+    const bool links = !game || checkLinks();
+    if (shape && weights && templates && links) {
       findPlaceable();
       checkCapacity();
       if (checkSetTables() && lines) checkPayTableLengths();
@@ -178,7 +180,12 @@ class Checker {
         ok = false;
       }
     }
-    // The reels skip a symbol without a template, which renumbers every later symbol.
+    return ok;
+  }
+
+  // The reels skip a symbol without a template, which renumbers every later symbol.
+  bool checkTemplates() {
+    bool ok = true;
     for (int s = 0; s < symbols(); ++s) {
       if (s >= static_cast<int>(c_.symbolPrefabs.size()) || !c_.symbolPrefabs[s]) {
         problem("symbol " + std::to_string(s) + " has no template in symbolPrefabs: the reels would skip it and " +
