@@ -21,21 +21,11 @@ std::string quoted(const std::string& s) { return nlohmann::json(s).dump(); }
 
 // Why the grid cannot be shown on the machine; empty when it can.
 std::string gridProblem(const slots::Slot& slot, const std::vector<std::vector<int>>& grid) {
-  const int rows = slot.reelHeight - 2 * slot.reelIndent;
-  if (static_cast<int>(grid.size()) != slot.numberOfReels || static_cast<int>(grid[0].size()) != rows) {
-    return fmt::format("force: machine {} shows {} reels of {} rows; the grid has {} reels of {}",
-                       slot.gameObject().name, slot.numberOfReels, rows, grid.size(), grid[0].size());
-  }
-  const int symbols = static_cast<int>(slot.symbolPrefabs.size());
-  for (std::size_t r = 0; r < grid.size(); ++r) {
-    for (int v : grid[r]) {
-      if (v >= 0 && (v >= symbols || slot.symbolPrefabs[v] == nullptr)) {
-        return fmt::format("force: reel {} names symbol {}, which machine {} does not have", r, v,
-                           slot.gameObject().name);
-      }
-    }
-  }
-  return {};
+  const std::string mismatch = slot.resultMismatch(grid);
+  if (mismatch.empty()) return {};
+  return fmt::format("force: machine {} shows {} reels of {} rows, and this grid does not fit: {}",
+                     slot.gameObject().name, slot.numberOfReels, slot.reelHeight - 2 * slot.reelIndent,
+                     mismatch);
 }
 
 }  // namespace

@@ -92,29 +92,32 @@ void Slot::snap() {
   for (auto& [key, reel] : reels) reel->snapReel();
 }
 
-std::string Slot::resultProblem(const Result& result) const {
+std::string Slot::resultMismatch(const Result& result) const {
   const int rows = reelHeight - 2 * reelIndent;
-  const auto problem = [&](std::string detail) {
-    return fmt::format(
-        "ERROR: A supplied result must have {} reels of {} visible rows, each cell a symbol index "
-        "or -1; {}. The spin draws its symbols at random.",
-        numberOfReels, rows, detail);
-  };
   if (static_cast<int>(result.size()) != numberOfReels) {
-    return problem(fmt::format("this one has {} reels", result.size()));
+    return fmt::format("this one has {} reels", result.size());
   }
   for (std::size_t r = 0; r < result.size(); ++r) {
     if (static_cast<int>(result[r].size()) != rows) {
-      return problem(fmt::format("reel {} has {} rows", r, result[r].size()));
+      return fmt::format("reel {} has {} rows", r, result[r].size());
     }
     for (std::size_t k = 0; k < result[r].size(); ++k) {
       const int v = result[r][k];
       if (v >= 0 && (v >= static_cast<int>(symbolPrefabs.size()) || symbolPrefabs[v] == nullptr)) {
-        return problem(fmt::format("reel {} row {} names symbol {}, which has no template", r, k, v));
+        return fmt::format("reel {} row {} names symbol {}, which has no template", r, k, v);
       }
     }
   }
   return {};
+}
+
+std::string Slot::resultProblem(const Result& result) const {
+  const std::string mismatch = resultMismatch(result);
+  if (mismatch.empty()) return {};
+  return fmt::format(
+      "ERROR: A supplied result must have {} reels of {} visible rows, each cell a symbol index "
+      "or -1; {}. The spin draws its symbols at random.",
+      numberOfReels, reelHeight - 2 * reelIndent, mismatch);
 }
 
 void Slot::spinWithResult(Result result, bool freeSpin) {

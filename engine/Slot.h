@@ -149,12 +149,16 @@ class Slot : public platform::Component, public SlotConfig {
   static inline platform::Event<int> OnDecrementBetPerLine;
   static inline platform::Event<platform::GameObject*> OnSymbolReturningToPool;
 
+  // Why a supplied result does not fit this machine (its shape, or a symbol without a
+  // template); empty when it fits.
+  std::string resultMismatch(const Result& result) const;
+
  private:
   // Handler of the reels' shared done event: the spin is over once every reel of this machine
   // is at rest, whichever reel stops last.
   void OnReelDoneSpinning(int reelIndex);
   void createReels();
-  // Why the result cannot be shown on this machine; empty when it can.
+  // The configuration error for a result this machine cannot show; empty when it can.
   std::string resultProblem(const Result& result) const;
   platform::GameObject* makeWinboxCopy(int symbolIndex);
 

@@ -202,10 +202,10 @@ TEST_F(ScriptRunnerMachineTest, ForceSuppliesTheNextSpinsResult) {
 
 TEST_F(ScriptRunnerMachineTest, ForceRefusesAGridThatDoesNotFitTheMachine) {
   EXPECT_EQ(play("force [[0,1],[1,1],[0,0]]"), ScriptRunner::kBadScript);
-  EXPECT_EQ(failure, "test.vscript:1: force: machine Tamberlyn shows 3 reels of 3 rows; the grid has 3 reels of 2");
+  EXPECT_EQ(failure, "test.vscript:1: force: machine Tamberlyn shows 3 reels of 3 rows, and this grid does not fit: reel 0 has 2 rows");
   EXPECT_EQ(play("force [[0,1,0],[1,1,1]]"), ScriptRunner::kBadScript);
   EXPECT_EQ(play("force [[0,1,0],[1,2,1],[0,0,0]]"), ScriptRunner::kBadScript);
-  EXPECT_EQ(failure, "test.vscript:1: force: reel 1 names symbol 2, which machine Tamberlyn does not have");
+  EXPECT_EQ(failure, "test.vscript:1: force: machine Tamberlyn shows 3 reels of 3 rows, and this grid does not fit: reel 1 row 1 names symbol 2, which has no template");
   EXPECT_FALSE(slot->useSuppliedResult);
 }
 
