@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "SpinRig.h"
 #include "engine/MachineBuilder.h"
 #include "engine/MachineFile.h"
 #include "engine/Slot.h"
@@ -21,18 +22,9 @@ namespace slots::testing {
 // Binary-exact, so that accumulated display times compare exactly.
 inline constexpr float kFrame = 1.0f / 64.0f;
 
-// Symbols "s0" .. "s<count-1>", each with its own placeholder template and weight 1, on reels
-// of 5 rows with 1 hidden at each end; no sets or lines; free of stored state.
+// The plain machine of the controller tests: symbols "s0" .. "s<count-1>", no sets or lines.
 inline MachineDefinition plainMachine(TemplateCatalogue& catalogue, int reels, int symbols) {
-  MachineDefinition m;
-  m.name = "TestMachine";
-  m.slot.numberOfReels = reels;
-  for (int i = 0; i < symbols; ++i) {
-    m.slot.symbolPrefabs.push_back(catalogue.find("s" + std::to_string(i)));
-    m.slot.symbolFrequencies.push_back(1);
-  }
-  m.credits.persistant = false;
-  return m;
+  return rig::simpleMachine(catalogue, reels, symbols);
 }
 
 // A payline along one visible row (0 = top) of every reel.
