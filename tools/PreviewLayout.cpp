@@ -28,13 +28,17 @@ std::optional<PreviewLayout> PreviewLayout::fit(const slots::Slot& slot) {
     const float x = reel->transform().position().x;
     const float topY = column[static_cast<std::size_t>(top)]->transform().position().y;
     const float bottomY = column[static_cast<std::size_t>(bottom)]->transform().position().y;
-    // Half a padding beyond the outer cells, as between two cells.
-    const glm::vec2 opening{reel->symbolWidth, topY - bottomY + reel->symbolHeight + reel->symbolPadding};
-    const glm::vec2 frame = opening + 2.0f * kRail * reel->symbolWidth;
+    // The opening runs half a padding beyond the outer cells, as between two cells. Neighbouring
+    // frames meet rather than overlap where the reels stand closer than the picture's rails.
+    const float height = topY - bottomY + reel->symbolHeight + reel->symbolPadding;
+    const float width = std::min(reel->symbolWidth * (1.0f + 2.0f * kRail), reel->symbolWidth + reel->reelPadding);
+    const float rail = width * kRail / (1.0f + 2.0f * kRail);
+    const glm::vec2 frame{width, height + 2.0f * rail};
+    const glm::vec2 opening{width - 2.0f * rail, height};
     const glm::vec2 center{x, (topY + bottomY) * 0.5f};
     layout.columns.push_back({center, frame, opening});
-    // The paylines run on one cell width beyond the outer reels.
-    const glm::vec2 reach{std::max(reel->symbolWidth, frame.x * 0.5f), frame.y * 0.5f};
+    // The paylines run on one cell width beyond the outer reels; the bars begin at the openings.
+    const glm::vec2 reach{reel->symbolWidth, height * 0.5f};
     if (layout.columns.size() == 1) {
       lo = center - reach;
       hi = center + reach;

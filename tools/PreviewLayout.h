@@ -23,7 +23,8 @@ struct PreviewLayout {
   static constexpr glm::vec2 kWindowCenter{0.0f, 0.4f};
   static constexpr glm::vec2 kWindowSize{15.0f, 6.2f};
 
-  // One reel's frame, in world units; the frame's opening is the reel's visible rows.
+  // One reel's frame, in world units; its opening is the reel's visible rows and half a padding
+  // around them, as between two rows.
   struct Column {
     glm::vec2 center;
     glm::vec2 frameSize;
@@ -40,8 +41,8 @@ struct PreviewLayout {
   std::vector<Column> columns;
   float zoom = 1.0f;  // world units per design unit
   glm::vec2 viewCenter{0.0f};
-  // Design heights of the frames' top and bottom edges: the bars cover everything beyond, the
-  // hidden rows above and below the window included.
+  // Design heights of the top and bottom of the reels' openings: the bars cover everything
+  // beyond, the hidden rows above and below the window included.
   float windowTop = 0.0f;
   float windowBottom = 0.0f;
 };

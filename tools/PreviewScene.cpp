@@ -75,10 +75,10 @@ void buildCabinet(platform::Scene& scene, const PreviewLayout& layout) {
   for (std::size_t i = 0; i < layout.columns.size(); ++i) {
     const PreviewLayout::Column& c = layout.columns[i];
     platform::GameObject& reel = child(cabinet, "ReelFrame" + std::to_string(i + 1), c.center);
-    // A dark well behind the cells, and the frame over their edges, where it also covers the
-    // cells moving in and out of the opening.
+    // Behind the cells: a dark well, and the frame round it. The bars cover the frame's top and
+    // bottom, and with them the cells moving in and out of the opening.
+    sprite(reel, "art/machine/reel_frame.svg", c.frameSize, kClear, "Background", 2);
     sprite(child(reel, "Well", {0.0f, 0.0f}), "", c.openingSize, kWell, "Background", 1);
-    sprite(reel, "art/machine/reel_frame.svg", c.frameSize, kClear, "Symbols", 50);
   }
 }
 
@@ -101,7 +101,7 @@ void buildHud(platform::Scene& scene, const PreviewLayout& layout, const slots::
   director.linesText = &label(hud, "LinesText", {4.9f, topRow}, 5.4f, platform::TextAlign::Right, 0.34f, kChalk);
   director.creditsText = &label(hud, "CreditsText", {-4.6f, bottomRow}, 6.0f, platform::TextAlign::Left, 0.42f, kChalk);
   director.lastWinText = &label(hud, "LastWinText", {0.6f, bottomRow}, 5.0f, platform::TextAlign::Left, 0.42f, kGold);
-  label(hud, "SpinHint", {4.0f, bottomRow}, 2.6f, platform::TextAlign::Right, 0.26f, kChalk).text = "SPACE";
+  label(hud, "SpinHint", {4.0f, bottomRow}, 2.6f, platform::TextAlign::Right, 0.26f, kChalk).text = "SPACE TO SPIN";
 
   director.spinArt = platform::makeSprite("art/game/spin.svg", {1.0f, 1.0f}, kGold);
   director.stopArt = platform::makeSprite("art/game/spin_stop.svg", {1.0f, 1.0f}, kGold);
