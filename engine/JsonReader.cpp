@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <regex>
 
 namespace slots {
 
@@ -47,6 +46,43 @@ std::size_t distance(std::string_view a, std::string_view b) {
   return row[b.size()];
 }
 
+// The digits at the front of s, taken off it; empty when there are none.
+std::string_view takeDigits(std::string_view& s) {
+  std::size_t n = 0;
+  while (n < s.size() && s[n] >= '0' && s[n] <= '9') ++n;
+  const std::string_view digits = s.substr(0, n);
+  s.remove_prefix(n);
+  return digits;
+}
+
+// ":L:C: not valid JSON: why" from the parser's "[json.exception.parse_error.101] parse error at
+// line L, column C: why", or ": not valid JSON: why" for a failure without a position (a number
+// beyond a double). The text can quote a token as long as the file, so it is read by hand
+// (std::regex recurses per character and overflows the stack on such a token) and cut short.
+std::string notJson(std::string_view what) {
+  constexpr std::size_t kMaxWhy = 200;
+  if (what.starts_with("[json.exception.")) {
+    if (const std::size_t close = what.find("] "); close != std::string_view::npos) what.remove_prefix(close + 2);
+  }
+  std::string position;
+  if (const std::size_t at = what.find("at line "); at != std::string_view::npos) {
+    std::string_view rest = what.substr(at + 8);
+    const std::string_view line = takeDigits(rest);
+    if (!line.empty() && rest.starts_with(", column ")) {
+      rest.remove_prefix(9);
+      const std::string_view column = takeDigits(rest);
+      if (!column.empty() && rest.starts_with(": ")) {
+        position = ":" + std::string(line) + ":" + std::string(column);
+        what = rest.substr(2);
+      }
+    }
+  }
+  if (what.size() <= kMaxWhy) return position + ": not valid JSON: " + std::string(what);
+  std::size_t cut = kMaxWhy;
+  while (cut > 0 && (static_cast<unsigned char>(what[cut]) & 0xC0) == 0x80) --cut;  // whole characters only
+  return position + ": not valid JSON: " + std::string(what.substr(0, cut)) + "...";
+}
+
 }  // namespace
 
 std::optional<JsonReader::json> JsonReader::parse(std::string_view text) {
@@ -82,16 +118,8 @@ std::optional<JsonReader::json> JsonReader::parse(std::string_view text) {
     json doc = json::parse(text.begin(), text.end(), track);
     for (const auto& at : repeated) error(at, "field appears more than once in its object");
     return doc;
-  } catch (const json::parse_error& e) {
-    // The parser's text reads "[json.exception.parse_error.101] parse error at line L, column C: why".
-    static const std::regex where(R"(line (\d+), column (\d+): (.*))");
-    std::cmatch m;
-    const std::string what = e.what();
-    if (std::regex_search(what.c_str(), m, where)) {
-      errors_.push_back(source_ + ":" + m[1].str() + ":" + m[2].str() + ": not valid JSON: " + m[3].str());
-    } else {
-      errors_.push_back(source_ + ": not valid JSON: " + what);
-    }
+  } catch (const json::exception& e) {
+    errors_.push_back(source_ + notJson(e.what()));
     return std::nullopt;
   }
 }
@@ -190,7 +218,10 @@ const JsonReader::json* JsonReader::Members::take(std::string_view key) {
 }
 
 void JsonReader::Members::finish() {
-  for (const auto& [key, value] : object_->items()) {
+  for (const auto& item : object_->items()) {
+    // A named reference rather than a structured binding: clang 14 (the fuzz build) cannot
+    // capture a binding in a lambda.
+    const std::string& key = item.key();
     if (known_.contains(key)) continue;
     std::string message = "unknown field";
     const auto nearest = std::min_element(known_.begin(), known_.end(), [&key](const auto& a, const auto& b) {

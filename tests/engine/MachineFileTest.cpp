@@ -214,6 +214,40 @@ TEST(MachineFile, InvalidJsonIsUnreadableWithLineAndColumn) {
   EXPECT_TRUE(hasErrorContaining(empty, "inline:1:1: not valid JSON"));
 }
 
+// Texts the JSON parser itself refuses: each is unreadable with one short message, whatever
+// its size, and never brings the loader down.
+TEST(MachineFile, MalformedTextIsUnreadableWithOneShortMessage) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string message;  // the start of the one error
+  };
+  const std::string longText(200000, 'x');
+  const std::vector<Case> cases{
+      {"a number beyond a double", R"({"Slot": {"spinTime": 1e400}})",
+       "machine: not valid JSON: number overflow parsing '1e400'"},
+      {"a very long unclosed string", "{\"name\": \"" + longText, "machine:1:200011: not valid JSON: syntax error"},
+      {"a number of two hundred thousand digits", "{\"credits\": " + std::string(200000, '9') + "}",
+       "machine: not valid JSON: number overflow parsing '999"},
+      {"an object cut short", R"({"Slot": {"numberOfReels": 3)", "machine:1:29: not valid JSON: syntax error"},
+      {"a byte that is not UTF-8", "{\"name\": \"\xff\"}", "machine:1:11: not valid JSON: syntax error"},
+      {"nesting a hundred thousand deep", std::string(100000, '[') + std::string(99999, ']'),
+       "machine:1:200000: not valid JSON: syntax error"},
+      {"text after the object", R"({} {})", "machine:1:4: not valid JSON: syntax error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
+    const auto r = loadMachineFromString(c.text, catalogue);
+    EXPECT_EQ(r.status, MachineLoadResult::Status::Unreadable);
+    EXPECT_FALSE(r.machine);
+    EXPECT_FALSE(r.partial);
+    ASSERT_EQ(r.errors.size(), 1u);
+    EXPECT_TRUE(r.errors[0].starts_with(c.message)) << r.errors[0];
+    EXPECT_LT(r.errors[0].size(), 300u) << "the message quotes too much of the file";
+  }
+}
+
 TEST(MachineFile, AMissingFileIsUnreadable) {
   TemplateCatalogue catalogue;
   for (const std::string& path : {kMachines + "no-such-machine.json", kMachines}) {
