@@ -189,31 +189,32 @@ std::string SqlitePreferenceStore::tryOpen(bool& busy) {
     return describe(db_, code);
   };
 
-  // A rollback journal with full syncs: a transaction is in the file completely or not at all,
-  // also across a crash or power loss; a hot journal left by a crash is rolled back here.
-  std::string mode;
-  if ((rc = run(db_, "PRAGMA journal_mode=DELETE", &mode)) != SQLITE_OK) return failed(rc);
-  if (mode != "delete") return fmt::format("cannot use a rollback journal (journal mode {})", mode);
-  if ((rc = run(db_, "PRAGMA synchronous=FULL")) != SQLITE_OK) return failed(rc);
-
+  // Everything is checked before anything is written: a file found bad is set aside as it was.
+  // (A hot journal left by a crash is rolled back by the first read, as recovery must.)
   std::string integrity;
   if ((rc = run(db_, "PRAGMA integrity_check", &integrity)) != SQLITE_OK) return failed(rc);
   if (integrity != "ok") return fmt::format("is corrupt ({})", integrity);
 
   bool hasPrefs = false;
   bool hasOtherTables = false;
+  bool hasTriggers = false;
   {
-    Statement tables(db_, "SELECT name FROM sqlite_master WHERE type = 'table'");
+    Statement tables(db_, "SELECT type, name FROM sqlite_master WHERE type IN ('table', 'trigger')");
     if (!tables.ok()) return failed(tables.rc());
     while ((rc = sqlite3_step(tables.get())) == SQLITE_ROW) {
-      const std::string name = columnText(tables.get(), 0);
-      if (name == "prefs")
+      const std::string name = columnText(tables.get(), 1);
+      if (columnText(tables.get(), 0) == "trigger")
+        hasTriggers = true;
+      else if (name == "prefs")
         hasPrefs = true;
       else if (!name.starts_with("sqlite_"))
         hasOtherTables = true;
     }
     if (rc != SQLITE_DONE) return failed(rc);
   }
+  // The store writes no triggers; one found in the file could change or drop what a flush
+  // writes while the flush reports success.
+  if (hasTriggers) return "holds triggers, which this game never writes";
 
   if (!hasPrefs) {
     if (hasOtherTables) return "holds other tables and no preference table";
@@ -275,6 +276,13 @@ std::string SqlitePreferenceStore::tryOpen(bool& busy) {
     }
     if (rc != SQLITE_DONE) return failed(rc);
   }
+
+  // A rollback journal with full syncs: a transaction is in the file completely or not at all,
+  // also across a crash or power loss.
+  std::string mode;
+  if ((rc = run(db_, "PRAGMA journal_mode=DELETE", &mode)) != SQLITE_OK) return failed(rc);
+  if (mode != "delete") return fmt::format("cannot use a rollback journal (journal mode {})", mode);
+  if ((rc = run(db_, "PRAGMA synchronous=FULL")) != SQLITE_OK) return failed(rc);
 
   const std::pair<sqlite3_stmt**, const char*> statements[] = {
       {&upsert_,

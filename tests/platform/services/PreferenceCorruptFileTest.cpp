@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "TempDir.h"
 #include "platform/services/Log.h"
@@ -118,6 +119,16 @@ INSTANTIATE_TEST_SUITE_P(
                   writeGoodStore(p);
                   fs::resize_file(p, fs::file_size(p) - 1000);
                 }},
+        // A file in another journal mode must not be switched to ours before it is found bad:
+        // it is set aside exactly as it was.
+        BadFile{"corrupt_in_wal_mode",
+                [](const fs::path& p) {
+                  writeGoodStore(p);
+                  execSql(p, "PRAGMA journal_mode=WAL;");
+                  std::string bytes = readFile(p);
+                  for (std::size_t i = 4096; i < 8192; ++i) bytes[i] = static_cast<char>(i * 31);  // page 2
+                  writeFile(p, bytes);
+                }},
         BadFile{"garbage_after_sqlite_header",
                 [](const fs::path& p) {
                   std::string bytes("SQLite format 3\0", 16);
@@ -144,12 +155,79 @@ INSTANTIATE_TEST_SUITE_P(
                           "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, ivalue INTEGER, "
                           "svalue TEXT); INSERT INTO prefs VALUES('Music', 0, 4294967296, NULL);");
                 }},
+        BadFile{"trigger_that_drops_what_is_saved",
+                [](const fs::path& p) {
+                  execSql(p,
+                          "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, ivalue INTEGER, "
+                          "svalue TEXT); INSERT INTO prefs VALUES('Tamberlyn_credits', 0, 5000, NULL); "
+                          "CREATE TRIGGER wipe AFTER INSERT ON prefs BEGIN DELETE FROM prefs WHERE key <> NEW.key; "
+                          "END;");
+                }},
+        BadFile{"key_that_is_not_text",
+                [](const fs::path& p) {
+                  execSql(p,
+                          "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, ivalue INTEGER, "
+                          "svalue TEXT); INSERT INTO prefs VALUES(x'00ff', 0, 1, NULL);");
+                }},
+        BadFile{"string_kind_without_text",
+                [](const fs::path& p) {
+                  execSql(p,
+                          "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, ivalue INTEGER, "
+                          "svalue TEXT); INSERT INTO prefs VALUES('NextBonus', 1, 5, NULL);");
+                }},
+        BadFile{"extra_column",
+                [](const fs::path& p) {
+                  execSql(p,
+                          "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, ivalue INTEGER, "
+                          "svalue TEXT, note TEXT);");
+                }},
         BadFile{"directory_at_the_path",
                 [](const fs::path& p) {
                   fs::create_directory(p);
                   writeFile(p / "inside", "x");
                 }}),
     [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+
+// Files that differ from what the store writes in ways that lose nothing are used as they are,
+// with every value they hold.
+TEST(CorruptPreferenceFileMore, UnusualButSoundFilesAreKept) {
+  constexpr const char* kTable =
+      "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, ivalue INTEGER, svalue TEXT); "
+      "INSERT INTO prefs VALUES('Tamberlyn_credits', 0, 5000, NULL); "
+      "INSERT INTO prefs VALUES('NextBonus', 1, NULL, '639160560090333338');";
+  struct Case {
+    const char* name;
+    std::string sql;
+  };
+  const std::vector<Case> cases{
+      {"small pages", std::string("PRAGMA page_size=512; VACUUM; ") + kTable},
+      {"another table beside ours", std::string(kTable) + "CREATE TABLE notes(text TEXT);"},
+      {"an index of its own", std::string(kTable) + "CREATE INDEX byKind ON prefs(kind);"},
+      {"lower-case column types", "CREATE TABLE prefs(key text PRIMARY KEY NOT NULL, kind integer NOT NULL, "
+                                  "ivalue integer, svalue text); INSERT INTO prefs VALUES('Tamberlyn_credits', 0, "
+                                  "5000, NULL); INSERT INTO prefs VALUES('NextBonus', 1, NULL, '639160560090333338');"},
+  };
+  log::setConsoleEnabled(false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const auto path = dir / "prefs.db";
+    execSql(path, c.sql.c_str());
+    log::Capture capture;
+    {
+      SqlitePreferenceStore store(path);
+      EXPECT_TRUE(store.setAsidePath().empty());
+      EXPECT_EQ(store.getInt("Tamberlyn_credits"), 5000);
+      EXPECT_EQ(store.getString("NextBonus"), "639160560090333338");
+      store.setInt("Music", 0);
+      EXPECT_TRUE(store.flush());
+    }
+    SqlitePreferenceStore reopened(path);
+    EXPECT_EQ(reopened.entries().size(), 3u);
+    EXPECT_TRUE(capture.lines().empty());
+  }
+  log::setConsoleEnabled(true);
+}
 
 TEST(CorruptPreferenceFileMore, UnreadableFile) {
   if (geteuid() == 0) GTEST_SKIP() << "root reads files whatever their mode";
