@@ -122,7 +122,10 @@ PreviewBuild buildPreviewScene(platform::Scene& scene, const slots::MachineDefin
   platform::GameObject& object = slots::buildMachine(scene, machine);
   auto& slot = *object.getComponent<slots::Slot>();
   const std::optional<PreviewLayout> layout = PreviewLayout::fit(slot);
-  if (!layout) return {nullptr, "the reels could not be laid out (the first symbol needs a template with a sprite)"};
+  if (!layout) {
+    return {nullptr, "the reels could not be laid out: the first symbol needs a template with a sprite to measure a "
+                     "cell by, and every symbol the reels show needs a template"};
+  }
   scene.view = layout->view(kNavy);
   buildCabinet(scene, *layout);
 

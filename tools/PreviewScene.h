@@ -24,7 +24,8 @@ struct PreviewBuild {
   std::string problem;                  // then why
 };
 
-// Builds the preview into an empty scene. The definition must outlive the scene.
+// Builds the preview into an empty scene. The catalogue the definition's templates come from
+// must outlive the scene.
 PreviewBuild buildPreviewScene(platform::Scene& scene, const slots::MachineDefinition& machine,
                                const PreviewSettings& settings);
 

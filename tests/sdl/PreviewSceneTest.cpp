@@ -16,6 +16,8 @@
 
 #include "engine/MachineFile.h"
 #include "engine/Slot.h"
+#include "engine/SlotCredits.h"
+#include "engine/SlotSymbol.h"
 #include "engine/reels/SlotReel.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Stage.h"
@@ -287,6 +289,34 @@ TEST_F(PreviewSceneTest, MachinesOfOtherShapesFitTheWindow) {
       }
     }
   }
+}
+
+TEST_F(PreviewSceneTest, ASpinBeyondTheCreditsIsRefusedAndTheGridWaitsForTheNextSpin) {
+  loaded = slots::loadMachineFromString(
+      R"({"name": "Broke", "Slot": {"symbolPrefabs": ["ball", "bat"], "symbolFrequencies": [1, 1],
+                                    "symbolSets": [{"symbols": [0]}], "setPays": [{"pays": [0, 0, 5]}],
+                                    "lines": [{"positions": [2, 2, 2]}]},
+          "SlotCredits": {"credits": 0, "linesPlayed": 1, "persistant": false}})",
+      catalogue);
+  const Grid grid{{0, 1, 0}, {1, 0, 1}, {1, 0, 0}};
+  slotsim::PreviewDirector& director = open({grid, std::nullopt});
+  stage.frame(kFrame);
+  director.spin();
+  EXPECT_EQ(slot().state, slots::SlotState::ready);
+  EXPECT_EQ(director.winText->text, "NOT ENOUGH CREDITS FOR A BET OF 1");
+
+  slot().refs.credits->setCredits(1);
+  director.spin();
+  ASSERT_TRUE(spinSettlesIn(slots::SlotState::ready));
+  for (int reel = 0; reel < 3; ++reel) {
+    for (int row = 0; row < 3; ++row) {
+      const auto& symbols = slot().reels.at(reel)->symbols;
+      EXPECT_EQ(symbols[static_cast<std::size_t>(row + 1)]->getComponent<slots::SlotSymbol>()->symbolIndex, grid[reel][row])
+          << "reel " << reel << " row " << row;
+    }
+  }
+  EXPECT_EQ(director.creditsText->text, "CREDITS 0");
+  EXPECT_EQ(director.winText->text, "");
 }
 
 }  // namespace
