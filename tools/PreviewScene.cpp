@@ -1,5 +1,9 @@
 #include "tools/PreviewScene.h"
 
+#include <cmath>
+#include <string>
+#include <utility>
+
 #include "engine/MachineBuilder.h"
 #include "engine/Slot.h"
 #include "platform/Button.h"
