@@ -43,8 +43,6 @@ std::unique_ptr<GameWindow> GameWindow::open(const std::string& title, int width
     error = std::string("cannot draw in the window: ") + SDL_GetError();
     return nullptr;
   }
-  SDL_RendererInfo info;
-  w->vsynced_ = SDL_GetRendererInfo(w->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   return w;
 }
 

@@ -30,13 +30,11 @@ class GameWindow {
   // A position in window points (mouse events) in output pixels.
   glm::vec2 pointsToPixels(glm::vec2 points) const;
   // Whether presenting waits for the display's refresh.
-  bool vsynced() const { return vsynced_; }
 
  private:
   GameWindow() = default;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  bool vsynced_ = false;
 };
 
 }  // namespace platform::sdl

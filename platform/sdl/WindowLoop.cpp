@@ -101,9 +101,10 @@ void WindowLoop::drawFrame() {
 }
 
 void WindowLoop::pace(std::uint64_t frameStart) const {
-  // Without vsync from the display the loop would spin; hold it near 60 frames a second unless
-  // the caller asked for no vsync at all.
-  if (!options_.vsync || window_.vsynced()) return;
+  // Hold the loop near 60 frames a second unless the caller asked for no vsync at all. Renderers
+  // may report vsync without waiting (the software one does), so the frame's own time decides:
+  // a present that waited for the display leaves nothing to wait for here.
+  if (!options_.vsync) return;
   const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
                          static_cast<double>(SDL_GetPerformanceFrequency());
   const double left = 1.0 / 60.0 - elapsed;
