@@ -8,11 +8,14 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
+#include "app/AutoPlay.h"
 #include "app/DemoRun.h"
 #include "app/HouseAdService.h"
 #include "app/MachineEventLog.h"
@@ -24,6 +27,7 @@
 #include "engine/RNGManager.h"
 #include "platform/Stage.h"
 #include "platform/sdl/SdlRunner.h"
+#include "platform/services/Log.h"
 #include "platform/services/MemoryPreferenceStore.h"
 #include "platform/services/ProcessLinkOpener.h"
 #include "platform/services/Random.h"
@@ -49,6 +53,9 @@ struct Options {
   bool events = false;
   std::string screenshot;
   bool demo = false;
+  std::optional<std::int64_t> autoplay;  // paid spins
+  std::optional<int> bet;
+  bool quick = false;
 };
 
 constexpr int kScreenshotWidth = 1280;
@@ -57,8 +64,8 @@ constexpr int kScreenshotHeight = 720;
 // The preference store of the run; nullptr (with a message) when a fresh start cannot clear
 // the old file.
 std::shared_ptr<platform::PreferenceStore> makePrefs(const Options& o) {
-  // The demo never touches the player's saved game unless asked to.
-  if (o.demo && o.prefs.empty()) return std::make_shared<platform::MemoryPreferenceStore>();
+  // The demo and the autoplay never touch the player's saved game unless asked to.
+  if ((o.demo || o.autoplay) && o.prefs.empty()) return std::make_shared<platform::MemoryPreferenceStore>();
   const std::filesystem::path path = o.prefs.empty() ? platform::defaultPreferencePath() : std::filesystem::path(o.prefs);
   if (o.freshPrefs && !platform::SqlitePreferenceStore::removeFiles(path)) {
     std::cerr << "velmora: cannot delete the preference file " << path << " for a fresh start\n";
@@ -69,11 +76,11 @@ std::shared_ptr<platform::PreferenceStore> makePrefs(const Options& o) {
 
 // Headless runs: the virtual clock from a fixed date, so every run is the same, and the test
 // services at the edges.
-platform::Services headlessServices(const velmora::Settings& settings) {
+platform::Services headlessServices(bool adsReady) {
   platform::Services s;
   s.clock = std::make_shared<platform::VirtualClock>(platform::kVirtualClockStart);
   s.audio = std::make_shared<platform::RecordingAudio>();
-  s.ads = std::make_shared<platform::TestAdService>(settings.adsReadyAtStart);
+  s.ads = std::make_shared<platform::TestAdService>(adsReady);
   s.storeLink = std::make_shared<platform::RecordingLinkOpener>();
   s.busy = std::make_shared<platform::SimpleBusyIndicator>();
   return s;
@@ -126,7 +133,7 @@ int screenshot(platform::Stage& stage, const std::string& path) {
 }
 
 int run(const Options& o) {
-  if (!o.headless && !o.demo && o.screenshot.empty() && !platform::sdl::displayAvailable()) {
+  if (!o.headless && !o.demo && !o.autoplay && o.screenshot.empty() && !platform::sdl::displayAvailable()) {
     std::cerr << "velmora: no display is available here. Run it with --headless (for example "
                  "`velmora --headless --demo`, or --script FILE for a scripted run).\n";
     return 1;
@@ -135,9 +142,9 @@ int run(const Options& o) {
     platform::engineRandom().seed(*o.seed);
     slots::RNGManager::seedShared(*o.seed);
   }
-  const bool headless = o.headless || o.demo;
-  if (headless && !o.demo && o.script.empty() && !o.frames && o.screenshot.empty()) {
-    std::cerr << "velmora: a headless run needs --frames N, --script FILE, --screenshot FILE.png or --demo\n";
+  const bool headless = o.headless || o.demo || o.autoplay;
+  if (headless && !o.demo && !o.autoplay && o.script.empty() && !o.frames && o.screenshot.empty()) {
+    std::cerr << "velmora: a headless run needs --frames N, --script FILE, --screenshot FILE.png, --demo or --autoplay SPINS\n";
     return 2;
   }
   const platform::AppInfo app;
@@ -146,7 +153,10 @@ int run(const Options& o) {
   std::optional<velmora::Script> script;
   if (!o.script.empty() && !(script = loadScript(o.script))) return velmora::ScriptRunner::kBadScript;
 
-  platform::Services services = headless ? headlessServices(settings) : windowedServices(settings, app.assetsDir);
+  // An autoplay measures the machine: no ads, and no engine log lines among its figures.
+  if (o.autoplay) platform::log::setConsoleEnabled(false);
+  platform::Services services =
+      headless ? headlessServices(!o.autoplay && settings.adsReadyAtStart) : windowedServices(settings, app.assetsDir);
   services.app = app;
   services.app.version = settings.version;
   services.prefs = makePrefs(o);
@@ -158,6 +168,10 @@ int run(const Options& o) {
   if (o.events) events.emplace(std::cout, [&stage] { return stage.time(); });
   std::optional<velmora::DemoRun> demo;
   if (o.demo) demo.emplace(stage, std::cout);
+  std::optional<velmora::AutoPlay> autoplay;
+  if (o.autoplay) {
+    autoplay.emplace(stage, velmora::AutoPlay::Options{*o.autoplay, o.bet, o.quick, o.seed.value_or(std::random_device{}())});
+  }
   std::optional<velmora::ScriptRunner> runner;
   if (script) runner.emplace(stage, std::move(script->commands), scriptControls(stage.services()), o.script);
   stage.loadSceneNow(velmora::kSplashScene);
@@ -166,6 +180,7 @@ int run(const Options& o) {
   int framesLeft = o.frames.value_or(o.screenshot.empty() ? -1 : 1);
   const auto beforeFrame = [&]() -> bool {
     if (demo) return demo->beforeFrame();
+    if (autoplay) return autoplay->beforeFrame();
     if (runner) return runner->beforeFrame();
     return framesLeft < 0 || framesLeft-- > 0;
   };
@@ -187,6 +202,13 @@ int run(const Options& o) {
     if (beforeFrame()) status = platform::sdl::runWindowed(stage, window, beforeFrame);
   }
   if (demo) return demo->exitCode();
+  if (autoplay) {
+    nlohmann::json summary = autoplay->summary();
+    summary["seed"] = o.seed ? nlohmann::json(*o.seed) : nlohmann::json(nullptr);
+    std::cout << summary.dump(2) << "\n";
+    if (!autoplay->failure().empty()) std::cerr << autoplay->failure() << "\n";
+    return autoplay->exitCode();
+  }
   if (runner) {
     if (!runner->failure().empty()) std::cerr << runner->failure() << "\n";
     return runner->exitCode() != 0 ? runner->exitCode() : status;
@@ -210,7 +232,18 @@ int main(int argc, char** argv) {
   cli.add_flag("--events", o.events, "Write every machine event as a JSON line on stdout");
   cli.add_option("--screenshot", o.screenshot, "Render a frame to this PNG and exit");
   auto* demo = cli.add_flag("--demo", o.demo, "Play headless from the splash into the game, printing each scene");
+  auto* autoplay = cli.add_option("--autoplay", o.autoplay,
+                                  "Play this many paid spins headless with auto spin (free spins, bonus games with "
+                                  "random picks and jackpots as they come, no ads) and print a JSON summary of the "
+                                  "return by component")
+                       ->check(CLI::PositiveNumber);
+  cli.add_option("--bet", o.bet, "With --autoplay: the bet per line (one of the machine's bets)")->needs(autoplay);
+  cli.add_flag("--quick", o.quick,
+               "With --autoplay: shorten the reels' motion and the win display (outcomes do not depend on them; "
+               "the jackpot meters, which rise by frames, see fewer frames per spin)")
+      ->needs(autoplay);
   demo->excludes(script)->excludes(frames);
+  autoplay->excludes(script)->excludes(frames)->excludes(demo);
   script->excludes(frames);
   CLI11_PARSE(cli, argc, argv);
   o.dtGiven = dt->count() > 0;
