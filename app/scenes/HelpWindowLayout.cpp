@@ -15,6 +15,13 @@ namespace {
 
 constexpr const char* kLayer = "Windows";
 constexpr int kColumns = 3;
+constexpr int kPages = 2;
+// The dots sit on the frame's bottom rim, under the reading area.
+constexpr float kDotY = -3.31f;
+constexpr float kDotSpacing = 0.43f;
+constexpr float kDotSize = 0.29f;
+// The notes stand at the foot of the reading area, inside it.
+constexpr float kNoteY = -2.45f;
 const ui::LabelStyle kHeading{0.3f, {2.6f, 0.4f}, art::kGold, platform::TextAlign::Left, true};
 const ui::LabelStyle kBody{0.22f, {2.6f, 0.75f}, art::kCream, platform::TextAlign::Left};
 const ui::LabelStyle kNote{0.26f, {10.5f, 0.8f}, art::kCream, platform::TextAlign::Center};
@@ -42,7 +49,8 @@ std::string paysText(const std::vector<int>& pays) {
 
 void entry(platform::GameObject& page, int index, const std::string& icon, const std::string& heading,
            const std::string& body, float top) {
-  const float x = -3.9f + 3.9f * static_cast<float>(index % kColumns);
+  // The columns' middles; the grid (icon to the end of the widest heading) stands centred.
+  const float x = -3.6f + 3.9f * static_cast<float>(index % kColumns);
   const float y = top - 1.45f * static_cast<float>(index / kColumns);
   ui::image(page, "Icon" + std::to_string(index), symbolArt(icon, 1.0f), {x - 1.3f, y}, kLayer);
   ui::label(page, "Heading" + std::to_string(index), heading, {x + 0.55f, y + 0.42f}, kHeading, kLayer);
@@ -59,7 +67,7 @@ void buildPaysPage(platform::GameObject& page, const slots::MachineDefinition& m
     entry(page, shown++, templateName(slot, set.symbols.front()), name, paysText(slot.setPays[s].pays), 2.2f);
   }
   ui::label(page, "PaysNote", "Line wins pay left to right, times the bet per line.\nWILD stands in for every line symbol.",
-            {0.0f, -2.75f}, kNote, kLayer);
+            {0.0f, kNoteY}, kNote, kLayer);
 }
 
 void buildFeaturesPage(platform::GameObject& page) {
@@ -73,18 +81,32 @@ void buildFeaturesPage(platform::GameObject& page) {
       {"bonus_game", "PICK-A-BATTER", "Exactly 3 anywhere:\npick 3 batters, win their prizes"},
       {"jackpot", "JACKPOTS", "5, 6 or 7 anywhere:\na progressive jackpot"},
   };
+  // Icons and texts as one block centred on the page, as the note under them is.
+  constexpr float iconX = -2.2f;
+  constexpr float textX = 1.0f;
   for (int i = 0; i < 3; ++i) {
     const float y = 2.0f - 1.5f * static_cast<float>(i);
-    ui::image(page, std::string("Icon") + std::to_string(i), symbolArt(features[i].icon, 1.1f), {-3.8f, y}, kLayer);
-    ui::label(page, std::string("Heading") + std::to_string(i), features[i].heading, {-0.6f, y + 0.3f},
+    ui::image(page, std::string("Icon") + std::to_string(i), symbolArt(features[i].icon, 1.1f), {iconX, y}, kLayer);
+    ui::label(page, std::string("Heading") + std::to_string(i), features[i].heading, {textX, y + 0.3f},
               {0.32f, {5.0f, 0.45f}, art::kGold, platform::TextAlign::Left, true}, kLayer);
-    ui::label(page, std::string("Text") + std::to_string(i), features[i].body, {-0.6f, y - 0.2f},
+    ui::label(page, std::string("Text") + std::to_string(i), features[i].body, {textX, y - 0.2f},
               {0.27f, {5.0f, 0.7f}, art::kCream, platform::TextAlign::Left}, kLayer);
   }
   ui::label(page, "Extras",
             "BIG, HUGE and EPIC wins: over 40, 100 and 150 times the bet per line.\n"
             "A 20,000 bonus every 20 hours, and a reward for a short video now and then.",
-            {0.0f, -2.6f}, kNote, kLayer);
+            {0.0f, kNoteY}, kNote, kLayer);
+}
+
+// One dot a page, the page's own lit, so that each page shows where it stands.
+void pageDots(platform::GameObject& page, int shown) {
+  for (int i = 0; i < kPages; ++i) {
+    const float x = (static_cast<float>(i) - static_cast<float>(kPages - 1) / 2.0f) * kDotSpacing;
+    ui::image(page, "PageDot" + std::to_string(i),
+              art::game(i == shown ? "page_dot_on.svg" : "page_dot_off.svg", {kDotSize, kDotSize},
+                        i == shown ? art::kGold : art::kCream),
+              {x, kDotY}, kLayer);
+  }
 }
 
 }  // namespace
@@ -98,13 +120,16 @@ platform::GameObject& buildHelpWindow(platform::GameObject& root, const slots::M
   ui::image(window, "Backdrop", platform::makeSprite("", {16.0f, 9.0f}, {0.0f, 0.0f, 0.0f, 0.55f}), {0.0f, 0.0f},
             kLayer);
   ui::image(window, "Frame", art::game("help_frame.svg", {12.6f, 8.1f}), {0.0f, 0.0f}, kLayer);
-  ui::label(window, "HelpTitle", "HOW TO PLAY", {0.0f, 3.55f},
+  // In the middle of the frame's red title tab.
+  ui::label(window, "HelpTitle", "HOW TO PLAY", {0.0f, 3.42f},
             {0.38f, {3.6f, 0.5f}, art::kWhite, platform::TextAlign::Center, true}, kLayer);
 
   platform::GameObject& page1 = window.scene().createObject("Page1", &window);
   buildPaysPage(page1, machine);
+  pageDots(page1, 0);
   platform::GameObject& page2 = window.scene().createObject("Page2", &window);
   buildFeaturesPage(page2);
+  pageDots(page2, 1);
   help.Page1 = &page1;
   help.Page2 = &page2;
 

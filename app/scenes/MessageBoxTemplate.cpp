@@ -4,12 +4,28 @@
 #include "app/scenes/MessageBoxTemplate.h"
 #include "platform/AudioSource.h"
 #include "platform/CanvasGroup.h"
+#include "platform/Component.h"
 #include "platform/Scene.h"
 
 namespace velmora {
 namespace {
 constexpr const char* kLayer = "Windows";
-}
+constexpr float kButtonX = 1.9f;
+
+// A box opened with one button shows it in the middle, not where it stands beside the other.
+// Boxes are opened as they are made, so the buttons are settled before the first frame.
+class ButtonRow : public platform::Component {
+ public:
+  platform::GameObject* ok = nullptr;
+  platform::GameObject* cancel = nullptr;
+
+  void start() override {
+    if (ok->activeSelf() == cancel->activeSelf()) return;
+    (ok->activeSelf() ? ok : cancel)->transform().localPosition.x = 0.0f;
+  }
+};
+
+}  // namespace
 
 platform::Prefab messageBoxTemplate() {
   return platform::Prefab("MessageBox", [](platform::GameObject& root) {
@@ -28,17 +44,21 @@ platform::Prefab messageBoxTemplate() {
 
     ui::LabelStyle title{0.6f, {10.0f, 0.8f}, art::kGold, platform::TextAlign::Center, true};
     box.Title = &ui::label(window, "Title", "", {0.0f, 1.85f}, title, kLayer);
-    ui::LabelStyle message{0.34f, {10.2f, 2.0f}, art::kCream};
+    // Small enough that the longest message stays inside the stitched border on one line.
+    ui::LabelStyle message{0.31f, {10.2f, 2.0f}, art::kCream};
     box.Message = &ui::label(window, "Message", "", {0.0f, 0.35f}, message, kLayer);
 
-    box.OKButton = &ui::button(window, "OKButton", "CLICK_OK", "OK", {-1.9f, -1.75f},
+    box.OKButton = &ui::button(window, "OKButton", "CLICK_OK", "OK", {-kButtonX, -1.75f},
                                art::ui("button_green.svg", {3.2f, 1.0f}, {0.15f, 0.6f, 0.3f, 1.0f}),
                                [&box] { box.CLICK_OK(); }, kLayer)
                         .gameObject();
-    box.CancelButton = &ui::button(window, "CancelButton", "CLICK_Cancel", "Cancel", {1.9f, -1.75f},
+    box.CancelButton = &ui::button(window, "CancelButton", "CLICK_Cancel", "Cancel", {kButtonX, -1.75f},
                                    art::ui("button_red.svg", {3.2f, 1.0f}, art::kRed),
                                    [&box] { box.CLICK_Cancel(); }, kLayer)
                             .gameObject();
+    auto& row = root.addComponent<ButtonRow>();
+    row.ok = box.OKButton;
+    row.cancel = box.CancelButton;
   });
 }
 

@@ -15,6 +15,9 @@ namespace {
 constexpr const char* kLayer = "Windows";
 constexpr float kBatterY = -1.0f;
 constexpr glm::vec2 kBatterSize{1.3f, 1.625f};
+// The amounts stand on the grass under the batters' feet, where the batters not picked leave
+// them readable when all are revealed; a dark plaque keeps the grey ones clear of the grass.
+constexpr float kAmountY = kBatterY - kBatterSize.y / 2.0f - 0.4f;
 }  // namespace
 
 MiniGame& buildMiniGame(platform::GameObject& root, int batters) {
@@ -51,9 +54,14 @@ MiniGame& buildMiniGame(platform::GameObject& root, int batters) {
                                           game.PlayerFrames.front(), [&game, i] { game.CLICK_Shoot(i); }, kLayer);
     batter.argument = i;
     game.HatButtons.push_back(&batter);
-    game.WinAmountsText.push_back(&ui::label(window, "WinAmountsText" + std::to_string(i), "", {x, kBatterY},
-                                             {0.34f, {spacing, 0.5f}, art::kWhite, platform::TextAlign::Center, true},
-                                             kLayer));
+    platform::TextLabel& amount = ui::label(window, "WinAmountsText" + std::to_string(i), "", {x, kAmountY},
+                                            {0.3f, {spacing, 0.5f}, art::kWhite, platform::TextAlign::Center, true},
+                                            kLayer);
+    amount.sortingOrder = 2;
+    ui::image(amount.gameObject(), "AmountPlaque", art::game("info_panel.svg", {spacing - 0.1f, 0.5f}),
+              {0.0f, 0.0f}, kLayer)
+        .sortingOrder = 1;
+    game.WinAmountsText.push_back(&amount);
   }
 
   platform::Image& ball = ui::image(window, "Ball", art::game("mg_ball.svg", {0.7f, 0.7f}, art::kWhite), {0.0f, 0.0f}, kLayer);
