@@ -74,7 +74,26 @@ class Validator {
     if (!(slot_.spinningSpeed > 0.0f)) {
       problem("/Slot/spinningSpeed", fmt::format("must be greater than 0 seconds per symbol step, found {}",
                                                  slot_.spinningSpeed));
+    } else {
+      checkSpinSteps();
     }
+  }
+
+  // Reel r spins spinTime + spinTimeIncPerReel x r - 1 seconds in steps of spinningSpeed. Less than
+  // one step gives a count that never runs down to 0: the reel spins until it is snapped, and a
+  // game without a snap control never gets its spin back.
+  void checkSpinSteps() {
+    std::vector<int> endless;
+    for (int reel = 1; reel <= slot_.numberOfReels; ++reel) {
+      const float seconds = slot_.spinTime + slot_.spinTimeIncPerReel * static_cast<float>(reel) - 1.0f;
+      if (!(seconds / slot_.spinningSpeed >= 1.0f)) endless.push_back(reel);
+    }
+    if (endless.empty()) return;
+    problem("/Slot/spinTime",
+            fmt::format("reel{} {} would spin until snapped: spinTime + spinTimeIncPerReel x reel - 1 ({} + {} x reel - 1 "
+                        "seconds) must be at least one step of spinningSpeed ({} seconds)",
+                        endless.size() > 1 ? "s" : "", list(endless), slot_.spinTime, slot_.spinTimeIncPerReel,
+                        slot_.spinningSpeed));
   }
 
   void checkSymbols() {

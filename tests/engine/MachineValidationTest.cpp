@@ -89,6 +89,13 @@ TEST_F(MachineValidation, NamesEachProblem) {
       {"no reels", [](auto& m) { m.slot.numberOfReels = 0; }, "/Slot/numberOfReels: a machine needs at least 1 reel"},
       {"zero speed", [](auto& m) { m.slot.spinningSpeed = 0.0f; }, "/Slot/spinningSpeed: must be greater than 0"},
       {"negative speed", [](auto& m) { m.slot.spinningSpeed = -0.1f; }, "/Slot/spinningSpeed: must be greater than 0"},
+      {"reels with no time to step",
+       [](auto& m) {
+         m.slot.spinTime = 0.5f;
+         m.slot.spinTimeIncPerReel = 0.25f;
+       },
+       "/Slot/spinTime: reels 1 and 2 would spin until snapped"},
+      {"a slow step", [](auto& m) { m.slot.spinningSpeed = 2.0f; }, "/Slot/spinTime: reels 1, 2 and 3 would spin"},
       {"no sets", [](auto& m) { m.slot.symbolSets.clear(); }, "/Slot/symbolSets: the machine has no symbol sets"},
       {"fewer pay tables than sets", [](auto& m) { m.slot.setPays.pop_back(); },
        "/Slot/setPays: 3 pay tables for 4 symbol sets"},
