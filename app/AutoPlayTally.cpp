@@ -11,6 +11,7 @@
 #include "engine/compute/SlotCompute.h"
 #include "game/GameController.h"
 #include "game/Scatters.h"
+#include "game/SunportCallbacks.h"
 
 namespace velmora {
 namespace {
@@ -19,6 +20,13 @@ using nlohmann::json;
 
 // Half the width of a 95% confidence interval, in standard errors.
 constexpr double kZ95 = 1.96;
+
+// The jackpot a win pays, 0 .. 2 for 5 .. 7 symbols of the jackpot set, or -1 for none.
+int jackpotOf(const slots::SlotWinData& win) {
+  if (win.setName != SunportCallbacks::kJackpotSetName) return -1;
+  const int jackpot = win.matches - SunportCallbacks::kFirstJackpotMatches;
+  return jackpot >= 0 && jackpot < static_cast<int>(Scatters::kRestartValues.size()) ? jackpot : -1;
+}
 
 double percentOf(std::int64_t part, std::int64_t whole) {
   return whole > 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(whole) : 0.0;
@@ -78,15 +86,15 @@ void AutoPlayTally::onSpinDone(int won) {
   std::int64_t booked = 0;
   for (const slots::SlotWinDataRef& win : slot->refs.compute->lineResultData) {
     if (!win) continue;
-    const bool jackpot = win->setName == kJackpotSet && win->matches >= kFirstJackpot && win->matches <= kLastJackpot;
+    const int jackpot = jackpotOf(*win);
     if (win->setName == GameController::kFreeSpinsSet && GameController::freeSpinsFor(win->matches) > 0) {
       ++freeSpinTriggers_[win->matches];
     }
     if (win->setName == GameController::kBonusGameSet && win->matches == 3) ++bonusTriggers_;
-    if (jackpot && jackpots_) jackpotResets_ += jackpots_->scatterResets[static_cast<std::size_t>(win->matches - kFirstJackpot)];
+    if (jackpot >= 0 && jackpots_) jackpotResets_ += jackpots_->scatterResets[static_cast<std::size_t>(jackpot)];
     if (win->paid <= 0) continue;
     booked += win->paid;
-    if (jackpot) {
+    if (jackpot >= 0) {
       jackpotWins_[win->matches].add(win->paid);
     } else if (spinIsFree_) {
       freeSpinWins_.add(win->paid);

@@ -26,11 +26,6 @@ class Scatters;
 
 class AutoPlayTally {
  public:
-  // The set whose 5, 6 and 7 symbols pay the progressive jackpots.
-  static constexpr const char* kJackpotSet = "Jackpot";
-  static constexpr int kFirstJackpot = 5;
-  static constexpr int kLastJackpot = 7;
-
   // Credits booked to a component, and the wins that brought them.
   struct Booked {
     std::int64_t credits = 0;
