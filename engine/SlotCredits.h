@@ -11,6 +11,7 @@
 //   M_betsPerLine<i>   1 when bet i may be chosen, else 0
 //
 // Every save flushes the store, so a bet taken or a win awarded survives a crash.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -62,8 +63,10 @@ class SlotCredits : public platform::Component, public SlotCreditsConfig {
   int queue = 0;
   int countingQueue = 0;
   int lastWin = 0;
-  int totalIn = 0;
-  int totalOut = 0;
+  // Running totals since the machine was made: 64-bit, since a long session at high bets passes
+  // the range of an int.
+  std::int64_t totalIn = 0;
+  std::int64_t totalOut = 0;
   platform::TweenId creditsTween;
   Slot* slot = nullptr;
 
