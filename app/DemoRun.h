@@ -1,7 +1,8 @@
 #pragma once
 // The headless demo, for machines without a display: plays from the splash through the title
-// (pressing Play, and collecting the first-play reward when it is offered) into the game,
-// printing one line per scene and a summary of the final state.
+// (pressing Play, and collecting the first-play reward when it is offered) into the game, plays
+// a few spins there (picking batters when the bonus game comes), printing one line per scene and
+// per spin and a summary of the final state.
 #include <ostream>
 #include <string>
 
@@ -12,9 +13,9 @@ namespace velmora {
 
 class DemoRun {
  public:
-  // How long the demo stays on the game screen, and how long it may take in all.
-  static constexpr double kGameSeconds = 2.0;
-  static constexpr double kTimeLimit = 60.0;
+  // Spins played on the game screen, and how long the demo may take in all.
+  static constexpr int kSpins = 5;
+  static constexpr double kTimeLimit = 180.0;
 
   DemoRun(platform::Stage& stage, std::ostream& out);
 
@@ -24,12 +25,15 @@ class DemoRun {
   int exitCode() const { return exitCode_; }
 
  private:
-  void press(const char* binding, const char* what);
+  bool press(const std::string& binding, const std::string& what);
   void finish(int code);
+  void playGame();
 
   platform::Stage& stage_;
   std::ostream& out_;
   platform::ScopedConnection sceneLoaded_;
+  platform::ScopedConnection spinDone_;
+  int spins_ = 0;
   double sceneStart_ = 0.0;
   bool playPressed_ = false;
   double boxSeen_ = -1.0;
