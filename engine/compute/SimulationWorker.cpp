@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/MersenneTwister.h"
 #include "engine/RNCrypto.h"
+#include "engine/compute/ReelColumns.h"
 #include "platform/services/Random.h"
 #include "platform/services/SecureRandom.h"
 
@@ -80,39 +82,36 @@ void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::in
   const int symbols = t.symbols;
   const int runs = t.longestLine + 1;
   const int counts = t.visibleCells + 1;
-  std::vector<int> grid(static_cast<std::size_t>(reels) * height);
-  std::vector<int> onReel(symbols + 1), onGrid(symbols + 1);
-  std::vector<int> below(reels, 0);  // game rules: the last cell drawn on each reel, spin to spin
-  std::vector<std::uint64_t> match(grid.size());  // per cell: the sets its symbol runs for
+  // Reference rules: a fresh grid every spin. Game rules: the reels' columns, kept.
+  std::vector<int> fresh(Game ? 0 : static_cast<std::size_t>(reels) * height);
+  std::vector<std::uint64_t> freshMatch(fresh.size());  // per cell: the sets its symbol runs for
+  std::vector<int> onReel(Game ? 0 : symbols + 1), onGrid(Game ? 0 : symbols + 1);
+  std::optional<ReelColumns> columns;
+  if constexpr (Game) columns.emplace(t, draw);
+  const int* grid = Game ? columns->grid() : fresh.data();
+  const std::uint64_t* match = Game ? columns->match() : freshMatch.data();
   std::vector<std::uint64_t> scatter(t.scatterWords);
-  const std::uint8_t* rejected = t.rejected.data();
-  const int* perReelLimit = t.perReelLimit.data();
-  const int* totalLimit = t.totalLimit.data();
   const std::uint64_t* payingRun = t.payingRun.data();
 
   for (std::int64_t spin = 0; spin < spins; ++spin) {
-    // The grid: reel by reel, limits over what this spin has drawn so far.
-    std::fill(onGrid.begin(), onGrid.end(), 0);
-    for (int r = 0; r < reels; ++r) {
-      std::fill(onReel.begin(), onReel.end(), 0);
-      const ReelDraw& d = t.draws[r];
-      int* column = grid.data() + r * height;
-      for (int i = 0; i < height; ++i) {
-        int c;
-        if (Game && t.forcedAbove[below[r]] >= 0) {
-          c = t.forcedAbove[below[r]];
-        } else {
+    if constexpr (Game) {
+      columns->spin(draw);
+    } else {
+      // Reel by reel from the top row down, limits over what this spin has drawn so far.
+      std::fill(onGrid.begin(), onGrid.end(), 0);
+      for (int r = 0; r < reels; ++r) {
+        std::fill(onReel.begin(), onReel.end(), 0);
+        const ReelDraw& d = t.draws[r];
+        for (int row = 0; row < height; ++row) {
+          int c;
           do {
             c = draw(d);
-          } while (rejected[c] | (onReel[c] >= perReelLimit[c]) | (onGrid[c] >= totalLimit[c]));
+          } while (t.rejected[c] | (onReel[c] >= t.perReelLimit[c]) | (onGrid[c] >= t.totalLimit[c]));
+          ++onReel[c];
+          ++onGrid[c];
+          fresh[r * height + row] = c;
+          freshMatch[r * height + row] = t.lineMatch[c];
         }
-        ++onReel[c];
-        ++onGrid[c];
-        // A reel fills from the top, so its column is made from the bottom row up.
-        const int row = Game ? height - 1 - i : i;
-        column[row] = c;
-        match[r * height + row] = t.lineMatch[c];
-        if (Game) below[r] = c;
       }
     }
 
