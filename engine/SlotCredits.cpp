@@ -27,14 +27,14 @@ void SlotCredits::setCredits(int creds) {
 
 void SlotCredits::depositCredits(int deposit) {
   if (slot != nullptr) slot->log("setting slot credits = " + std::to_string(deposit));
-  credits += deposit;
+  credits = cappedSum(credits, deposit);
 }
 
 bool SlotCredits::placeBet() {
-  if (credits + queue < totalBet()) return false;
+  if (!canPlaceBet()) return false;
   finishCreditCount();
   credits -= totalBet();
-  totalIn += totalBet();
+  totalIn = cappedSum(totalIn, totalBet());
   save();
   return true;
 }
@@ -59,7 +59,7 @@ void SlotCredits::awardWin(int amount) {
   queue = amount;
   beginCountOff(amount, std::clamp(static_cast<float>(amount) * 0.05f, 2.0f, 3.0f), false);
   if (slot != nullptr) slot->beginCreditWinCountOff(lastWin);
-  totalOut += amount;
+  totalOut = cappedSum(totalOut, amount);
   save();
 }
 
@@ -68,19 +68,19 @@ void SlotCredits::awardBonus(int amount, bool addToTotalIn) {
   queue = amount;
   beginCountOff(amount, std::clamp(static_cast<float>(amount) * 0.0005f, 2.0f, 3.0f), true);
   if (slot != nullptr) slot->beginCreditBonusCountOff(amount);
-  if (addToTotalIn) totalOut += amount;
+  if (addToTotalIn) totalOut = cappedSum(totalOut, amount);
   save();
 }
 
 void SlotCredits::completedCreditTween() {
-  credits += queue;
+  credits = cappedSum(credits, queue);
   queue = 0;
   countingQueue = 0;
   if (slot != nullptr) slot->completedCreditCountOff(lastWin);
 }
 
 void SlotCredits::completedBonusCreditTween() {
-  credits += queue;
+  credits = cappedSum(credits, queue);
   queue = 0;
   countingQueue = 0;
   if (slot != nullptr) slot->completedBonusCreditCountOff();

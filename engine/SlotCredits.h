@@ -12,6 +12,9 @@
 //
 // Every save flushes the store, so a bet taken or a win awarded survives a crash.
 #include <cstdint>
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -31,11 +34,18 @@ class SlotCredits : public platform::Component, public SlotCreditsConfig {
   void setCredits(int creds);
   void depositCredits(int deposit);
   int withdrawCredits() const { return credits; }
-  int totalCreditsReadout() const { return credits + countingQueue; }
-  int totalCredits() const { return credits + queue; }
+  int totalCreditsReadout() const { return cappedSum(credits, countingQueue); }
+  int totalCredits() const { return cappedSum(credits, queue); }
   int totalBet() const { return linesPlayed * betPerLine; }
   // A win still being counted off can already be bet.
-  bool canPlaceBet() const { return credits + queue >= totalBet(); }
+  bool canPlaceBet() const { return std::int64_t{credits} + queue >= totalBet(); }
+
+  // a + b, stopping at the ends of an int rather than wrapping round: a balance near the top
+  // (only an edited preference file gets there) takes a win without turning negative.
+  static int cappedSum(int a, int b) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+  }
   // Takes the total bet (finishing a running count-off first); false and nothing changed when
   // the credits fall short.
   bool placeBet();

@@ -27,7 +27,7 @@ void SlotCredits::save() {
   platform::PreferenceStore& prefs = *services().prefs;
   // The win being counted off is already the player's: a crash before the count-off ends must
   // not lose it.
-  prefs.setInt(key("_credits", keyCredits_), credits + queue);
+  prefs.setInt(key("_credits", keyCredits_), totalCredits());
   prefs.setInt(key("_betPerLineIndex", keyBetPerLineIndex_), betPerLineIndex);
   prefs.setInt(key("_betPerLine", keyBetPerLine_), betPerLine);
   prefs.setInt(key("_linesPlayed", keyLinesPlayed_), linesPlayed);
@@ -70,7 +70,13 @@ void SlotCredits::restore() {
   if (!bets.empty()) betPerLine = bets[static_cast<std::size_t>(betPerLineIndex)].value;
   linesPlayed = prefs.getInt(key("_linesPlayed", keyLinesPlayed_), linesPlayed);
   for (std::size_t i = 0; i < bets.size(); ++i) bets[i].canBet = prefs.getInt(betKey(i), bets[i].canBet ? 1 : 0) == 1;
-  linesPlayed = std::min(linesPlayed, static_cast<int>(slot->lines.size()));
+  const int lines = static_cast<int>(slot->lines.size());
+  linesPlayed = std::min(linesPlayed, lines);
+  if (linesPlayed < 1 && lines >= 1) {
+    // Fewer than one line would make the total bet 0 or negative, and a spin pay for playing.
+    slot->logError("stored lines played " + std::to_string(linesPlayed) + " is below 1; playing 1 line");
+    linesPlayed = 1;
+  }
 }
 
 }  // namespace slots

@@ -87,6 +87,9 @@ TEST(SlotCreditsStore, RestoresStoredValuesAndRepairsImpossibleOnes) {
       {"a stored 1 alone allows a bet", {{"Sunport_betsPerLine1", 2}, {"Sunport_betsPerLine2", 1}}, 100, 0, 1, 1,
        {true, false, true}},
       {"more lines than the machine has", {{"Sunport_linesPlayed", 30}}, 100, 0, 1, 20, {true, true, false}},
+      // Fewer than one line would make the bet 0 or negative: a spin would pay for playing.
+      {"no lines", {{"Sunport_linesPlayed", 0}}, 100, 0, 1, 1, {true, true, false}},
+      {"negative lines", {{"Sunport_linesPlayed", -20}}, 100, 0, 1, 1, {true, true, false}},
       {"a bet index past the bets", {{"Sunport_betPerLineIndex", 7}}, 100, 1, 2, 1, {true, true, false}},
       {"a negative bet index", {{"Sunport_betPerLineIndex", -1}}, 100, 1, 2, 1, {true, true, false}},
       {"a negative balance", {{"Sunport_credits", -40}}, 0, 0, 1, 1, {true, true, false}},
