@@ -1,5 +1,6 @@
 #include "app/TitleScreen.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -47,7 +48,8 @@ void TitleScreen::start() {
 
   platform::PreferenceStore& prefs = *services().prefs;
   if (!prefs.hasKey(kCreditsKey)) prefs.setInt(kCreditsKey, kStartingCredits);
-  Credits = prefs.getInt(kCreditsKey, kStartingCredits);
+  // A negative stored balance (an edited file) counts as 0 here, as the machine takes it.
+  Credits = std::max(0, prefs.getInt(kCreditsKey, kStartingCredits));
   prefs.flush();
   DisplayTicketsText();
 }
