@@ -74,7 +74,8 @@ TEST(GameRules, ScattersPayFromThreeAndACountPastTheTableEndsTheEvaluation) {
 
 TEST(GameRules, ALowerLinkedPartForcesItsLinkIntoTheCellAboveAcrossSpins) {
   // Only the bottom part (0) can be drawn; its top (1) is forced above it. The first cell of a
-  // reel follows symbol 0, so it is a top: columns bottom-up are T B T, then B T B, then again.
+  // reel follows symbol 0, so it is a top: the reels are built T B T bottom-up, and the spins
+  // show B T B, then T B T, and so on.
   SlotConfig c = fixedColumns({0, 0, 0}, 2);
   for (auto& f : c.reelFrequencies) f.freq = {1, 1, 1};
   c.symbolFrequencies = {1, 0};
