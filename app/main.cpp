@@ -19,6 +19,7 @@
 #include "app/DemoRun.h"
 #include "app/HouseAdService.h"
 #include "app/MachineEventLog.h"
+#include "app/SaveJournal.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/Settings.h"
@@ -51,6 +52,7 @@ struct Options {
   bool freshPrefs = false;
   std::string script;
   bool events = false;
+  bool journalSaves = false;
   std::string screenshot;
   bool demo = false;
   std::optional<std::int64_t> autoplay;  // paid spins
@@ -161,6 +163,12 @@ int run(const Options& o) {
   services.app.version = settings.version;
   services.prefs = makePrefs(o);
   if (!services.prefs) return 1;
+  if (o.journalSaves) {
+    services.prefs = std::make_shared<velmora::SaveJournal>(services.prefs, std::cout, [] {
+      const platform::Stage* stage = platform::Stage::currentOrNull();
+      return stage != nullptr ? stage->time() : 0.0;
+    });
+  }
 
   platform::Stage stage(services);
   velmora::registerScenes(stage, settings);
@@ -230,6 +238,8 @@ int main(int argc, char** argv) {
   auto* script = cli.add_option("--script", o.script, "Play a script of timed taps and checks, then exit")
                      ->check(CLI::ExistingFile);
   cli.add_flag("--events", o.events, "Write every machine event as a JSON line on stdout");
+  cli.add_flag("--journal-saves", o.journalSaves,
+               "Write a JSON line on stdout before and after every save of the preferences (crash tests)");
   cli.add_option("--screenshot", o.screenshot, "Render a frame to this PNG and exit");
   auto* demo = cli.add_flag("--demo", o.demo, "Play headless from the splash into the game, printing each scene");
   auto* autoplay = cli.add_option("--autoplay", o.autoplay,
