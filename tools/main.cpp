@@ -5,6 +5,7 @@
 #include "tools/CheckCommand.h"
 #include "tools/EvaluateCommand.h"
 #include "tools/PreviewCommand.h"
+#include "tools/RngCommand.h"
 #include "tools/SimulateCommand.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   slotsim::addCheckCommand(app);
   slotsim::addEvaluateCommand(app);
+  slotsim::addRngCommand(app);
   slotsim::addPreviewCommand(app);
   slotsim::addSimulateCommand(app);
   CLI11_PARSE(app, argc, argv);
