@@ -1,7 +1,8 @@
 // Fuzzes the machine file loader with any text. Whatever the text, loading and checking it
 // never crashes, the result's status agrees with what it holds, and every message names its
 // source. A text that loads and that the checker calls sound is then built on a headless stage
-// and spun once: a machine the checker lets through must never bring the engine down.
+// and spun once: a machine the checker lets through must never bring the engine down, and its
+// spin must come to an end.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -28,7 +29,10 @@ constexpr int kMaxReels = 6;
 constexpr int kMaxRows = 10;
 constexpr std::size_t kMaxSymbols = 16;
 constexpr std::size_t kMaxLines = 32;
-constexpr int kMaxFrames = 900;
+// Frames of 1/30 s: every reel step takes at least one, and the bounds above keep a spin, with
+// anticipation, well within this many.
+constexpr float kDt = 1.0f / 30.0f;
+constexpr int kMaxFrames = 6000;
 
 [[noreturn]] void fail(const char* what) {
   std::fprintf(stderr, "machine_file fuzz: %s\n", what);
@@ -39,7 +43,7 @@ bool smallEnough(const slots::MachineDefinition& m) {
   const slots::SlotConfig& s = m.slot;
   return s.numberOfReels <= kMaxReels && s.reelHeight <= kMaxRows && s.symbolPrefabs.size() <= kMaxSymbols &&
          s.symbolFrequencies.size() <= kMaxSymbols && s.lines.size() <= kMaxLines && s.spinTime <= 5.0f &&
-         s.spinTimeIncPerReel <= 2.0f && s.spinningSpeed >= 0.01f && s.easeOutTime <= 2.0f;
+         s.spinTimeIncPerReel <= 2.0f && s.spinningSpeed >= 0.01f && s.spinningSpeed <= 0.2f && s.easeOutTime <= 2.0f;
 }
 
 // Builds the machine, spins it once and lets the spin play out.
@@ -51,11 +55,11 @@ void play(const slots::MachineDefinition& machine) {
   definition.credits.credits = 1000;
   platform::GameObject& object = slots::buildMachine(scene, definition);
   auto* slot = object.getComponent<slots::Slot>();
-  stage.frame(1.0f / 60.0f);
+  stage.frame(kDt);
   slot->spin(false);
-  for (int frame = 0; frame < kMaxFrames && slot->state != slots::SlotState::ready; ++frame) {
-    stage.frame(1.0f / 60.0f);
-  }
+  auto spinning = [slot] { return slot->state == slots::SlotState::spinning || slot->state == slots::SlotState::snapping; };
+  for (int frame = 0; frame < kMaxFrames && spinning(); ++frame) stage.frame(kDt);
+  if (spinning()) fail("the spin of a machine the checker calls sound never ended");
   for (const auto& [key, reel] : slot->reels) {
     if (static_cast<int>(reel->symbols.size()) != slot->reelHeight) fail("a reel lost or gained symbols");
   }
