@@ -97,8 +97,7 @@ TEST_F(EditedPreferences, BetsLinesAndBalancesOutOfRangeStillPlay) {
     EXPECT_GT(credits->totalBet(), 0);
     const bool affordable = credits->canPlaceBet();
     ASSERT_TRUE(app.tap("CLICK_Spin"));
-    if (affordable) EXPECT_EQ(credits->credits, before - credits->totalBet());
-    else EXPECT_EQ(credits->credits, before);
+    EXPECT_EQ(credits->credits, affordable ? before - credits->totalBet() : before);
     EXPECT_TRUE(app.runUntil([&] { return app.controlsBack(); }, 30.0));
     EXPECT_TRUE(app.tap("CLICK_RaiseBet"));
     EXPECT_TRUE(app.tap("CLICK_LowerBet"));
