@@ -6,7 +6,7 @@
 #
 #   tools/dieharder.sh [--quick] [OUT_DIR]
 #
-# The whole battery (-a) takes about an hour a source; --quick runs a reduced set of the tests
+# The whole battery (-a) takes 20 to 40 minutes a source; --quick runs a reduced set of the tests
 # (the diehard tests and the NIST ones that dieharder carries, once each at its defaults).
 # SEED (default 20240601) seeds the twister; BUILD_DIR (default build) holds slotsim.
 set -euo pipefail
