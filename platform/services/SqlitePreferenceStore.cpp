@@ -154,20 +154,36 @@ void SqlitePreferenceStore::open() {
     else if (!hasSqliteHeader(path_))
       problem = "is not an SQLite database";
   }
+  bool setAside = false;
   if (problem.empty()) {
     bool busy = false;
     problem = tryOpen(busy);
-    if (problem.empty()) return;
-    closeDatabase();
-    table_.load({});
-    if (busy) {
-      log::error(fmt::format("Preferences: {} is locked by another process; preferences will not be saved",
-                             path_.string()));
-      return;
+    if (problem.empty() && sqlite3_db_readonly(db_, "main") != 1) return;
+    if (problem.empty()) {
+      // Readable but not writable (write-protected, or a header asking for a newer format): no
+      // save would ever reach it, so it is set aside like a bad file. Where it cannot be moved,
+      // the run keeps its values and every save fails with a log line.
+      PreferenceTable::Map values = table_.values();
+      closeDatabase();
+      table_.load({});
+      problem = "cannot be written (the database is read-only)";
+      if (!setAsideBadFile(problem)) {
+        table_.load(std::move(values));
+        return;
+      }
+      setAside = true;
+    } else {
+      closeDatabase();
+      table_.load({});
+      if (busy) {
+        log::error(fmt::format("Preferences: {} is locked by another process; preferences will not be saved",
+                               path_.string()));
+        return;
+      }
     }
   }
 
-  if (!setAsideBadFile(problem)) return;
+  if (!setAside && !setAsideBadFile(problem)) return;
   bool busy = false;
   const std::string again = tryOpen(busy);
   if (!again.empty()) {

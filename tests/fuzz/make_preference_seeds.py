@@ -45,6 +45,8 @@ with open(good, "rb") as f:
     data = f.read()
 with open(os.path.join(HERE, "truncated.db"), "wb") as f:
     f.write(data[:700])
+with open(os.path.join(HERE, "newer-format.db"), "wb") as f:
+    f.write(data[:18] + bytes([6]) + data[19:])  # a file format write version SQLite cannot write
 with open(os.path.join(HERE, "not-sqlite.txt"), "w") as f:
     f.write("Music=1\nSound=0\n")
 open(os.path.join(HERE, "empty"), "wb").close()

@@ -129,6 +129,14 @@ INSTANTIATE_TEST_SUITE_P(
                   for (std::size_t i = 4096; i < 8192; ++i) bytes[i] = static_cast<char>(i * 31);  // page 2
                   writeFile(p, bytes);
                 }},
+        // A header asking for a newer file format opens for reading only: no save would reach it.
+        BadFile{"newer_write_format",
+                [](const fs::path& p) {
+                  writeGoodStore(p);
+                  std::string bytes = readFile(p);
+                  bytes[18] = 6;  // the file format write version
+                  writeFile(p, bytes);
+                }},
         BadFile{"garbage_after_sqlite_header",
                 [](const fs::path& p) {
                   std::string bytes("SQLite format 3\0", 16);
