@@ -35,6 +35,11 @@ class PreferenceTable {
     values_ = std::move(values);
     changed_.clear();
   }
+  // Replaces everything with values the device does not hold yet (every key counts as changed).
+  void loadUnsaved(Map values) {
+    load(std::move(values));
+    for (const auto& entry : values_) changed_.insert(entry.first);
+  }
   std::vector<std::pair<std::string, PreferenceValue>> entries() const {
     return {values_.begin(), values_.end()};
   }

@@ -154,26 +154,21 @@ void SqlitePreferenceStore::open() {
     else if (!hasSqliteHeader(path_))
       problem = "is not an SQLite database";
   }
-  bool setAside = false;
+  // A file that reads well but cannot be written (write-protected, or a header asking for a
+  // newer format) holds good values that no save would ever reach: it is set aside and its
+  // values move to a new file, so the player keeps them and later saves land.
+  PreferenceTable::Map carried;
+  bool readOnly = false;
   if (problem.empty()) {
     bool busy = false;
     problem = tryOpen(busy);
     if (problem.empty() && sqlite3_db_readonly(db_, "main") != 1) return;
+    closeDatabase();
     if (problem.empty()) {
-      // Readable but not writable (write-protected, or a header asking for a newer format): no
-      // save would ever reach it, so it is set aside like a bad file. Where it cannot be moved,
-      // the run keeps its values and every save fails with a log line.
-      PreferenceTable::Map values = table_.values();
-      closeDatabase();
-      table_.load({});
+      readOnly = true;
+      carried = table_.values();
       problem = "cannot be written (the database is read-only)";
-      if (!setAsideBadFile(problem)) {
-        table_.load(std::move(values));
-        return;
-      }
-      setAside = true;
     } else {
-      closeDatabase();
       table_.load({});
       if (busy) {
         log::error(fmt::format("Preferences: {} is locked by another process; preferences will not be saved",
@@ -183,13 +178,22 @@ void SqlitePreferenceStore::open() {
     }
   }
 
-  if (!setAside && !setAsideBadFile(problem)) return;
+  // A read-only file that cannot be moved keeps its values in memory for this run.
+  if (!setAsideBadFile(problem,
+                       readOnly ? "carrying its values over to a new file" : "starting with empty preferences"))
+    return;
   bool busy = false;
   const std::string again = tryOpen(busy);
   if (!again.empty()) {
     closeDatabase();
-    table_.load({});
-    log::error(fmt::format("Preferences: a new file {} {}; preferences will not be saved", path_.string(), again));
+    table_.load(std::move(carried));
+    log::error(
+        fmt::format("Preferences: a new file {} {}; preferences will not be saved", path_.string(), again));
+    return;
+  }
+  if (readOnly) {
+    table_.loadUnsaved(std::move(carried));
+    flush();
   }
 }
 
@@ -317,7 +321,7 @@ std::string SqlitePreferenceStore::tryOpen(bool& busy) {
   return {};
 }
 
-bool SqlitePreferenceStore::setAsideBadFile(const std::string& problem) {
+bool SqlitePreferenceStore::setAsideBadFile(const std::string& problem, std::string_view thenWhat) {
   if (!pathExists(path_)) {
     log::error(fmt::format("Preferences: {} {}; preferences will not be saved", path_.string(), problem));
     return false;
@@ -348,8 +352,8 @@ bool SqlitePreferenceStore::setAsideBadFile(const std::string& problem) {
     }
   }
   setAside_ = target;
-  log::error(fmt::format("Preferences: {} {}; moved it to {} and starting with empty preferences",
-                         path_.string(), problem, target.string()));
+  log::error(fmt::format("Preferences: {} {}; moved it to {} and {}", path_.string(), problem, target.string(),
+                         thenWhat));
   return true;
 }
 

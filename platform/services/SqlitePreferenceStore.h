@@ -8,7 +8,9 @@
 // rollback journal and synchronous=FULL, so a crash at any moment leaves the file as of the last
 // complete flush. A file that cannot be used (not SQLite, corrupt, unreadable, a table of another
 // shape, empty) is renamed to "<path>.bad-<YYYYMMDD-HHMMSS>" beside it, one error line naming both
-// paths is logged, and the store starts empty at the original path. Never throws.
+// paths is logged, and the store starts empty at the original path. A file that reads well but
+// cannot be written is set aside the same way, and its values go on in a new file at the path.
+// Never throws.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -67,7 +69,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // Opens and reads the file into table_; returns an empty string or what is wrong with it.
   std::string tryOpen(bool& busy);
   void closeDatabase();
-  bool setAsideBadFile(const std::string& problem);
+  // Moves the file at path_ (and its journals) aside; thenWhat ends the log line.
+  bool setAsideBadFile(const std::string& problem, std::string_view thenWhat);
 
   std::filesystem::path path_;
   std::filesystem::path setAside_;

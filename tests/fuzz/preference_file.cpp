@@ -1,7 +1,8 @@
 // Fuzzes the preference store's loader with any file. The input is written as the preference
 // file and opened. Whatever it holds, opening never crashes and leaves a working store: either
 // the file was good, and keeps what it held while taking new values, or it was set aside
-// byte for byte, and a new file at the same path takes new values.
+// byte for byte, and a new file at the same path takes new values (and holds the old ones when
+// the file read well but could not be written).
 #include <unistd.h>
 
 #include <cstddef>
@@ -77,12 +78,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     platform::SqlitePreferenceStore store(path);
     if (!store.isOpen()) fail("the store did not open a usable file");
-    if (store.setAsidePath().empty()) {
-      kept = store.entries();
-    } else {
-      if (!store.entries().empty()) fail("a file set aside left values behind");
-      if (readFile(store.setAsidePath()) != input) fail("the file set aside is not the file that was there");
-    }
+    // Values stay from a file kept, and from one set aside only because it could not be written.
+    kept = store.entries();
+    if (!store.setAsidePath().empty() && readFile(store.setAsidePath()) != input)
+      fail("the file set aside is not the file that was there");
     store.setInt("fuzz.written", 7);
     store.setString("fuzz.text", "after");
     if (!store.flush()) fail("a store that opened cannot save");

@@ -129,14 +129,6 @@ INSTANTIATE_TEST_SUITE_P(
                   for (std::size_t i = 4096; i < 8192; ++i) bytes[i] = static_cast<char>(i * 31);  // page 2
                   writeFile(p, bytes);
                 }},
-        // A header asking for a newer file format opens for reading only: no save would reach it.
-        BadFile{"newer_write_format",
-                [](const fs::path& p) {
-                  writeGoodStore(p);
-                  std::string bytes = readFile(p);
-                  bytes[18] = 6;  // the file format write version
-                  writeFile(p, bytes);
-                }},
         BadFile{"garbage_after_sqlite_header",
                 [](const fs::path& p) {
                   std::string bytes("SQLite format 3\0", 16);
@@ -234,6 +226,46 @@ TEST(CorruptPreferenceFileMore, UnusualButSoundFilesAreKept) {
     EXPECT_EQ(reopened.entries().size(), 3u);
     EXPECT_TRUE(capture.lines().empty());
   }
+  log::setConsoleEnabled(true);
+}
+
+// A file that reads well but cannot be written would take no save: it is set aside unchanged and
+// its values go on in a new file, so the balance survives and later saves land.
+TEST(CorruptPreferenceFileMore, AReadOnlyFileIsSetAsideWithItsValuesCarriedOver) {
+  log::setConsoleEnabled(false);
+  TempDir dir;
+  const auto path = dir / "prefs.db";
+  {
+    SqlitePreferenceStore store(path);
+    store.setInt("Tamberlyn_credits", 5000);
+    store.setString("NextBonus", "639160560090333338");
+    ASSERT_TRUE(store.flush());
+  }
+  std::string bytes = readFile(path);
+  bytes[18] = 6;  // the file format write version: newer than SQLite can write, so it opens read-only
+  writeFile(path, bytes);
+
+  fs::path aside;
+  {
+    log::Capture capture;
+    SqlitePreferenceStore store(path);
+    aside = store.setAsidePath();
+    ASSERT_FALSE(aside.empty());
+    EXPECT_EQ(readFile(aside), bytes);
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_TRUE(capture.contains("read-only"));
+    EXPECT_TRUE(capture.contains("carrying its values over"));
+    EXPECT_EQ(store.getInt("Tamberlyn_credits"), 5000);
+    store.setInt("Tamberlyn_credits", 4900);
+    EXPECT_TRUE(store.flush());
+  }
+  log::Capture capture;
+  SqlitePreferenceStore reopened(path);
+  EXPECT_TRUE(capture.lines().empty());
+  EXPECT_TRUE(reopened.setAsidePath().empty());
+  EXPECT_EQ(reopened.getInt("Tamberlyn_credits"), 4900);
+  EXPECT_EQ(reopened.getString("NextBonus"), "639160560090333338");
+  EXPECT_EQ(reopened.entries().size(), 2u);
   log::setConsoleEnabled(true);
 }
 
