@@ -29,7 +29,13 @@ void Slot::awake() {
   if (displayLineBoxes == 0) displayLineBoxes = numberOfReels;
 }
 
-void Slot::start() { state = SlotState::ready; }
+void Slot::start() {
+  // A press can come in the frame the scene loads, before the machine's first update: that
+  // spin is under way, and calling the machine ready would let the next press start a second
+  // spin on reels still moving (every reel would then stop twice).
+  if (state == SlotState::spinning || state == SlotState::snapping) return;
+  state = SlotState::ready;
+}
 
 void Slot::onEnable() {
   reelDoneConnection_ = SlotReel::OnReelDoneSpinning.subscribe([this](int reel) { OnReelDoneSpinning(reel); });

@@ -130,6 +130,26 @@ TEST(SlotSpin, SpinWhileSpinningSnapsAndSnappingIgnoresBoth) {
   EXPECT_EQ(tape.only({"OnSlotStateChangeTo"}), (std::vector<std::string>{"OnSlotStateChangeTo ready"}));
 }
 
+// A press in the frame the scene loaded comes before the machine has started: the spin it begins
+// stays the one under way, so the next press snaps it instead of spinning the moving reels again.
+TEST(SlotSpin, ASpinPressedBeforeTheMachineStartsIsTheSpinUnderWay) {
+  TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
+  platform::Stage stage(platform::Services::forTests());
+  platform::Scene& scene = stage.openEmptyScene("Rig");
+  Slot& slot = *buildMachine(scene, quietMachine(catalogue)).getComponent<Slot>();
+  EventTape tape;
+  slot.spin(false);
+  stage.frame(rig::kDt);  // the machine starts
+  EXPECT_EQ(slot.state, SlotState::spinning);
+  slot.spin(false);
+  for (int i = 0; i < 600 && slot.state != SlotState::ready; ++i) stage.frame(rig::kDt);
+  stage.run(120, rig::kDt);
+  EXPECT_EQ(tape.only({"OnSpinBegin", "OnSpinSnap", "OnReelLand", "OnSpinDone"}),
+            (std::vector<std::string>{"OnSpinBegin none", "OnSpinSnap", "OnReelLand 1", "OnReelLand 2", "OnReelLand 3",
+                                      "OnSpinDone 0 1"}));
+  EXPECT_EQ(slot.refs.credits->credits, 9) << "one bet only";
+}
+
 TEST(SlotSpin, SnapOutsideASpinDoesNothing) {
   TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
   Rig rig(quietMachine(catalogue));
