@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <random>
@@ -37,7 +38,11 @@ namespace {
 constexpr int kActions = 4000;
 constexpr int kSettleEvery = 150;
 constexpr int kStartingBalance = 20'000;
+// The controls must come back within this long of the last spin the game started; free spins
+// that win free spins, each shown line by line, may go on far longer than that.
 constexpr double kSettleSeconds = 120.0;
+// And a run of free spins must end within this long.
+constexpr double kFreeSpinsCapSeconds = 1800.0;
 // A symbol copy left outside the reels and the pools is looked for over the whole scene this
 // often; the pools themselves are counted every frame.
 constexpr std::uint64_t kSceneScanFrames = 30;
@@ -84,6 +89,7 @@ class Monkey {
       const Screen& s = screen();
       if (s.controller != nullptr && s.controller->FreeSpins == 0) expected_ -= s.credits->totalBet();
       ++spins_;
+      lastSpinAt_ = app_.stage.time();
     }));
     connections_.push_back(platform::connect(slots::Slot::OnBeginCreditWinCountOff, [this](int amount) {
       expected_ += amount;
@@ -344,7 +350,8 @@ class Monkey {
   // back: the game screen's buttons, or the title's Play.
   void settle() {
     app_.ads().setReady(true);
-    for (int tries = 0; !::testing::Test::HasFatalFailure(); ++tries) {
+    const double began = app_.stage.time();
+    while (!::testing::Test::HasFatalFailure()) {
       const bool idle = openWindows().empty();
       if (GameController* c = screen().controller) {
         if (c->AutoSpin != nullptr && c->AutoSpin->isOn()) c->AutoSpin->setIsOn(false);
@@ -353,8 +360,10 @@ class Monkey {
                  idle && play != nullptr && play->interactable && query::isLive(*play)) {
         return;
       }
-      ASSERT_LT(tries * 0.25, kSettleSeconds) << "the controls did not come back on " << app_.scene() << "; "
-                                               << summary();
+      const double now = app_.stage.time();
+      ASSERT_LT(now - std::max(began, lastSpinAt_), kSettleSeconds)
+          << "the controls did not come back on " << app_.scene() << "; " << summary();
+      ASSERT_LT(now - began, kFreeSpinsCapSeconds) << "the free spins did not end; " << summary();
       for (platform::Button* b : liveButtons()) {
         const std::string& h = b->handler;
         if (h == "CLICK_OK" || h == "CLICK_Cancel" || h == "CLICK_Close" || h == "CLICK_Save" || h == "CLICK_Shoot" ||
@@ -372,6 +381,7 @@ class Monkey {
   std::vector<platform::ScopedConnection> connections_;
   Screen screen_;
   bool stale_ = true;
+  double lastSpinAt_ = 0.0;
   long balance_ = 0;
   long expected_ = 0;
   long bonusesBooked_ = 0;
@@ -382,9 +392,32 @@ class Monkey {
   std::map<std::string, int> taps_;
 };
 
+// The seeds to run: two fixed ones, or VELMORA_MONKEY_SEEDS="FIRST-LAST" (or one number) for a
+// longer hunt by hand.
+std::vector<unsigned> monkeySeeds() {
+  const char* text = std::getenv("VELMORA_MONKEY_SEEDS");
+  if (text == nullptr || *text == '\0') return {20240601u, 7u};
+  const std::string spec(text);
+  auto number = [](const std::string& digits, unsigned& out) {
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) return false;
+    out = static_cast<unsigned>(std::stoul(digits));
+    return true;
+  };
+  const std::size_t dash = spec.find('-');
+  unsigned first = 0, last = 0;
+  if (!number(spec.substr(0, dash), first) || !number(dash == std::string::npos ? spec : spec.substr(dash + 1), last) ||
+      last < first) {
+    ADD_FAILURE() << "VELMORA_MONKEY_SEEDS must be a seed or FIRST-LAST, not \"" << spec << "\"";
+    return {};
+  }
+  std::vector<unsigned> seeds;
+  for (unsigned s = first; s <= last; ++s) seeds.push_back(s);
+  return seeds;
+}
+
 TEST(Monkey, ThousandsOfRandomActionsKeepTheBooksThePoolsAndTheControls) {
   platform::log::setConsoleEnabled(false);
-  for (unsigned seed : {20240601u, 7u}) {
+  for (unsigned seed : monkeySeeds()) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     Monkey monkey(seed);
     monkey.run();
