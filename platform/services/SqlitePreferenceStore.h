@@ -15,8 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/services/PreferenceStore.h"
-#include "platform/services/PreferenceTable.h"
+#include "platform/services/TablePreferenceStore.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -27,7 +26,7 @@ namespace platform {
 // unset, empty or relative.
 std::filesystem::path defaultPreferencePath();
 
-class SqlitePreferenceStore final : public PreferenceStore {
+class SqlitePreferenceStore final : public TablePreferenceStore {
  public:
   // Opens (or creates, with its parent folders) the file at path. When the file can be neither
   // used nor set aside, or its folder cannot be made, the store still works in memory and every
@@ -37,22 +36,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
   SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
   SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
 
-  bool hasKey(std::string_view key) const override { return table_.has(key); }
-  std::int32_t getInt(std::string_view key, std::int32_t fallback = 0) const override {
-    return table_.getInt(key, fallback);
-  }
-  std::string getString(std::string_view key, std::string_view fallback = "") const override {
-    return table_.getString(key, fallback);
-  }
-  void setInt(std::string_view key, std::int32_t value) override { table_.set(key, value); }
-  void setString(std::string_view key, std::string_view value) override {
-    table_.set(key, std::string(value));
-  }
-  void deleteKey(std::string_view key) override { table_.erase(key); }
   bool flush() override;
-  std::vector<std::pair<std::string, PreferenceValue>> entries() const override {
-    return table_.entries();
-  }
 
   const std::filesystem::path& path() const { return path_; }
   // Whether the file is open (false: memory only, flushes fail).
@@ -74,7 +58,6 @@ class SqlitePreferenceStore final : public PreferenceStore {
 
   std::filesystem::path path_;
   std::filesystem::path setAside_;
-  PreferenceTable table_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* remove_ = nullptr;
