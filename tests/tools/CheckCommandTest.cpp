@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <CLI/CLI.hpp>
 
+#include "RunCommand.h"
 #include "tools/CheckCommand.h"
 
 namespace slotsim {
@@ -111,15 +109,9 @@ TEST(SlotsimCheck, TheSubcommandExitsWithTheWorstResult) {
 
 TEST(SlotsimCheck, TheToolRunsFromTheCommandLine) {
   const std::string command = std::string(SLOTSIM_EXE) + " check " + kMachines + "unsound.json 2>&1";
-  std::FILE* pipe = ::popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string out;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
-  const int status = ::pclose(pipe);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_NE(out.find("unsound.json: 6 problems"), std::string::npos) << out;
+  const CommandRun run = runCommand(command);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.output.find("unsound.json: 6 problems"), std::string::npos) << run.output;
 }
 
 }  // namespace

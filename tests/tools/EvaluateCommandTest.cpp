@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -11,6 +8,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "RunCommand.h"
 #include "tools/EvaluateCommand.h"
 
 namespace slotsim {
@@ -129,15 +127,9 @@ TEST(SlotsimEvaluate, TheToolRunsFromTheCommandLine) {
   };
   for (const Case& c : cases) {
     const std::string command = std::string(SLOTSIM_EXE) + " evaluate " + kMachine + " " + c.arguments + " 2>&1";
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string out;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
-    const int status = ::pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), c.exit) << out;
-    EXPECT_NE(out.find(c.output), std::string::npos) << out;
+    const CommandRun run = runCommand(command);
+    EXPECT_EQ(run.exitCode, c.exit) << run.output;
+    EXPECT_NE(run.output.find(c.output), std::string::npos) << run.output;
   }
 }
 

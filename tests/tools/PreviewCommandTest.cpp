@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +11,7 @@
 #include <CLI/CLI.hpp>
 #include <SDL2/SDL_image.h>
 
+#include "RunCommand.h"
 #include "tools/PreviewCommand.h"
 
 namespace slotsim {
@@ -124,15 +123,9 @@ TEST_F(PreviewCommandTest, TheToolRunsFromTheCommandLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
     const std::string command = std::string(SLOTSIM_EXE) + " preview " + kPreview + " " + c.arguments + " 2>&1";
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string out;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
-    const int status = ::pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), c.exit) << out;
-    EXPECT_NE(out.find(c.output), std::string::npos) << out;
+    const CommandRun run = runCommand(command);
+    EXPECT_EQ(run.exitCode, c.exit) << run.output;
+    EXPECT_NE(run.output.find(c.output), std::string::npos) << run.output;
   }
   EXPECT_TRUE(fs::exists(shot));
 }

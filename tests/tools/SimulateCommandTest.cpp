@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cmath>
-#include <cstdio>
 #include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "RunCommand.h"
 #include "tools/SimulateCommand.h"
 
 namespace slotsim {
@@ -144,15 +142,9 @@ TEST(SlotsimSimulate, TheToolRunsFromTheCommandLine) {
   // Standard error is not a terminal here: no progress bar, and with a seed nothing at all.
   const std::string command = std::string(SLOTSIM_EXE) + " simulate " + kMachines +
                               "sim-bench.json --rules game --spins 20000 --seed 4 --threads 2 --json 2>/dev/null";
-  std::FILE* pipe = ::popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string out;
-  char buffer[4096];
-  while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
-  const int status = ::pclose(pipe);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  const auto j = nlohmann::json::parse(out);
+  const CommandRun run = runCommand(command);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const auto j = nlohmann::json::parse(run.output);
   EXPECT_EQ(j["rules"], "game");
   EXPECT_EQ(j["threads"], 2);
   EXPECT_EQ(j["totalbet"], 20000 * 20);
@@ -160,12 +152,7 @@ TEST(SlotsimSimulate, TheToolRunsFromTheCommandLine) {
 
   const std::string quiet = std::string(SLOTSIM_EXE) + " simulate " + kMachines +
                             "sim-plain.json --spins 5000 --seed 4 --json 2>&1 >/dev/null";
-  pipe = ::popen(quiet.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string err;
-  while (std::fgets(buffer, sizeof buffer, pipe)) err += buffer;
-  ::pclose(pipe);
-  EXPECT_EQ(err, "");
+  EXPECT_EQ(runCommand(quiet).output, "");
 }
 
 }  // namespace
