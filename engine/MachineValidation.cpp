@@ -12,12 +12,17 @@ namespace slots {
 
 namespace {
 
+// "1, 2 and 3"; a long list names its first few and counts the rest, so that a machine of
+// millions of reels still gets a message one can read.
 std::string list(const std::vector<int>& numbers) {
+  constexpr std::size_t kNamed = 10;
+  const std::size_t named = numbers.size() > kNamed + 1 ? kNamed : numbers.size();
   std::string out;
-  for (std::size_t i = 0; i < numbers.size(); ++i) {
+  for (std::size_t i = 0; i < named; ++i) {
     if (i > 0) out += (i + 1 == numbers.size()) ? " and " : ", ";
     out += std::to_string(numbers[i]);
   }
+  if (named < numbers.size()) out += fmt::format(" and {} more", numbers.size() - named);
   return out;
 }
 

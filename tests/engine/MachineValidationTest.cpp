@@ -34,6 +34,12 @@ TEST_F(MachineValidation, NamesEachProblem) {
   const std::vector<Case> cases{
       {"all weights zero", [](auto& m) { m.slot.symbolFrequencies.assign(8, 0); },
        "/Slot/symbolFrequencies: the total symbol weight is 0 on reels 1, 2, 3, 4 and 5"},
+      {"all weights zero on forty reels",
+       [](auto& m) {
+         m.slot.symbolFrequencies.assign(8, 0);
+         m.slot.numberOfReels = 40;
+       },
+       "/Slot/symbolFrequencies: the total symbol weight is 0 on reels 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 and 30 more, so"},
       {"zero per-reel weights on one reel",
        [](auto& m) {
          m.slot.symbolFrequencies = {0, 0, 0, 0, 0, 0, 0, 0};
