@@ -20,6 +20,7 @@
 #include "game/bonus/MiniGame.h"
 #include "platform/Stage.h"
 #include "platform/services/TestAdService.h"
+#include "support/HeadlessGame.h"
 
 namespace velmora_test {
 namespace {
@@ -48,14 +49,7 @@ class AutoPlayTest : public ::testing::Test {
   velmora::GameController* controller() { return stage.scene().findComponent<velmora::GameController>(); }
 
   // The symbol index of one of the machine's templates.
-  int symbol(std::string_view name) {
-    const slots::Slot& slot = *controller()->SlotGame;
-    for (std::size_t i = 0; i < slot.symbolPrefabs.size(); ++i) {
-      if (slot.symbolPrefabs[i] && slot.symbolPrefabs[i]->name == name) return static_cast<int>(i);
-    }
-    ADD_FAILURE() << "the machine has no symbol " << name;
-    return 0;
-  }
+  int symbol(std::string_view name) { return velmora::testing::symbolIndex(*controller()->SlotGame, name); }
 
   // Runs once the game screen has been built, before its first frame.
   template <class F>

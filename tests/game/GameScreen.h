@@ -1,70 +1,37 @@
 #pragma once
-// The real game screen on a headless stage with the test services: the scenes registered as the
-// game registers them, the machine from assets/machines/tamberlyn.json, fresh shared settings,
-// and the "Game" scene entered and past its first frame. Grids are forced the way scripts force
-// them: the next spin shows the grid.
+// The real game screen on a headless stage with the test services: the machine from
+// assets/machines/tamberlyn.json, and the "Game" scene entered and past its first frame. Grids
+// are forced the way scripts force them: the next spin shows the grid.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/GlobalVars.h"
 #include "app/MessageBox.h"
-#include "app/Settings.h"
-#include "app/scenes/SceneNames.h"
-#include "app/scenes/Scenes.h"
 #include "engine/Slot.h"
 #include "engine/SlotCredits.h"
 #include "game/GameController.h"
 #include "game/bonus/MiniGame.h"
-#include "platform/Prefab.h"
-#include "platform/Stage.h"
 #include "platform/services/NumberFormat.h"
-#include "platform/services/RecordingAudio.h"
-#include "platform/services/TestAdService.h"
-#include "platform/services/VirtualClock.h"
+#include "support/HeadlessGame.h"
 
 namespace velmora::testing {
 
-inline constexpr float kDt = 1.0f / 60.0f;
-
-class GameScreen {
+class GameScreen : public HeadlessGame {
  public:
-  GameScreen() : stage(platform::Services::forTests()) {
-    GlobalVars::Initialize();
-    registerScenes(stage, Settings{});
-    enter();
-  }
+  GameScreen() { enter(); }
 
   // Loads the game scene now and runs its first frame.
   void enter() {
-    stage.loadSceneNow(kGameScene);
-    stage.frame(kDt);
+    open(kGameScene);
     controller = stage.scene().findComponent<GameController>();
     slot = controller ? controller->SlotGame : nullptr;
     credits = controller ? controller->Credits : nullptr;
   }
 
-  void runFor(double seconds) { stage.runFor(seconds, kDt); }
-  // Steps frames until done() holds; false when it did not within the seconds given.
-  template <class F>
-  bool runUntil(F done, double seconds = 60.0) {
-    for (double t = 0.0; t < seconds; t += kDt) {
-      if (done()) return true;
-      stage.frame(kDt);
-    }
-    return done();
-  }
-
   // The symbol index of a template of the machine file.
-  int symbol(std::string_view name) const {
-    for (std::size_t i = 0; i < slot->symbolPrefabs.size(); ++i) {
-      if (slot->symbolPrefabs[i] && slot->symbolPrefabs[i]->name == name) return static_cast<int>(i);
-    }
-    ADD_FAILURE() << "the machine has no symbol " << name;
-    return 0;
-  }
+  int symbol(std::string_view name) const { return symbolIndex(*slot, name); }
 
   void force(const slots::Slot::Result& grid) {
     slot->suppliedResult = grid;
@@ -88,11 +55,7 @@ class GameScreen {
     return grid;
   }
 
-  bool controlsEnabled() const {
-    return spinButton().interactable && controller->Button_RaiseBet->interactable &&
-           controller->Button_LowerBet->interactable &&
-           controller->ButtonHelp->getComponent<platform::Button>()->interactable;
-  }
+  bool controlsEnabled() const { return playerHasControls(*controller); }
   platform::Button& spinButton() const { return *controller->ButtonSpin->getComponent<platform::Button>(); }
 
   // The message boxes open (or closing) under the holder.
@@ -111,11 +74,6 @@ class GameScreen {
     return nullptr;
   }
 
-  platform::VirtualClock& clock() { return static_cast<platform::VirtualClock&>(*stage.services().clock); }
-  platform::RecordingAudio& audio() { return static_cast<platform::RecordingAudio&>(*stage.services().audio); }
-  platform::TestAdService& ads() { return static_cast<platform::TestAdService&>(*stage.services().ads); }
-
-  platform::Stage stage;
   GameController* controller = nullptr;
   slots::Slot* slot = nullptr;
   slots::SlotCredits* credits = nullptr;

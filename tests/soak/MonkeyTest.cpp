@@ -255,12 +255,7 @@ class Monkey {
   void force() {
     slots::Slot* slot = screen().slot;
     if (slot == nullptr) return;
-    auto symbol = [slot](std::string_view name) {
-      for (std::size_t i = 0; i < slot->symbolPrefabs.size(); ++i) {
-        if (slot->symbolPrefabs[i] != nullptr && slot->symbolPrefabs[i]->name == name) return static_cast<int>(i);
-      }
-      return -1;
-    };
+    auto symbol = [slot](std::string_view name) { return velmora::testing::symbolIndex(*slot, name); };
     const int ball = symbol("ball"), bat = symbol("bat");
     slots::Slot::Result grid{{ball, ball, ball}, {bat, bat, bat}, {ball, ball, ball}, {bat, bat, bat}, {ball, ball, ball}};
     switch (chance(5)) {
