@@ -12,18 +12,13 @@
 #include "app/MachineEventLog.h"
 #include "engine/Slot.h"
 #include "platform/Stage.h"
+#include "support/JsonLines.h"
 
 namespace velmora_test {
 namespace {
 
 using nlohmann::json;
-
-std::vector<json> lines(const std::string& text) {
-  std::vector<json> out;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) out.push_back(json::parse(line));
-  return out;
-}
+using velmora::testing::jsonLines;
 
 TEST(MachineEventLogTest, WritesEveryEventAsOneJsonLine) {
   platform::Stage stage;
@@ -52,7 +47,7 @@ TEST(MachineEventLogTest, WritesEveryEventAsOneJsonLine) {
   }
   slots::Slot::OnSpinDone.raise(1, 1);  // after the log has gone
 
-  const std::vector<json> got = lines(out.str());
+  const std::vector<json> got = jsonLines(out.str());
   ASSERT_EQ(got.size(), 7u);
   EXPECT_EQ(got[0], json::parse(R"({"t": 1.5, "event": "OnSpinDone", "args": [40, 25]})"));
   EXPECT_EQ(got[1], json::parse(R"({"t": 2.0, "event": "OnLineWinDisplayed", "args": [

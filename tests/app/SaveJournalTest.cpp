@@ -12,18 +12,13 @@
 #include "platform/services/Log.h"
 #include "platform/services/MemoryPreferenceStore.h"
 #include "platform/services/SqlitePreferenceStore.h"
+#include "support/JsonLines.h"
 
 namespace velmora {
 namespace {
 
 using nlohmann::json;
-
-std::vector<json> linesOf(const std::string& text) {
-  std::vector<json> out;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) out.push_back(json::parse(line));
-  return out;
-}
+using velmora::testing::jsonLines;
 
 TEST(SaveJournal, TellsWhatEachFlushWritesBeforeItAndWhetherItCompletedAfter) {
   auto inner = std::make_shared<platform::MemoryPreferenceStore>();
@@ -40,7 +35,7 @@ TEST(SaveJournal, TellsWhatEachFlushWritesBeforeItAndWhetherItCompletedAfter) {
   journal.setInt("Tamberlyn_credits", 4960);
   ASSERT_TRUE(journal.flush());
 
-  const auto lines = linesOf(out.str());
+  const auto lines = jsonLines(out.str());
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0], json::parse(R"({"t": 1.5, "save": "begin", "deleted": ["Music"],
                                      "set": {"Tamberlyn_credits": 4980, "NextBonus": "639160560090333338"}})"));
@@ -60,7 +55,7 @@ TEST(SaveJournal, AFailedFlushIsToldAndItsChangesComeAgain) {
   EXPECT_FALSE(journal.flush());
   journal.setInt("Music", 0);
   EXPECT_FALSE(journal.flush());
-  const auto lines = linesOf(out.str());
+  const auto lines = jsonLines(out.str());
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[1]["save"], "failed");
   EXPECT_EQ(lines[2]["set"], json::parse(R"({"Tamberlyn_credits": 100, "Music": 0})"));
