@@ -20,6 +20,8 @@
 #include "app/HouseAdService.h"
 #include "app/MachineEventLog.h"
 #include "app/SaveJournal.h"
+#include "app/run/RunStore.h"
+#include "app/run/StopSignals.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/Settings.h"
@@ -29,13 +31,11 @@
 #include "platform/Stage.h"
 #include "platform/sdl/SdlRunner.h"
 #include "platform/services/Log.h"
-#include "platform/services/MemoryPreferenceStore.h"
 #include "platform/services/ProcessLinkOpener.h"
 #include "platform/services/Random.h"
 #include "platform/services/RecordingAudio.h"
 #include "platform/services/RecordingLinkOpener.h"
 #include "platform/services/SimpleBusyIndicator.h"
-#include "platform/services/SqlitePreferenceStore.h"
 #include "platform/services/SystemClock.h"
 #include "platform/services/TestAdService.h"
 #include "platform/services/VirtualClock.h"
@@ -58,23 +58,11 @@ struct Options {
   std::optional<std::int64_t> autoplay;  // paid spins
   std::optional<int> bet;
   bool quick = false;
+  bool saveAutoplay = false;
 };
 
 constexpr int kScreenshotWidth = 1280;
 constexpr int kScreenshotHeight = 720;
-
-// The preference store of the run; nullptr (with a message) when a fresh start cannot clear
-// the old file.
-std::shared_ptr<platform::PreferenceStore> makePrefs(const Options& o) {
-  // The demo and the autoplay never touch the player's saved game unless asked to.
-  if ((o.demo || o.autoplay) && o.prefs.empty()) return std::make_shared<platform::MemoryPreferenceStore>();
-  const std::filesystem::path path = o.prefs.empty() ? platform::defaultPreferencePath() : std::filesystem::path(o.prefs);
-  if (o.freshPrefs && !platform::SqlitePreferenceStore::removeFiles(path)) {
-    std::cerr << "velmora: cannot delete the preference file " << path << " for a fresh start\n";
-    return nullptr;
-  }
-  return std::make_shared<platform::SqlitePreferenceStore>(path);
-}
 
 // Headless runs: the virtual clock from a fixed date, so every run is the same, and the test
 // services at the edges.
@@ -161,8 +149,13 @@ int run(const Options& o) {
       headless ? headlessServices(!o.autoplay && settings.adsReadyAtStart) : windowedServices(settings, app.assetsDir);
   services.app = app;
   services.app.version = settings.version;
-  services.prefs = makePrefs(o);
-  if (!services.prefs) return 1;
+  velmora::RunStore store = velmora::openRunStore({o.prefs, o.freshPrefs, !headless && !script, o.autoplay.has_value(),
+                                                  o.saveAutoplay});
+  if (!store.store) {
+    std::cerr << store.error << "\n";
+    return store.exitCode;
+  }
+  services.prefs = store.store;
   if (o.journalSaves) {
     services.prefs = std::make_shared<velmora::SaveJournal>(services.prefs, std::cout, [] {
       const platform::Stage* stage = platform::Stage::currentOrNull();
@@ -184,9 +177,12 @@ int run(const Options& o) {
   if (script) runner.emplace(stage, std::move(script->commands), scriptControls(stage.services()), o.script);
   stage.loadSceneNow(velmora::kSplashScene);
 
-  // Before each frame: the demo or the script acts; false ends the run.
+  // Before each frame: the demo or the script acts; false ends the run. A stop signal ends it
+  // too, on the same way out.
   int framesLeft = o.frames.value_or(o.screenshot.empty() ? -1 : 1);
+  velmora::installStopSignals();
   const auto beforeFrame = [&]() -> bool {
+    if (velmora::stopSignal() != 0) return false;
     if (demo) return demo->beforeFrame();
     if (autoplay) return autoplay->beforeFrame();
     if (runner) return runner->beforeFrame();
@@ -209,6 +205,13 @@ int run(const Options& o) {
     window.keyBindings = {{"Return", {"CLICK_OK", "BUTTON_CLICK_Play"}}, {"Escape", {"CLICK_Cancel"}}};
     if (beforeFrame()) status = platform::sdl::runWindowed(stage, window, beforeFrame);
   }
+  // Every way out passes here: the last spin's experience and the meters' growth since the last
+  // save are written before the process ends.
+  if (!stage.services().prefs->saveNow()) {
+    std::cerr << "velmora: the last changes could not be saved: " << stage.services().prefs->saveStatus().problem
+              << "\n";
+  }
+  if (const int signal = velmora::stopSignal(); signal != 0) return 128 + signal;
   if (demo) return demo->exitCode();
   if (autoplay) {
     nlohmann::json summary = autoplay->summary();
@@ -233,7 +236,9 @@ int main(int argc, char** argv) {
   auto* frames = cli.add_option("--frames", o.frames, "Run this many frames, then exit")->check(CLI::NonNegativeNumber);
   auto* dt = cli.add_option("--dt", o.dt, "Seconds per frame (default 1/60)")->check(CLI::Range(0.0001, 1.0));
   cli.add_option("--seed", o.seed, "Seed the random generators, for a reproducible run");
-  cli.add_option("--prefs", o.prefs, "The preference file (default under $XDG_DATA_HOME/velmora)");
+  cli.add_option("--prefs", o.prefs,
+                 "The preference file (the game in a window: default under $XDG_DATA_HOME/velmora; other runs: a "
+                 "fresh store of their own unless given)");
   cli.add_flag("--fresh-prefs", o.freshPrefs, "Delete the preference file first");
   auto* script = cli.add_option("--script", o.script, "Play a script of timed taps and checks, then exit")
                      ->check(CLI::ExistingFile);
@@ -251,6 +256,10 @@ int main(int argc, char** argv) {
   cli.add_flag("--quick", o.quick,
                "With --autoplay: shorten the reels' motion and the win display (outcomes do not depend on them; "
                "the jackpot meters, which rise by frames, see fewer frames per spin)")
+      ->needs(autoplay);
+  cli.add_flag("--save-autoplay", o.saveAutoplay,
+               "With --autoplay and --prefs: write the autoplay's balance and meters into the file (by default it "
+               "plays on a copy)")
       ->needs(autoplay);
   demo->excludes(script)->excludes(frames);
   autoplay->excludes(script)->excludes(frames)->excludes(demo);

@@ -12,8 +12,11 @@ MemoryPreferenceStore::MemoryPreferenceStore(
 
 bool MemoryPreferenceStore::flush() {
   ++flushCount_;
+  status_ = {failing_.empty(), failing_};
+  if (!failing_.empty()) return false;
   flushed_ = table_.values();
   table_.markFlushed();
+  written_ = static_cast<std::uint64_t>(flushCount_);
   return true;
 }
 

@@ -121,12 +121,19 @@ fs::path defaultPreferencePath() {
   return fs::path(home) / ".local" / "share" / "velmora" / "prefs.db";
 }
 
-SqlitePreferenceStore::SqlitePreferenceStore(fs::path path) : path_(std::move(path)) { open(); }
+SqlitePreferenceStore::SqlitePreferenceStore(fs::path path)
+    : path_(std::move(path)),
+      writer_(std::make_unique<PreferenceWriter>([this](const PreferenceBatch& b) { return commit(b); })) {
+  open();
+}
 
-SqlitePreferenceStore::~SqlitePreferenceStore() { closeDatabase(); }
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+  writer_.reset();  // what is still queued is written first
+  closeDatabase();
+}
 
 void SqlitePreferenceStore::closeDatabase() {
-  for (sqlite3_stmt** s : {&upsert_, &remove_, &begin_, &commit_, &rollback_}) {
+  for (sqlite3_stmt** s : {&upsert_, &remove_, &upsertRecord_, &removeRecord_, &begin_, &commit_, &rollback_}) {
     sqlite3_finalize(*s);
     *s = nullptr;
   }
@@ -158,6 +165,7 @@ void SqlitePreferenceStore::open() {
   // newer format) holds good values that no save would ever reach: it is set aside and its
   // values move to a new file, so the player keeps them and later saves land.
   PreferenceTable::Map carried;
+  PreferenceTable::Records carriedRecords;
   bool readOnly = false;
   if (problem.empty()) {
     bool busy = false;
@@ -167,6 +175,7 @@ void SqlitePreferenceStore::open() {
     if (problem.empty()) {
       readOnly = true;
       carried = table_.values();
+      carriedRecords = table_.allRecords();
       problem = "cannot be written (the database is read-only)";
     } else {
       table_.load({});
@@ -192,7 +201,7 @@ void SqlitePreferenceStore::open() {
     return;
   }
   if (readOnly) {
-    table_.loadUnsaved(std::move(carried));
+    table_.loadUnsaved(std::move(carried), std::move(carriedRecords));
     flush();
   }
 }
@@ -216,6 +225,7 @@ std::string SqlitePreferenceStore::tryOpen(bool& busy) {
   if (integrity != "ok") return fmt::format("is corrupt ({})", integrity);
 
   bool hasPrefs = false;
+  bool hasRecords = false;
   bool hasOtherTables = false;
   bool hasTriggers = false;
   {
@@ -227,6 +237,8 @@ std::string SqlitePreferenceStore::tryOpen(bool& busy) {
         hasTriggers = true;
       else if (name == "prefs")
         hasPrefs = true;
+      else if (name == "records")
+        hasRecords = true;
       else if (!name.starts_with("sqlite_"))
         hasOtherTables = true;
     }
@@ -296,6 +308,26 @@ std::string SqlitePreferenceStore::tryOpen(bool& busy) {
     }
     if (rc != SQLITE_DONE) return failed(rc);
   }
+  PreferenceTable::Records records;
+  if (hasRecords) {
+    Statement rows(db_, "SELECT list, id, body FROM records");
+    if (!rows.ok()) return failed(rows.rc());
+    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+      sqlite3_stmt* r = rows.get();
+      if (sqlite3_column_type(r, 0) != SQLITE_TEXT || sqlite3_column_type(r, 1) != SQLITE_INTEGER ||
+          sqlite3_column_type(r, 2) != SQLITE_TEXT)
+        return "holds a record that is not a list name, a number and a text";
+      records.emplace(PreferenceTable::RecordKey{columnText(r, 0), sqlite3_column_int64(r, 1)}, columnText(r, 2));
+    }
+    if (rc != SQLITE_DONE) return failed(rc);
+  }
+  // Written only once the file is known to be good.
+  if (!hasRecords) {
+    rc = run(db_,
+             "CREATE TABLE records(list TEXT NOT NULL, id INTEGER NOT NULL, body TEXT NOT NULL, "
+             "PRIMARY KEY(list, id))");
+    if (rc != SQLITE_OK) return failed(rc);
+  }
 
   // A rollback journal with full syncs: a transaction is in the file completely or not at all,
   // also across a crash or power loss.
@@ -309,6 +341,10 @@ std::string SqlitePreferenceStore::tryOpen(bool& busy) {
        "INSERT INTO prefs(key, kind, ivalue, svalue) VALUES (?1, ?2, ?3, ?4) ON CONFLICT(key) DO UPDATE SET "
        "kind = excluded.kind, ivalue = excluded.ivalue, svalue = excluded.svalue"},
       {&remove_, "DELETE FROM prefs WHERE key = ?1"},
+      {&upsertRecord_,
+       "INSERT INTO records(list, id, body) VALUES (?1, ?2, ?3) ON CONFLICT(list, id) DO UPDATE SET body = "
+       "excluded.body"},
+      {&removeRecord_, "DELETE FROM records WHERE list = ?1 AND id = ?2"},
       {&begin_, "BEGIN IMMEDIATE"},
       {&commit_, "COMMIT"},
       {&rollback_, "ROLLBACK"},
@@ -317,7 +353,7 @@ std::string SqlitePreferenceStore::tryOpen(bool& busy) {
     rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
     if (rc != SQLITE_OK) return failed(rc);
   }
-  table_.load(std::move(values));
+  table_.load(std::move(values), std::move(records));
   return {};
 }
 
@@ -358,50 +394,77 @@ bool SqlitePreferenceStore::setAsideBadFile(const std::string& problem, std::str
 }
 
 bool SqlitePreferenceStore::flush() {
-  if (!table_.hasChanges()) return true;
-  if (db_ == nullptr) {
-    log::error(fmt::format("Preferences: cannot save to {}: the file is not open", path_.string()));
-    return false;
+  ++flushes_;
+  writer_->submit(PreferenceBatch::takeChanges(table_));
+  reportStatus();
+  return status_.ok;
+}
+
+bool SqlitePreferenceStore::waitForWrites() {
+  writer_->waitForAll();
+  reportStatus();
+  return writer_->written() >= flushes_;
+}
+
+std::uint64_t SqlitePreferenceStore::writtenFlushes() const { return writer_->written(); }
+
+// Said once when saving starts failing and once when it works again, however many saves fail
+// in between.
+void SqlitePreferenceStore::reportStatus() {
+  std::string problem = writer_->problem();
+  if (problem.empty() == status_.ok && problem == status_.problem) return;
+  if (!problem.empty() && status_.ok) {
+    log::error(fmt::format("Preferences: saving to {} failed ({}); the changes are kept and saving is tried again",
+                           path_.string(), problem));
+  } else if (problem.empty()) {
+    log::info(fmt::format("Preferences: saving to {} works again; every change is saved", path_.string()));
   }
+  status_ = {problem.empty(), std::move(problem)};
+}
+
+std::string SqlitePreferenceStore::commit(const PreferenceBatch& batch) {
+  if (db_ == nullptr) return "the file is not open";
   auto stepOnce = [](sqlite3_stmt* s) {
     const int rc = sqlite3_step(s);
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
     return rc;
   };
+  auto bindText = [](sqlite3_stmt* s, int column, const std::string& text) {
+    sqlite3_bind_text(s, column, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+  };
 
   int rc = stepOnce(begin_);
-  const auto& values = table_.values();
-  if (rc == SQLITE_DONE) {
-    for (const std::string& key : table_.changedKeys()) {
-      const auto it = values.find(key);
-      sqlite3_stmt* s = it != values.end() ? upsert_ : remove_;
-      sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-      if (it != values.end()) {
-        if (const auto* i = std::get_if<std::int32_t>(&it->second)) {
-          sqlite3_bind_int(s, 2, 0);
-          sqlite3_bind_int(s, 3, *i);
-          sqlite3_bind_null(s, 4);
-        } else {
-          const auto& text = std::get<std::string>(it->second);
-          sqlite3_bind_int(s, 2, 1);
-          sqlite3_bind_null(s, 3);
-          sqlite3_bind_text(s, 4, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-        }
+  for (auto it = batch.keys.begin(); rc == SQLITE_DONE && it != batch.keys.end(); ++it) {
+    const auto& [key, value] = *it;
+    sqlite3_stmt* s = value ? upsert_ : remove_;
+    bindText(s, 1, key);
+    if (value) {
+      if (const auto* i = std::get_if<std::int32_t>(&*value)) {
+        sqlite3_bind_int(s, 2, 0);
+        sqlite3_bind_int(s, 3, *i);
+        sqlite3_bind_null(s, 4);
+      } else {
+        sqlite3_bind_int(s, 2, 1);
+        sqlite3_bind_null(s, 3);
+        bindText(s, 4, std::get<std::string>(*value));
       }
-      if ((rc = stepOnce(s)) != SQLITE_DONE) break;
     }
-    if (rc == SQLITE_DONE) rc = stepOnce(commit_);
+    rc = stepOnce(s);
   }
-  if (rc != SQLITE_DONE) {
-    const std::string message = sqlite3_errmsg(db_);
-    if (!sqlite3_get_autocommit(db_)) stepOnce(rollback_);
-    log::error(fmt::format("Preferences: saving to {} failed ({}); the changes are kept for the next save",
-                           path_.string(), message));
-    return false;
+  for (auto it = batch.records.begin(); rc == SQLITE_DONE && it != batch.records.end(); ++it) {
+    const auto& [key, text] = *it;
+    sqlite3_stmt* s = text ? upsertRecord_ : removeRecord_;
+    bindText(s, 1, key.first);
+    sqlite3_bind_int64(s, 2, key.second);
+    if (text) bindText(s, 3, *text);
+    rc = stepOnce(s);
   }
-  table_.markFlushed();
-  return true;
+  if (rc == SQLITE_DONE) rc = stepOnce(commit_);
+  if (rc == SQLITE_DONE) return {};
+  std::string message = sqlite3_errmsg(db_);
+  if (!sqlite3_get_autocommit(db_)) stepOnce(rollback_);
+  return message;
 }
 
 bool SqlitePreferenceStore::removeFiles(const fs::path& path) {

@@ -3,18 +3,25 @@
 //   prefs(key TEXT PRIMARY KEY, kind INTEGER, ivalue INTEGER, svalue TEXT)
 // with kind 0 for a 32-bit integer (in ivalue) and 1 for a string (in svalue).
 //
+// and the records in
+//   records(list TEXT, id INTEGER, body TEXT, PRIMARY KEY(list, id)).
+//
 // Everything is read into memory when the store opens; reads and writes use memory only.
-// flush() writes every key changed or deleted since the last flush in one transaction, with a
-// rollback journal and synchronous=FULL, so a crash at any moment leaves the file as of the last
-// complete flush. A file that cannot be used (not SQLite, corrupt, unreadable, a table of another
+// flush() hands every key and record changed or deleted since the last flush to a writer thread,
+// which writes the flushes in order, each in one transaction, with a rollback journal and
+// synchronous=FULL, so a crash at any moment leaves the file as of some complete flush.
+// waitForWrites() returns once they are on the disk. A failing write is logged once, tried again
+// until it lands, and its recovery is logged too. A file that cannot be used (not SQLite, corrupt, unreadable, a table of another
 // shape, empty) is renamed to "<path>.bad-<YYYYMMDD-HHMMSS>" beside it, one error line naming both
 // paths is logged, and the store starts empty at the original path. A file that reads well but
 // cannot be written is set aside the same way, and its values go on in a new file at the path.
 // Never throws.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "platform/services/PreferenceWriter.h"
 #include "platform/services/TablePreferenceStore.h"
 
 struct sqlite3;
@@ -37,6 +44,9 @@ class SqlitePreferenceStore final : public TablePreferenceStore {
   SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
 
   bool flush() override;
+  bool waitForWrites() override;
+  SaveStatus saveStatus() const override { return status_; }
+  std::uint64_t writtenFlushes() const override;
 
   const std::filesystem::path& path() const { return path_; }
   // Whether the file is open (false: memory only, flushes fail).
@@ -55,15 +65,25 @@ class SqlitePreferenceStore final : public TablePreferenceStore {
   void closeDatabase();
   // Moves the file at path_ (and its journals) aside; thenWhat ends the log line.
   bool setAsideBadFile(const std::string& problem, std::string_view thenWhat);
+  // On the writer's thread: one batch in one transaction; what went wrong, or empty.
+  std::string commit(const PreferenceBatch& batch);
+  // Takes the writer's state into status_, logging a change.
+  void reportStatus();
 
   std::filesystem::path path_;
   std::filesystem::path setAside_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* remove_ = nullptr;
+  sqlite3_stmt* upsertRecord_ = nullptr;
+  sqlite3_stmt* removeRecord_ = nullptr;
   sqlite3_stmt* begin_ = nullptr;
   sqlite3_stmt* commit_ = nullptr;
   sqlite3_stmt* rollback_ = nullptr;
+  SaveStatus status_;
+  std::uint64_t flushes_ = 0;
+  // Last: it is stopped (and writes what is left) before the statements go.
+  std::unique_ptr<PreferenceWriter> writer_;
 };
 
 }  // namespace platform

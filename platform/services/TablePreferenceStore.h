@@ -23,6 +23,13 @@ class TablePreferenceStore : public PreferenceStore {
   std::vector<std::pair<std::string, PreferenceValue>> entries() const override {
     return table_.entries();
   }
+  void setRecord(std::string_view list, std::int64_t id, std::string_view text) override {
+    table_.setRecord(list, id, std::string(text));
+  }
+  void deleteRecord(std::string_view list, std::int64_t id) override { table_.eraseRecord(list, id); }
+  std::vector<std::pair<std::int64_t, std::string>> records(std::string_view list) const override {
+    return table_.records(list);
+  }
 
  protected:
   PreferenceTable table_;

@@ -20,7 +20,9 @@
 #include <unistd.h>
 
 #include <array>
+#include <algorithm>
 #include <chrono>
+#include <deque>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -144,7 +146,7 @@ struct Tally {
 // completed save.
 class Replay {
  public:
-  explicit Replay(Table start) : table_(std::move(start)) {}
+  explicit Replay(Table start) : table_(start), latest_(std::move(start)) {}
 
   void line(const json& j) {
     if (j.contains("save")) {
@@ -155,11 +157,21 @@ class Replay {
   }
 
   const Table& table() const { return table_; }
-  const std::optional<json>& inFlight() const { return inFlight_; }
+  // The saves begun and not yet reported written, oldest first.
+  const std::deque<json>& inFlight() const { return inFlight_; }
+  // Every state the file may hold now: the last reported save, then each one under way after it.
+  std::vector<Table> possibleStates() const {
+    std::vector<Table> states{table_};
+    for (const json& save : inFlight_) {
+      states.push_back(states.back());
+      applySave(states.back(), save);
+    }
+    return states;
+  }
 
   void tallyKill(Tally& t) const {
     ++t.kills;
-    if (inFlight_) ++t.midSave;
+    if (!inFlight_.empty()) ++t.midSave;
     if (betUnspun_) ++t.betBeforeItsSpin;
     if (unsavedWin_) ++t.winNotYetSaved;
     if (countingOff_) ++t.inCountOff;
@@ -171,23 +183,27 @@ class Replay {
   void save(const json& j) {
     const std::string phase = j["save"].get<std::string>();
     if (phase == "begin") {
-      ASSERT_FALSE(inFlight_) << "a save began inside another";
-      inFlight_ = j;
+      inFlight_.push_back(j);
       account(j);
+      applySave(latest_, j);
     } else {
       ASSERT_EQ(phase, "done") << "a save failed";
-      ASSERT_TRUE(inFlight_) << "a save ended that never began";
-      applySave(table_, *inFlight_);
-      inFlight_.reset();
+      const auto n = j["n"].get<std::uint64_t>();
+      ASSERT_FALSE(inFlight_.empty()) << "a save ended that never began";
+      ASSERT_LE(inFlight_.front()["n"].get<std::uint64_t>(), n) << "saves were written out of order";
+      while (!inFlight_.empty() && inFlight_.front()["n"].get<std::uint64_t>() <= n) {
+        applySave(table_, inFlight_.front());
+        inFlight_.pop_front();
+      }
     }
   }
 
   // The balance a save writes, against the one before it.
   void account(const json& save) {
-    Table after = table_;
+    Table after = latest_;
     applySave(after, save);
-    if (textAt(after, "NextBonus") != textAt(table_, "NextBonus") && table_.count("NextBonus") != 0) ++grants_;
-    const auto before = intAt(table_, kCredits);
+    if (textAt(after, "NextBonus") != textAt(latest_, "NextBonus") && latest_.count("NextBonus") != 0) ++grants_;
+    const auto before = intAt(latest_, kCredits);
     const auto now = intAt(after, kCredits);
     ASSERT_TRUE(now) << "a save without a balance";
     if (!before) return;  // the first balance, given at the first start
@@ -231,8 +247,9 @@ class Replay {
     }
   }
 
-  Table table_;
-  std::optional<json> inFlight_;
+  Table table_;   // as of the last save reported written
+  Table latest_;  // as of the last save begun
+  std::deque<json> inFlight_;
   std::optional<int> unsavedWin_;
   bool betUnspun_ = false;
   bool countingOff_ = false;
@@ -390,16 +407,16 @@ TEST(CrashSoak, KilledAtAnyMomentTheGameLosesNothingAndPaysNothingTwice) {
 
     const Table after = readStore(prefs, &setAside);
     ASSERT_FALSE(setAside) << "the file was set aside after the run";
-    Table withInFlight = replay.table();
-    if (replay.inFlight()) applySave(withInFlight, *replay.inFlight());
-    EXPECT_TRUE(after == replay.table() || after == withInFlight)
-        << "the file holds" << show(after) << "\nthe last completed save left" << show(replay.table());
+    const std::vector<Table> possible = replay.possibleStates();
+    EXPECT_TRUE(std::find(possible.begin(), possible.end(), after) != possible.end())
+        << "the file holds" << show(after) << "\nthe last completed save left" << show(replay.table()) << " and "
+        << replay.inFlight().size() << " more were under way";
 
     if (outcome.killed) {
       replay.tallyKill(tally);
     } else {
       EXPECT_EQ(outcome.exitCode, 0) << "the session did not play to its end";
-      EXPECT_FALSE(replay.inFlight());
+      EXPECT_TRUE(replay.inFlight().empty());
     }
   }
 
