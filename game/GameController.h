@@ -48,6 +48,10 @@ class GameController : public platform::Component {
   static constexpr int kAdBonusGameBet = 25;
   static constexpr float kTicketsCountSeconds = 0.5f;
   static constexpr float kCaptionFadeSeconds = 0.5f;
+  // What the player has won and not yet played, kept in the store in the same saves as the
+  // spins that won them, so that a restart or a return to the screen plays them.
+  static constexpr std::string_view kFreeSpinsOwedKey = "FreeSpinsOwed";
+  static constexpr std::string_view kBonusGameOwedKey = "BonusGameOwed";
 
   // Free spins granted by a "Free Spins" win of 3, 4 and 5 symbols (0 for any other count).
   static int freeSpinsFor(int matches);
@@ -158,6 +162,13 @@ class GameController : public platform::Component {
   void setBigWinLook(float v);
   void restoreBackgroundSound();
   void checkDailyBonus();
+  // Writes FreeSpins and NeedsMiniGame to the store for the machine's next save (a machine that
+  // keeps nothing keeps neither).
+  void storeOwed(int freeSpins);
+  // In the first frame: free spins and a bonus game owed from before are played.
+  void resumeOwed();
+  bool resumeChecked_ = false;
+  bool dailyBonusBoxShown_ = false;
   void checkAdOffer();
   void watchAd();
   void hideAdBonus();

@@ -10,14 +10,20 @@ namespace velmora {
 
 void GameController::checkDailyBonus() {
   const platform::Ticks now = services().clock->now();
-  if (DailyBonusTimer::grantIfDue(now) && MBPrefab && Holder) {
+  // A bonus owed from before (granted on the title, or when the game last closed) is shown again.
+  if (!dailyBonusBoxShown_ && (DailyBonusTimer::grantIfDue(now) || DailyBonusTimer::owed()) && MBPrefab && Holder) {
+    dailyBonusBoxShown_ = true;
     MessageBox::Show(*MBPrefab, *Holder, MessageBoxTexts::dailyBonus(), [this](int answer) { DONE_MessageBox(answer); });
   }
   if (NextBonusText) NextBonusText->text = DailyBonusTimer::gameCountdown(services().clock->now());
 }
 
 void GameController::DONE_MessageBox(int /*answer*/) {
+  dailyBonusBoxShown_ = false;
+  if (!DailyBonusTimer::owed()) return;  // collected already
+  DailyBonusTimer::collect();
   if (Credits) {
+    // Paid and struck off in one save.
     Credits->depositCredits(DailyBonusTimer::kAmount);
     // Stored at once, so that the bonus reaches the title screen and the next run even if the
     // player quits before the next bet.

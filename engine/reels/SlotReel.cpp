@@ -2,6 +2,9 @@
 // chained steps of a spin, the snap, the final eased step and coming to rest.
 #include "engine/reels/SlotReel.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/Slot.h"
 #include "engine/SlotErrors.h"
 #include "platform/GameObject.h"
@@ -80,6 +83,10 @@ void SlotReel::spinReel(float spinTime) {
   stopped = false;
   speed = slot->spinningSpeed;
   symbolsSpinRemaining = static_cast<int>(spinTime / speed);
+  // Every cell of the landing column must enter from the top. (A count of 0 never runs out: the
+  // reel spins until it is snapped.)
+  if (!landing.empty() && symbolsSpinRemaining > 0)
+    symbolsSpinRemaining = std::max(symbolsSpinRemaining, static_cast<int>(landing.size()) - 1);
   spinning_ = true;
   // The first step covers the symbol height only, without the padding.
   stage().tweens().moveYBy(transform(), -symbolHeight, speed, platform::Ease::Linear, [this] { OnNextSymbol(); });
@@ -88,8 +95,10 @@ void SlotReel::spinReel(float spinTime) {
 void SlotReel::snapReel() {
   if (snapped || slot->waitingForResult) return;
   snapped = true;
-  // With a supplied result, enough steps to bring every supplied row into the window.
-  symbolsSpinRemaining = slot->useSuppliedResult ? slot->reelHeight - slot->reelIndent : 1;
+  // With a landing column, enough steps to bring every cell of it onto the reel (the cells below
+  // the step count are already there).
+  const int left = symbolsSpinRemaining > 0 ? symbolsSpinRemaining : std::numeric_limits<int>::max();
+  symbolsSpinRemaining = landing.empty() ? 1 : std::clamp(static_cast<int>(landing.size()) - 1, 1, left);
 }
 
 void SlotReel::removeBottomSymbol() {
@@ -137,6 +146,7 @@ void SlotReel::OnReelStopped() {
   }
   removeBottomSymbol();
   createSymbol(slot->reelHeight - 1);
+  landing.clear();
   spinning_ = false;
   OnReelDoneSpinning.raise(reelIndex);
   // A handler may already have started the next spin on this reel (a spin from the no-win

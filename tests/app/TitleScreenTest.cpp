@@ -8,6 +8,7 @@
 #include "AppFixture.h"
 #include "app/MessageBox.h"
 #include "app/Settings.h"
+#include "app/DailyBonusTimer.h"
 #include "app/TitleScreen.h"
 #include "app/scenes/Scenes.h"
 #include "platform/AudioSource.h"
@@ -149,6 +150,7 @@ TEST_F(TitleScreenTest, NotificationsAnswerPaysOnlyForOK) {
 
 TEST_F(TitleScreenTest, CreditsNeverWrapRound) {
   prefs().setInt("Tamberlyn_credits", 2'147'480'000);
+  prefs().setInt(velmora::DailyBonusTimer::kOwedKey, 1);
   TitleScreen& title = open();
   title.DONE_MessageBox(velmora::MessageBox::kOK);
   EXPECT_EQ(title.Credits, 2'147'483'647);
