@@ -17,6 +17,7 @@
 
 #include "app/AutoPlay.h"
 #include "app/DemoRun.h"
+#include "app/GameKeys.h"
 #include "app/HouseAdService.h"
 #include "app/MachineEventLog.h"
 #include "app/SaveJournal.h"
@@ -99,8 +100,9 @@ platform::Services windowedServices(const velmora::Settings& settings, const std
 }
 
 // What a script may drive: the ad service of either kind, and the clock when it is virtual.
-velmora::ScriptRunner::Controls scriptControls(platform::Services& s) {
+velmora::ScriptRunner::Controls scriptControls(platform::Services& s, const platform::KeyBindings& keys) {
   velmora::ScriptRunner::Controls c;
+  c.keys = &keys;
   if (auto* test = dynamic_cast<platform::TestAdService*>(s.ads.get())) {
     c.setAdsReady = [test](bool on) { test->setReady(on); };
     c.queueAdResult = [test](platform::AdResult r) { test->queueResult(r); };
@@ -181,7 +183,8 @@ int run(const Options& o) {
     autoplay.emplace(stage, velmora::AutoPlay::Options{*o.autoplay, o.bet, o.quick, o.seed.value_or(std::random_device{}())});
   }
   std::optional<velmora::ScriptRunner> runner;
-  if (script) runner.emplace(stage, std::move(script->commands), scriptControls(stage.services()), o.script);
+  const platform::KeyBindings keys = velmora::gameKeys();
+  if (script) runner.emplace(stage, std::move(script->commands), scriptControls(stage.services(), keys), o.script);
   stage.loadSceneNow(velmora::kSplashScene);
 
   // Before each frame: the demo or the script acts; false ends the run.
@@ -205,8 +208,7 @@ int run(const Options& o) {
       // A script or the demo decides when the picture is taken.
       window.screenshotAfterFrames = (runner || demo) ? std::numeric_limits<int>::max() : std::max(0, framesLeft);
     }
-    // Return answers a message box or presses Play; Escape cancels a box, or else quits.
-    window.keyBindings = {{"Return", {"CLICK_OK", "BUTTON_CLICK_Play"}}, {"Escape", {"CLICK_Cancel"}}};
+    window.keys = keys;
     if (beforeFrame()) status = platform::sdl::runWindowed(stage, window, beforeFrame);
   }
   if (demo) return demo->exitCode();
