@@ -1,6 +1,6 @@
 #include "app/GameKeys.h"
 
-#include "app/scenes/SceneNames.h"
+#include "game/SceneNames.h"
 
 namespace velmora {
 
