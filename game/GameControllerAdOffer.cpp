@@ -25,6 +25,10 @@ constexpr float kPrizeWaitSeconds = 1.0f;
 
 void GameController::checkAdOffer() {
   const platform::Ticks now = services().clock->now();
+  // A wait longer than the offers' interval means the device clock was set back: it counts
+  // from now, rather than keep the offers away until the clock catches up.
+  const platform::Ticks interval = NextAdTime * platform::kTicksPerMinute;
+  if (GlobalVars::NextAdTimeStamp - now > interval) GlobalVars::NextAdTimeStamp = now + interval;
   if (!(GlobalVars::NextAdTimeStamp < now) || NeedsAd) return;
   GlobalVars::NextAdTimeStamp = now + kRetryDelay;
   if (Ads && Ads->GetAdAvailable()) {
