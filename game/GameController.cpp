@@ -12,6 +12,7 @@
 #include "game/ScopedTween.h"
 #include "game/bonus/MiniGame.h"
 #include "platform/Animator.h"
+#include "game/SunportCallbacks.h"
 #include "platform/Scene.h"
 #include "platform/Stage.h"
 #include "platform/services/Log.h"
@@ -23,11 +24,19 @@ namespace {
 
 std::string freeSpinsCaption(int count) { return "Free Spins: " + platform::formatN0(count); }
 
+
 void setInteractable(platform::GameObject* object, bool on) {
   if (auto* button = object ? object->getComponent<platform::Button>() : nullptr) button->interactable = on;
 }
 
 }  // namespace
+
+std::string GameController::winCaption(const slots::SlotWinData& win) {
+  const std::string amount = " Wins " + platform::formatN0(win.paid);
+  if (win.setName == SunportCallbacks::kJackpotSetName) return "Jackpot" + amount;
+  if (win.lineNumber < 0) return "Scatter" + amount;
+  return "Line " + std::to_string(win.lineNumber + 1) + amount;
+}
 
 int GameController::freeSpinsFor(int matches) {
   switch (matches) {
@@ -122,6 +131,11 @@ void GameController::PlayStopSound() { PlaySound(ReelsStopSound); }
 
 // Labels.
 
+void GameController::showTickets(std::int64_t shown) {
+  ShownTickets = shown;
+  if (TicketsText) TicketsText->text = platform::formatN0(shown);
+}
+
 void GameController::UpdateTickets() {
   if (!Credits) return;
   const int target = Credits->totalCreditsReadout();
@@ -130,15 +144,13 @@ void GameController::UpdateTickets() {
   if (target == LastTickets && stage().tweens().isKeyRunning("DecTickets", &gameObject())) return;
   const int old = LastTickets;
   LastTickets = target;
-  if (TicketsText) TicketsText->text = platform::formatN0(target);
+  showTickets(target);
   scopedTween(
       gameObject(), "DecTickets", static_cast<float>(old), static_cast<float>(target), kTicketsCountSeconds,
-      [this](float v) {
-        if (TicketsText) TicketsText->text = platform::formatN0(static_cast<std::int64_t>(std::trunc(v)));
-      },
+      [this](float v) { showTickets(static_cast<std::int64_t>(std::trunc(v))); },
       [this, target] {
         // A float does not hold every large balance exactly: the count ends on the balance itself.
-        if (TicketsText) TicketsText->text = platform::formatN0(target);
+        showTickets(target);
         GlobalVars::Save();
       });
 }
@@ -277,7 +289,7 @@ void GameController::OnLineWinDisplayed(const slots::SlotWinDataRef& win, bool i
         } else if (bonusGame) {
           LineWinText->text = "Bonus Mini-Game!";
         } else {
-          LineWinText->text = "Line " + std::to_string(win->lineNumber + 1) + " Wins " + platform::formatN0(win->paid);
+          LineWinText->text = winCaption(*win);
         }
       }
       scopedTween(
@@ -292,6 +304,7 @@ void GameController::OnLineWinDisplayed(const slots::SlotWinDataRef& win, bool i
 
   // The display has begun its second pass: the spin's follow-up starts, once.
   DoneWins = true;
+  showLastWin();  // also while a big-win window shows this win
   if (!DisplayWinEffect()) NextSpin();
   scopedTween(
       gameObject(), "LineWinTextCG", 1.0f, 0.0f, kCaptionFadeSeconds,
@@ -312,8 +325,12 @@ void GameController::OnSpinInsufficentCredits() {
   setControlsInteractable(true);
 }
 
-void GameController::NextSpin() {
+void GameController::showLastWin() {
   if (LastWinText && Credits) LastWinText->text = "Last Win: " + platform::formatN0(Credits->lastWin);
+}
+
+void GameController::NextSpin() {
+  showLastWin();
   UpdateTickets();
 
   if (NeedsMiniGame) {
@@ -348,6 +365,7 @@ void GameController::DONE_Minigame(int amountWon) {
   }
   UpdateTickets();
   if (Credits) Credits->lastWin += amountWon;
+  showLastWin();
   if (!DisplayWinEffect()) NextSpin();
 }
 

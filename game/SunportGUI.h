@@ -1,7 +1,10 @@
 #pragma once
 // The themed machine's heads-up display: total bet, lines played, the last win (or "GOOD
-// LUCK!" while the reels spin), the credits as they count up, the readout of the win on show,
-// the level and the three progressive jackpots in dollars ("$1,000").
+// LUCK!" while the reels spin), the credits as they count up, each with thousands separators;
+// the readout of the win on show, the level and the three progressive jackpots in dollars
+// ("$1,000").
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +41,9 @@ class SunportGUI : public platform::Component {
   slots::Slot* slot = nullptr;
   // The scene object of the machine shown.
   std::string machineName = "Sunport";
+  // Where the screen counts the credits up itself (the tickets readout), the credits readout
+  // shows that count, so the two never disagree; unset, it shows the machine's count-off.
+  std::function<std::int64_t()> creditsShown;
 
   void start() override;
   void update(float dt) override;

@@ -104,7 +104,8 @@ void buildGameScene(platform::Scene& scene, const Settings& settings, const UiTe
   controller.Confetti = std::make_shared<const platform::Prefab>(confettiTemplate());
   setSounds(controller);
 
-  buildHud(scene, machine);
+  // The HUD's credits count up with the tickets readout, not ahead of it.
+  buildHud(scene, machine, [&controller] { return controller.ShownTickets; });
   buildGameControls(root, controller);
   buildBackgroundSound(root, controller);
   controller.HelpWindow = &buildHelpWindow(root, *definition);
