@@ -132,8 +132,8 @@ void GameController::PlayStopSound() { PlaySound(ReelsStopSound); }
 // Labels.
 
 void GameController::showTickets(std::int64_t shown) {
-  ShownTickets = shown;
   if (TicketsText) TicketsText->text = platform::formatN0(shown);
+  if (OnTicketsShown) OnTicketsShown(shown);
 }
 
 void GameController::UpdateTickets() {

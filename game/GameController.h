@@ -11,6 +11,7 @@
 // fanfares at the music volume), so that neither switch silences the other's sounds.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -106,8 +107,9 @@ class GameController : public platform::Component {
   // follow-up has begun.
   bool DoneWins = true;
   int LastTickets = 0;
-  // The count the tickets readout shows now, as it counts up to LastTickets.
-  std::int64_t ShownTickets = 0;
+  // Told every count the tickets readout shows, as it counts up to LastTickets (the HUD's
+  // credits readout counts with it).
+  std::function<void(std::int64_t)> OnTicketsShown;
   int TotalWin = 0;
   int WINAMOUNT_Big = 40;
   int WINAMOUNT_Huge = 100;

@@ -33,12 +33,16 @@ void SunportGUI::refreshWon() {
 
 void SunportGUI::refreshAccount() {
   if (slot->refs.credits) {
-    const std::int64_t shown = creditsShown ? creditsShown() : slot->refs.credits->totalCreditsReadout();
-    show(credits, platform::formatN0(shown));
+    if (!creditsFollowScreen_) show(credits, platform::formatN0(slot->refs.credits->totalCreditsReadout()));
     show(bet, platform::formatN0(slot->refs.credits->totalBet()));
     show(lines, platform::formatN0(slot->refs.credits->linesPlayed));
   }
   if (leveling) show(level, platform::formatN0(leveling->GetLevel()));
+}
+
+void SunportGUI::showCredits(std::int64_t shown) {
+  creditsFollowScreen_ = true;
+  show(credits, platform::formatN0(shown));
 }
 
 void SunportGUI::refreshJackpots() {

@@ -4,7 +4,6 @@
 // the readout of the win on show, the level and the three progressive jackpots in dollars
 // ("$1,000").
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -41,9 +40,10 @@ class SunportGUI : public platform::Component {
   slots::Slot* slot = nullptr;
   // The scene object of the machine shown.
   std::string machineName = "Sunport";
-  // Where the screen counts the credits up itself (the tickets readout), the credits readout
-  // shows that count, so the two never disagree; unset, it shows the machine's count-off.
-  std::function<std::int64_t()> creditsShown;
+  // Shows the credits as the screen counts them itself (the tickets readout). From then on the
+  // credits readout follows that count only, so the two never disagree; until then it shows the
+  // machine's count-off.
+  void showCredits(std::int64_t shown);
 
   void start() override;
   void update(float dt) override;
@@ -54,6 +54,7 @@ class SunportGUI : public platform::Component {
   // buttons, level-ups), so they follow the machine on every refresh, as the jackpots do.
   void refreshAccount();
   void refreshJackpots();
+  bool creditsFollowScreen_ = false;
 };
 
 }  // namespace velmora

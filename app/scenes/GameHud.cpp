@@ -1,7 +1,6 @@
 #include "app/scenes/GameHud.h"
 
 #include <array>
-#include <utility>
 #include <string>
 
 #include "app/Art.h"
@@ -113,14 +112,12 @@ State& attachBetState(platform::GameObject& button, const platform::GameObject& 
 
 }  // namespace
 
-platform::GameObject& buildHud(platform::Scene& scene, platform::GameObject& machine,
-                               std::function<std::int64_t()> creditsShown) {
+platform::GameObject& buildHud(platform::Scene& scene, platform::GameObject& machine) {
   platform::GameObject* hud = nullptr;
   scene.build([&](platform::Scene& s) {
     hud = &s.createObject("SunportHUD");
     hud->transform().localPosition = glm::vec3(kRoot, 0.0f);
     auto& gui = hud->addComponent<SunportGUI>();
-    gui.creditsShown = std::move(creditsShown);
     auto& scatters = hud->addComponent<Scatters>();
     gui.scatters = &scatters;
     gui.leveling = &buildLevel(*hud, gui);

@@ -12,9 +12,6 @@
 // interactivity every frame from the machine state alone, so it would undo any other lock on
 // the same button (GameController's locks during bonus games and ad offers, for one): put them
 // on buttons nothing else locks.
-#include <cstdint>
-#include <functional>
-
 #include "game/BetButton.h"
 #include "game/MaxBetButton.h"
 #include "game/SpinButton.h"
@@ -23,10 +20,8 @@
 
 namespace velmora {
 
-// Returns the HUD root. creditsShown, when given, is the count the credits readout shows (the
-// screen's own tickets count).
-platform::GameObject& buildHud(platform::Scene& scene, platform::GameObject& machine,
-                               std::function<std::int64_t()> creditsShown = {});
+// Returns the HUD root.
+platform::GameObject& buildHud(platform::Scene& scene, platform::GameObject& machine);
 
 // The spin art of assets/art/game (spin, spin_disabled, spin_stop) at the button image's size.
 SpinButton& attachSpinButtonState(platform::GameObject& button, const platform::GameObject& machine);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/GameScreen.h"
+#include "game/SunportGUI.h"
 #include "platform/AudioSource.h"
 
 namespace velmora {
@@ -297,6 +298,26 @@ TEST(GameControllerCaption, AJackpotWinIsCaptionedAsTheJackpot) {
   const int paid = g.credits->lastWin;
   ASSERT_GE(paid, 1000);
   EXPECT_EQ(g.controller->LineWinText->text, "Jackpot Wins " + platform::formatN0(paid));
+}
+
+// The HUD's small credits readout counts with the tickets, frame by frame, through a paying
+// spin and its count-up; it never runs ahead of them.
+TEST(GameScreenHud, CreditsCountWithTheTickets) {
+  GameScreen g;
+  const auto* hud = g.stage.scene().findComponent<SunportGUI>();
+  ASSERT_NE(hud, nullptr);
+  const int dog = g.symbol("hot_dog"), ball = g.symbol("ball"), bat = g.symbol("bat");
+  g.force({{dog, ball, ball}, {dog, bat, bat}, {dog, ball, ball}, {dog, bat, bat}, {dog, ball, ball}});
+  g.controller->CLICK_Spin();
+  int framesApart = 0;
+  EXPECT_TRUE(g.runUntil([&] {
+    if (hud->credits->text != g.controller->TicketsText->text) ++framesApart;
+    return g.controlsEnabled();
+  }));
+  g.runFor(1.0);
+  EXPECT_EQ(framesApart, 0);
+  EXPECT_EQ(hud->credits->text, g.controller->TicketsText->text);
+  EXPECT_EQ(hud->credits->text, platform::formatN0(g.credits->totalCredits()));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <vector>
 
 #include "support/HudStage.h"
@@ -96,15 +95,13 @@ TEST(SunportGUI, AccountReadoutsFollowTheMachineOutsideTheWinDisplay) {
 }
 
 // A screen that counts the credits itself has the readout show its count, not run ahead of it.
-TEST(SunportGUI, CreditsShowTheScreensOwnCountWhenGiven) {
+TEST(SunportGUI, CreditsFollowTheScreensOwnCountOnceTold) {
   HudStage hud;
-  std::int64_t counted = 29'908;
-  hud.gui->creditsShown = [&] { return counted; };
+  hud.gui->showCredits(29'908);
   hud.credits->depositCredits(28'989);
   hud.stage.frame(kFrame);
   EXPECT_EQ(hud.gui->credits->text, "29,908");
-  counted = 29'989;
-  hud.stage.frame(kFrame);
+  hud.gui->showCredits(29'989);
   EXPECT_EQ(hud.gui->credits->text, "29,989");
 }
 
