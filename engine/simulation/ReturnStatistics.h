@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/compute/ResultCountMap.h"
+#include "engine/simulation/ResultCountMap.h"
 
 namespace slots {
 

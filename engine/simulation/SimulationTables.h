@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/SlotConfig.h"
-#include "engine/compute/SimulationSettings.h"
+#include "engine/simulation/SimulationSettings.h"
 
 namespace slots {
 

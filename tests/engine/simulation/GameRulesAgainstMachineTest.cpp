@@ -12,11 +12,11 @@
 #include "engine/RNGManager.h"
 #include "engine/Slot.h"
 #include "engine/SlotSymbol.h"
-#include "engine/compute/FastSimulator.h"
+#include "engine/simulation/FastSimulator.h"
 #include "engine/reels/SlotReel.h"
 #include "platform/GameObject.h"
 #include "platform/Stage.h"
-#include "tests/engine/compute/SimulatorMachines.h"
+#include "tests/engine/simulation/SimulatorMachines.h"
 
 namespace slots {
 namespace {

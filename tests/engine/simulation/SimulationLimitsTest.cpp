@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "engine/compute/SimulationLimits.h"
-#include "tests/engine/compute/SimulatorMachines.h"
+#include "engine/simulation/SimulationLimits.h"
+#include "tests/engine/simulation/SimulatorMachines.h"
 
 namespace slots {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/compute/SimulationWorker.h"
+#include "engine/simulation/SimulationWorker.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 
 #include "engine/MersenneTwister.h"
 #include "engine/RNCrypto.h"
-#include "engine/compute/ReelColumns.h"
+#include "engine/simulation/ReelColumns.h"
 #include "platform/services/Random.h"
 #include "platform/services/SecureRandom.h"
 

@@ -1,4 +1,4 @@
-#include "engine/compute/SimulationLimits.h"
+#include "engine/simulation/SimulationLimits.h"
 
 #include <algorithm>
 #include <climits>

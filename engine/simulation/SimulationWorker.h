@@ -4,8 +4,8 @@
 #include <atomic>
 #include <cstdint>
 
-#include "engine/compute/SimulationTables.h"
-#include "engine/compute/SimulationTally.h"
+#include "engine/simulation/SimulationTables.h"
+#include "engine/simulation/SimulationTally.h"
 
 namespace slots {
 

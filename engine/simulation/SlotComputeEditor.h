@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/SlotConfig.h"
-#include "engine/compute/ResultCountMap.h"
+#include "engine/simulation/ResultCountMap.h"
 #include "platform/Component.h"
 
 namespace slots {

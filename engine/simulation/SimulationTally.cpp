@@ -1,4 +1,4 @@
-#include "engine/compute/SimulationTally.h"
+#include "engine/simulation/SimulationTally.h"
 
 namespace slots {
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/compute/SimulationTables.h"
+#include "engine/simulation/SimulationTables.h"
 
 namespace slots {
 

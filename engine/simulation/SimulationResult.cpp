@@ -1,4 +1,4 @@
-#include "engine/compute/SimulationResult.h"
+#include "engine/simulation/SimulationResult.h"
 
 #include <cmath>
 

@@ -1,12 +1,12 @@
-#include "engine/compute/SlotComputeEditor.h"
+#include "engine/simulation/SlotComputeEditor.h"
 
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
 #include "engine/RNGManager.h"
-#include "engine/compute/ReturnStatistics.h"
-#include "engine/compute/SimulationLimits.h"
+#include "engine/simulation/ReturnStatistics.h"
+#include "engine/simulation/SimulationLimits.h"
 #include "platform/GameObject.h"
 
 namespace slots {

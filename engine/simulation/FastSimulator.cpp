@@ -1,4 +1,4 @@
-#include "engine/compute/FastSimulator.h"
+#include "engine/simulation/FastSimulator.h"
 
 #include <atomic>
 #include <chrono>
@@ -6,9 +6,9 @@
 #include <memory>
 #include <stdexcept>
 
-#include "engine/compute/SimulationLimits.h"
-#include "engine/compute/SimulationTables.h"
-#include "engine/compute/SimulationWorker.h"
+#include "engine/simulation/SimulationLimits.h"
+#include "engine/simulation/SimulationTables.h"
+#include "engine/simulation/SimulationWorker.h"
 
 namespace slots {
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/SlotConfig.h"
-#include "engine/compute/SimulationResult.h"
-#include "engine/compute/SimulationSettings.h"
+#include "engine/simulation/SimulationResult.h"
+#include "engine/simulation/SimulationSettings.h"
 
 namespace slots {
 

@@ -1,10 +1,10 @@
-#include "engine/compute/SimulationTables.h"
+#include "engine/simulation/SimulationTables.h"
 
 #include <algorithm>
 #include <map>
 
 #include "engine/MersenneTwister.h"
-#include "engine/compute/ResultCountMap.h"
+#include "engine/simulation/ResultCountMap.h"
 
 namespace slots {
 

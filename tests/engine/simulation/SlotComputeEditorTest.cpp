@@ -7,10 +7,10 @@
 
 #include "engine/MersenneTwister.h"
 #include "engine/RNGManager.h"
-#include "engine/compute/SlotComputeEditor.h"
+#include "engine/simulation/SlotComputeEditor.h"
 #include "platform/GameObject.h"
 #include "platform/Stage.h"
-#include "tests/engine/compute/SimulatorMachines.h"
+#include "tests/engine/simulation/SimulatorMachines.h"
 
 namespace slots {
 namespace {

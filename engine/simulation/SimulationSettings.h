@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/compute/SimulationRules.h"
+#include "engine/simulation/SimulationRules.h"
 
 namespace slots {
 

@@ -11,8 +11,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/compute/FastSimulator.h"
-#include "tests/engine/compute/SimulatorMachines.h"
+#include "engine/simulation/FastSimulator.h"
+#include "tests/engine/simulation/SimulatorMachines.h"
 
 namespace slots {
 namespace {

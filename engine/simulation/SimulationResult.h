@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "engine/SlotEnums.h"
-#include "engine/compute/ResultCountMap.h"
-#include "engine/compute/ReturnStatistics.h"
-#include "engine/compute/SimulationSettings.h"
+#include "engine/simulation/ResultCountMap.h"
+#include "engine/simulation/ReturnStatistics.h"
+#include "engine/simulation/SimulationSettings.h"
 
 namespace slots {
 

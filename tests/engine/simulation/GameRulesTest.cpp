@@ -4,8 +4,8 @@
 // with a lower linked part forcing its link into the cell above, across spins.
 #include <gtest/gtest.h>
 
-#include "engine/compute/FastSimulator.h"
-#include "tests/engine/compute/SimulatorMachines.h"
+#include "engine/simulation/FastSimulator.h"
+#include "tests/engine/simulation/SimulatorMachines.h"
 
 namespace slots {
 namespace {

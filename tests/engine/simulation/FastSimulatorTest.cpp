@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "engine/RNGManager.h"
-#include "engine/compute/FastSimulator.h"
-#include "engine/compute/SlotComputeEditor.h"
+#include "engine/simulation/FastSimulator.h"
+#include "engine/simulation/SlotComputeEditor.h"
 #include "platform/services/Random.h"
-#include "tests/engine/compute/SimulatorMachines.h"
+#include "tests/engine/simulation/SimulatorMachines.h"
 
 namespace slots {
 namespace {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/compute/ResultCount.h"
+#include "engine/simulation/ResultCount.h"
 
 namespace slots {
 

@@ -1,4 +1,4 @@
-#include "engine/compute/ResultCountMap.h"
+#include "engine/simulation/ResultCountMap.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/compute/ReturnStatistics.h"
+#include "engine/simulation/ReturnStatistics.h"
 
 #include <cmath>
 #include <cstdint>

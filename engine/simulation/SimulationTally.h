@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/compute/ResultCountMap.h"
-#include "engine/compute/SimulationTables.h"
+#include "engine/simulation/ResultCountMap.h"
+#include "engine/simulation/SimulationTables.h"
 
 namespace slots {
 
