@@ -13,10 +13,11 @@ set(rules
   "platform/sdl: engine game app tools"
   "platform/web: engine game app tools"
   "platform: platform/sdl platform/web engine game app tools"
-  "engine: game app tools"
-  "game: app tools"
+  "engine/simulation: game app tools"
+  "engine: engine/simulation game app tools"
+  "game: engine/simulation app tools"
   "tools: game app"
-  "app: tools"
+  "app: engine/simulation tools"
 )
 
 set(violations)
