@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
-#include "app/AdViewer.h"
-#include "app/GlobalVars.h"
-#include "app/MessageBox.h"
-#include "app/scenes/SceneNames.h"
+#include "game/AdViewer.h"
+#include "game/GlobalVars.h"
+#include "game/SceneNames.h"
 #include "engine/Slot.h"
 #include "engine/SlotCredits.h"
 #include "game/ScopedTween.h"
 #include "game/bonus/MiniGame.h"
 #include "platform/Animator.h"
+#include "game/SunportCallbacks.h"
 #include "platform/Scene.h"
 #include "platform/Stage.h"
 #include "platform/services/Log.h"
@@ -24,11 +25,19 @@ namespace {
 
 std::string freeSpinsCaption(int count) { return "Free Spins: " + platform::formatN0(count); }
 
+
 void setInteractable(platform::GameObject* object, bool on) {
   if (auto* button = object ? object->getComponent<platform::Button>() : nullptr) button->interactable = on;
 }
 
 }  // namespace
+
+std::string GameController::winCaption(const slots::SlotWinData& win) {
+  const std::string amount = " Wins " + platform::formatN0(win.paid);
+  if (win.setName == SunportCallbacks::kJackpotSetName) return "Jackpot" + amount;
+  if (win.lineNumber < 0) return "Scatter" + amount;
+  return "Line " + std::to_string(win.lineNumber + 1) + amount;
+}
 
 int GameController::freeSpinsFor(int matches) {
   switch (matches) {
@@ -68,7 +77,7 @@ void GameController::start() {
   GlobalVars::NextAdTimeStamp = services().clock->now() + NextAdTime * platform::kTicksPerMinute;
 
   UpdateBetButton();
-  hideAdBonus();
+  adOffer_.hideAdBonus();
   if (BigWinWindow) BigWinWindow->setActive(false);
   if (Credits && Credits->persistant) {
     const platform::PreferenceStore& prefs = *services().prefs;
@@ -136,8 +145,43 @@ void GameController::onDestroy() {
 
 void GameController::update(float /*dt*/) {
   if (!resumeChecked_) resumeOwed();
-  checkDailyBonus();
-  checkAdOffer();
+  if (!windowOpen_ && dailyBonus_.isDue()) openWindow(dailyBonus_);
+  dailyBonus_.showCountdown();
+  adOffer_.checkAdOffer();
+}
+
+// The windows, one at a time.
+
+void GameController::openWindow(ScreenWindow& window) {
+  windowOpen_ = true;
+  window.open([this] { windowClosed(); });
+}
+
+void GameController::windowClosed() {
+  windowOpen_ = false;
+  if (auto step = std::exchange(waiting_, nullptr)) step();
+}
+
+bool GameController::waitForWindow(std::function<void()> step) {
+  if (!windowOpen_) return false;
+  waiting_ = std::move(step);
+  return true;
+}
+
+bool GameController::DisplayWinEffect() {
+  // The bonus game comes first; the window is considered again with its win added.
+  if (NeedsMiniGame || !Credits) return false;
+  TotalWin = Credits->lastWin;
+  platform::log::info("Last Win: " + std::to_string(TotalWin));
+  if (!bigWin_.isDue()) return false;
+  openWindow(bigWin_);
+  return true;
+}
+
+void GameController::followUpWin() {
+  showLastWin();  // this win, also while a big-win window shows it
+  if (waitForWindow([this] { followUpWin(); })) return;
+  if (!DisplayWinEffect()) NextSpin();
 }
 
 // Sounds.
@@ -156,6 +200,11 @@ void GameController::PlayStopSound() { PlaySound(ReelsStopSound); }
 
 // Labels.
 
+void GameController::showTickets(std::int64_t shown) {
+  if (TicketsText) TicketsText->text = platform::formatN0(shown);
+  if (OnTicketsShown) OnTicketsShown(shown);
+}
+
 void GameController::UpdateTickets() {
   if (!Credits) return;
   const int target = Credits->totalCreditsReadout();
@@ -164,15 +213,13 @@ void GameController::UpdateTickets() {
   if (target == LastTickets && stage().tweens().isKeyRunning("DecTickets", &gameObject())) return;
   const int old = LastTickets;
   LastTickets = target;
-  if (TicketsText) TicketsText->text = platform::formatN0(target);
+  showTickets(target);
   scopedTween(
       gameObject(), "DecTickets", static_cast<float>(old), static_cast<float>(target), kTicketsCountSeconds,
-      [this](float v) {
-        if (TicketsText) TicketsText->text = platform::formatN0(static_cast<std::int64_t>(std::trunc(v)));
-      },
+      [this](float v) { showTickets(static_cast<std::int64_t>(std::trunc(v))); },
       [this, target] {
         // A float does not hold every large balance exactly: the count ends on the balance itself.
-        if (TicketsText) TicketsText->text = platform::formatN0(target);
+        showTickets(target);
         GlobalVars::Save();
       });
 }
@@ -315,7 +362,7 @@ void GameController::OnLineWinDisplayed(const slots::SlotWinDataRef& win, bool i
         } else if (bonusGame) {
           LineWinText->text = "Bonus Mini-Game!";
         } else {
-          LineWinText->text = "Line " + std::to_string(win->lineNumber + 1) + " Wins " + platform::formatN0(win->paid);
+          LineWinText->text = winCaption(*win);
         }
       }
       scopedTween(
@@ -330,7 +377,7 @@ void GameController::OnLineWinDisplayed(const slots::SlotWinDataRef& win, bool i
 
   // The display has begun its second pass: the spin's follow-up starts, once.
   DoneWins = true;
-  if (!DisplayWinEffect()) NextSpin();
+  followUpWin();
   scopedTween(
       gameObject(), "LineWinTextCG", 1.0f, 0.0f, kCaptionFadeSeconds,
       [this](float v) {
@@ -350,24 +397,31 @@ void GameController::OnSpinInsufficentCredits() {
   setControlsInteractable(true);
 }
 
-void GameController::NextSpin() {
+void GameController::showLastWin() {
   if (LastWinText && Credits) LastWinText->text = "Last Win: " + platform::formatN0(Credits->lastWin);
+}
+
+void GameController::NextSpin() {
+  showLastWin();
   UpdateTickets();
+  // A box that opened beside the game (the daily bonus) is dealt with first.
+  if (waitForWindow([this] { NextSpin(); })) return;
 
   if (NeedsMiniGame) {
     if (!Minigame) {
       DONE_Minigame(0);  // a screen without the bonus game plays it as won nothing
       return;
     }
+    windowOpen_ = true;
     Minigame->gameObject().setActive(true);
-    Minigame->Begin([this](int amount) { DONE_Minigame(amount); }, Credits ? Credits->betPerLine : 0);
-  } else if (NeedsAd) {
-    if (!MBPrefab || !Holder) {
-      DONE_MessageBox_Bonus(MessageBox::kCancel);  // nowhere to offer it: as if skipped
-      return;
-    }
-    MessageBox::Show(*MBPrefab, *Holder, MessageBoxTexts::rewardOffer(),
-                     [this](int answer) { DONE_MessageBox_Bonus(answer); });
+    Minigame->Begin(
+        [this](int amount) {
+          windowClosed();
+          DONE_Minigame(amount);
+        },
+        Credits ? Credits->betPerLine : 0);
+  } else if (adOffer_.isDue()) {
+    openWindow(adOffer_);
   } else if (FreeSpins > 0 || (AutoSpin && AutoSpin->isOn())) {
     CLICK_Spin();
   } else {
@@ -387,7 +441,7 @@ void GameController::DONE_Minigame(int amountWon) {
   }
   UpdateTickets();
   if (Credits) Credits->lastWin += amountWon;
-  if (!DisplayWinEffect()) NextSpin();
+  followUpWin();
 }
 
 }  // namespace velmora

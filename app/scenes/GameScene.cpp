@@ -4,8 +4,9 @@
 #include <string>
 
 #include "app/Art.h"
-#include "app/BackgroundSound.h"
-#include "app/StateDump.h"
+#include "game/BackgroundSound.h"
+#include "game/SunportGUI.h"
+#include "app/run/StateDump.h"
 #include "app/UiBuilder.h"
 #include "app/scenes/AdBonusPanel.h"
 #include "app/scenes/AdViewerObject.h"
@@ -19,7 +20,7 @@
 #include "app/scenes/GameMachine.h"
 #include "app/scenes/HelpWindowLayout.h"
 #include "app/scenes/MiniGameLayout.h"
-#include "app/scenes/SceneNames.h"
+#include "game/SceneNames.h"
 #include "engine/MachineBuilder.h"
 #include "engine/Slot.h"
 #include "engine/SlotCredits.h"
@@ -104,7 +105,9 @@ void buildGameScene(platform::Scene& scene, const Settings& settings, const UiTe
   controller.Confetti = std::make_shared<const platform::Prefab>(confettiTemplate());
   setSounds(controller);
 
-  buildHud(scene, machine);
+  // The HUD's credits count up with the tickets readout, not ahead of it.
+  SunportGUI& hud = *buildHud(scene, machine).getComponent<SunportGUI>();
+  controller.OnTicketsShown = [&hud](std::int64_t shown) { hud.showCredits(shown); };
   buildGameControls(root, controller);
   buildBackgroundSound(root, controller);
   controller.HelpWindow = &buildHelpWindow(root, *definition);

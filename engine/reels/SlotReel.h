@@ -20,6 +20,7 @@ class GameObject;
 namespace slots {
 
 class Slot;
+class SlotPools;
 
 class SlotReel : public platform::Component {
  public:
@@ -63,7 +64,8 @@ class SlotReel : public platform::Component {
   int reelIndex = 0;  // 1 = leftmost
   // The column the spin under way lands on, top first (-1: any cell); empty when none is set.
   std::vector<int> landing;
-  Slot* slot = nullptr;
+  Slot* slot = nullptr;         // the machine: its configuration and run-time state
+  SlotPools* pools = nullptr;   // the machine's pools, which the reel takes symbols from
   std::vector<platform::GameObject*> symbols;  // index 0 is the top
   std::vector<int> cumulativeFrequencyList;
   int totalFrequency = 0;

@@ -157,7 +157,7 @@ int SlotReel::suppliedCell() const {
   return landing[static_cast<std::size_t>(symbolsSpinRemaining)];
 }
 
-platform::GameObject* SlotReel::getFromPool(int symbolIndex) { return slot->getSymbolFromPool(symbolIndex); }
+platform::GameObject* SlotReel::getFromPool(int symbolIndex) { return pools->getSymbolFromPool(symbolIndex); }
 
 void SlotReel::createSymbol(int slotIndex) {
   int v = suppliedCell();
@@ -166,7 +166,7 @@ void SlotReel::createSymbol(int slotIndex) {
   } else {
     lastSelected = v;  // the draws after it follow what stands on the reel
   }
-  platform::GameObject* object = slot->usePool ? getFromPool(v) : slot->makeSymbolCopy(v, false);
+  platform::GameObject* object = slot->usePool ? getFromPool(v) : pools->makeSymbolCopy(v, false);
   if (object == nullptr) return;  // reported by the machine
   object->setParent(&gameObject());
   if (object->getComponent<platform::SpriteRenderer>() != nullptr ||

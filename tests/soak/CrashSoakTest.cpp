@@ -39,8 +39,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/DailyBonusTimer.h"
-#include "app/TitleScreen.h"
+#include "game/DailyBonusTimer.h"
+#include "game/screens/TitleScreen.h"
 #include "platform/services/Log.h"
 #include "platform/services/SqlitePreferenceStore.h"
 #include "platform/services/TempDir.h"
@@ -62,6 +62,8 @@ constexpr std::string_view kCredits = TitleScreen::kCreditsKey;
 constexpr const char* kBoot =
     "ads unready\nwait 10.5\ntap BUTTON_CLICK_Play\nwait 1.5\nexpect-scene Game\nwait 0.6\n";
 constexpr double kBootSeconds = 12.6;
+constexpr const char* kBootCollecting =
+    "ads unready\nwait 10.5\ntap CLICK_OK\nwait 1\ntap BUTTON_CLICK_Play\nwait 1.5\nexpect-scene Game\nwait 0.6\n";
 
 constexpr std::string_view kPendingSpin = "Tamberlyn_pendingSpin";
 constexpr std::string_view kFreeSpinsOwed = "FreeSpinsOwed";
@@ -401,7 +403,9 @@ class SessionMaker {
   explicit SessionMaker(unsigned seed) : random_(seed) {}
 
   Session make(Kind kind, const Table& storedValues) {
-    Session s{kBoot + owedPlay(storedValues), nullptr, {}};
+    // A daily bonus owed from before is shown on the title first: it is collected there.
+    const bool bonusOwed = storedValues.count(std::string(kDailyBonusOwed)) != 0;
+    Session s{std::string(bonusOwed ? kBootCollecting : kBoot) + owedPlay(storedValues), nullptr, {}};
     switch (kind) {
       case Kind::Landed:
         // A paying grid; the kill comes once the last reel has landed, before the win is worked
