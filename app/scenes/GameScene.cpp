@@ -20,6 +20,7 @@
 #include "app/scenes/GameMachine.h"
 #include "app/scenes/HelpWindowLayout.h"
 #include "app/scenes/MiniGameLayout.h"
+#include "app/scenes/SaveNoticeLayout.h"
 #include "game/SceneNames.h"
 #include "engine/MachineBuilder.h"
 #include "engine/Slot.h"
@@ -109,6 +110,7 @@ void buildGameScene(platform::Scene& scene, const Settings& settings, const UiTe
   SunportGUI& hud = *buildHud(scene, machine).getComponent<SunportGUI>();
   controller.OnTicketsShown = [&hud](std::int64_t shown) { hud.showCredits(shown); };
   buildGameControls(root, controller);
+  buildSaveNotice(root);
   buildBackgroundSound(root, controller);
   controller.HelpWindow = &buildHelpWindow(root, *definition);
   buildBigWinWindow(root, controller);

@@ -432,6 +432,12 @@ bool SqlitePreferenceStore::waitForWrites() {
 
 std::uint64_t SqlitePreferenceStore::writtenFlushes() const { return writer_->written(); }
 
+// As the writer stands now: a retry that landed by itself is seen at once.
+PreferenceStore::SaveStatus SqlitePreferenceStore::saveStatus() const {
+  std::string problem = writer_->problem();
+  return {problem.empty(), std::move(problem)};
+}
+
 // Said once when saving starts failing and once when it works again, however many saves fail
 // in between.
 void SqlitePreferenceStore::reportStatus() {

@@ -45,7 +45,7 @@ class SqlitePreferenceStore final : public TablePreferenceStore {
 
   bool flush() override;
   bool waitForWrites() override;
-  SaveStatus saveStatus() const override { return status_; }
+  SaveStatus saveStatus() const override;
   std::uint64_t writtenFlushes() const override;
 
   const std::filesystem::path& path() const { return path_; }
