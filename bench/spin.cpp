@@ -4,14 +4,16 @@
 //   BM_FreeSpin  the machine alone: reels, pools, evaluation, scatter checks, anticipation, events;
 //   BM_PaidSpin  the same with the bet taken and made durable in the device's SQLite store, as
 //                the game plays it.
-//   BM_PaidSpinFrames  the frame times of a paid spin: the frame of the press (the bet is taken
-//                and saved in it), and the longest frame of the spin, in milliseconds; a frame
-//                at 60 a second has 16.7 ms.
+//   BM_PaidSpinFrames  the frame times of a paid spin played at the pace of a 60 Hz display (each
+//                frame starts 16.7 ms after the one before, as the window plays them): the frame
+//                of the press (the bet is taken and saved in it) and the longest frame of the
+//                spin, in milliseconds.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <thread>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -120,20 +122,24 @@ void BM_PaidSpinFrames(benchmark::State& state) {
   BenchRig rig(false);
   platform::Stage& stage = *rig.stage;
   slots::Slot& slot = *rig.slot;
+  using Clock = std::chrono::steady_clock;
   using Ms = std::chrono::duration<double, std::milli>;
+  const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kDt));
   double pressSum = 0.0, longestSum = 0.0, longestEver = 0.0;
   std::size_t spins = 0;
   for (auto _ : state) {
-    auto begin = std::chrono::steady_clock::now();
+    auto begin = Clock::now();
     slot.spin(false);
     stage.frame(kDt);
-    const double press = Ms(std::chrono::steady_clock::now() - begin).count();
+    const double press = Ms(Clock::now() - begin).count();
     double longest = press;
     while (!settled(slot)) {
-      begin = std::chrono::steady_clock::now();
+      std::this_thread::sleep_until(begin + period);
+      begin = Clock::now();
       stage.frame(kDt);
-      longest = std::max(longest, Ms(std::chrono::steady_clock::now() - begin).count());
+      longest = std::max(longest, Ms(Clock::now() - begin).count());
     }
+    std::this_thread::sleep_until(begin + period);
     pressSum += press;
     longestSum += longest;
     longestEver = std::max(longestEver, longest);
@@ -150,7 +156,7 @@ void BM_PaidSpin(benchmark::State& state) { runSpins(state, false); }
 
 BENCHMARK(BM_FreeSpin)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaidSpin)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PaidSpinFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaidSpinFrames)->Unit(benchmark::kMillisecond)->Iterations(12);
 
 }  // namespace
 
