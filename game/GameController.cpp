@@ -9,6 +9,7 @@
 #include "app/scenes/SceneNames.h"
 #include "engine/Slot.h"
 #include "engine/SlotCredits.h"
+#include "game/GameRecall.h"
 #include "game/ScopedTween.h"
 #include "game/bonus/MiniGame.h"
 #include "platform/Animator.h"
@@ -53,6 +54,7 @@ void GameController::start() {
 
   if (platform::GameObject* ads = scene().findWithTag(AdViewer::kTag)) Ads = ads->getComponent<AdViewer>();
   if (HelpWindow) HelpWindow->setActive(false);
+  if (HistoryWindow) HistoryWindow->setActive(false);
   if (LineWinText) {
     LineWinTextCG = LineWinText->gameObject().getComponent<platform::CanvasGroup>();
     LineWinText->gameObject().setActive(false);
@@ -161,6 +163,7 @@ void GameController::setControlsInteractable(bool on) {
   if (Button_LowerBet) Button_LowerBet->interactable = on;
   setInteractable(ButtonSpin, on);
   setInteractable(ButtonHelp, on);
+  setInteractable(ButtonHistory, on);
 }
 
 void GameController::CLICK_Spin() {
@@ -199,6 +202,11 @@ void GameController::CLICK_AutoSpin() { PlaySound(ButtonSound); }
 
 void GameController::CLICK_Help() {
   if (HelpWindow) HelpWindow->setActive(true);
+  PlaySound(ButtonSound);
+}
+
+void GameController::CLICK_History() {
+  if (HistoryWindow) HistoryWindow->setActive(true);
   PlaySound(ButtonSound);
 }
 
@@ -315,6 +323,8 @@ void GameController::OnSpinInsufficentCredits() {
 void GameController::NextSpin() {
   if (LastWinText && Credits) LastWinText->text = "Last Win: " + platform::formatN0(Credits->lastWin);
   UpdateTickets();
+  // Nothing more belongs to the game that was played: its record closes with the balance.
+  if (Recall && !NeedsMiniGame && !NeedsAd && FreeSpins == 0) Recall->gameEnded();
 
   if (NeedsMiniGame) {
     if (!Minigame) {
@@ -340,6 +350,7 @@ void GameController::NextSpin() {
 void GameController::DONE_Minigame(int amountWon) {
   NeedsMiniGame = false;
   if (Minigame) Minigame->gameObject().setActive(false);
+  if (Recall) Recall->bonusGameEnded(Minigame ? Minigame->Picks : std::vector<int>{}, amountWon);
   if (Credits) {
     Credits->depositCredits(amountWon);
     // Stored at once: otherwise the win would reach the store only with the next bet, and be

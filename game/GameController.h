@@ -35,6 +35,7 @@ namespace velmora {
 
 class AdBonusGame;
 class AdViewer;
+class GameRecall;
 class MiniGame;
 
 class GameController : public platform::Component {
@@ -64,10 +65,13 @@ class GameController : public platform::Component {
   platform::TextLabel* NextBonusText = nullptr;
   platform::GameObject* ButtonSpin = nullptr;
   platform::GameObject* ButtonHelp = nullptr;
+  platform::GameObject* ButtonHistory = nullptr;  // locked with help while a game plays
+  GameRecall* Recall = nullptr;  // none: games are not recorded
   platform::Button* Button_RaiseBet = nullptr;
   platform::Button* Button_LowerBet = nullptr;
   platform::Toggle* AutoSpin = nullptr;
   platform::GameObject* HelpWindow = nullptr;
+  platform::GameObject* HistoryWindow = nullptr;
   std::shared_ptr<const platform::Prefab> OptionsScreen;
   std::shared_ptr<const platform::Prefab> MBPrefab;
   platform::GameObject* Holder = nullptr;
@@ -112,6 +116,7 @@ class GameController : public platform::Component {
   void CLICK_LowerBet();
   void CLICK_AutoSpin();
   void CLICK_Help();
+  void CLICK_History();
   void CLICK_Options();
   void CLICK_Quit();
   void PlayStopSound();

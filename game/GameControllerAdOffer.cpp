@@ -10,6 +10,7 @@
 #include "engine/SlotCredits.h"
 #include "game/GameController.h"
 #include "platform/Stage.h"
+#include "game/GameRecall.h"
 #include "game/ScopedTween.h"
 #include "game/bonus/AdBonusGame.h"
 #include "game/bonus/MiniGame.h"
@@ -106,6 +107,7 @@ void GameController::DONE_AdBonus(int Amount) {
     }
     return;
   }
+  if (Recall) Recall->adPrize(Amount);
   if (Credits) {
     Credits->depositCredits(Amount);
     Credits->save();  // stored at once, like every prize of the screen

@@ -75,6 +75,9 @@ void buildSides(platform::GameObject& root, GameController& c) {
              [&c] { c.CLICK_Options(); });
   iconButton(root, "ButtonQuit", "CLICK_Quit", "quit.svg", {layout::kRightColumn + 0.9f, y}, 0.8f,
              [&c] { c.CLICK_Quit(); });
+  c.ButtonHistory = &iconButton(root, "ButtonHistory", "CLICK_History", "history.svg",
+                                {layout::kRightColumn - 0.9f, y - 0.95f}, 0.8f, [&c] { c.CLICK_History(); })
+                         .gameObject();
 }
 
 void buildBottomBar(platform::GameObject& root, GameController& c) {

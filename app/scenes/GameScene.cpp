@@ -18,12 +18,14 @@
 #include "app/scenes/GameLayout.h"
 #include "app/scenes/GameMachine.h"
 #include "app/scenes/HelpWindowLayout.h"
+#include "app/scenes/HistoryWindowLayout.h"
 #include "app/scenes/MiniGameLayout.h"
 #include "app/scenes/SceneNames.h"
 #include "engine/MachineBuilder.h"
 #include "engine/Slot.h"
 #include "engine/SlotCredits.h"
 #include "game/GameController.h"
+#include "game/GameRecall.h"
 #include "platform/AudioSource.h"
 #include "platform/Stage.h"
 
@@ -108,6 +110,12 @@ void buildGameScene(platform::Scene& scene, const Settings& settings, const UiTe
   buildGameControls(root, controller);
   buildBackgroundSound(root, controller);
   controller.HelpWindow = &buildHelpWindow(root, *definition);
+  controller.HistoryWindow = &buildHistoryWindow(root, *definition);
+  // After the controller on its object: the recall settles a cut-off game once the controller
+  // has started.
+  auto& recall = root.addComponent<GameRecall>();
+  recall.Controller = &controller;
+  controller.Recall = &recall;
   buildBigWinWindow(root, controller);
   MiniGame& minigame = buildMiniGame(root, kBatters);
   minigame.Voices = controller.Voices;
