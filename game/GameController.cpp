@@ -106,6 +106,36 @@ void GameController::onDestroy() {
 void GameController::update(float /*dt*/) {
   checkDailyBonus();
   checkAdOffer();
+  if (SkipArea) {
+    const bool counting = countUpRunning();
+    if (SkipArea->activeSelf() != counting) SkipArea->setActive(counting);
+  }
+}
+
+bool GameController::countUpRunning() const {
+  const auto& tweens = stage().tweens();
+  const bool credits = Credits && Credits->creditsTween.valid() && tweens.isActive(Credits->creditsTween);
+  return credits || (bigWinCounting_ && !bigWinAmountShown_);
+}
+
+bool GameController::finishCountUps() {
+  if (!countUpRunning()) return false;
+  if (bigWinCounting_) {
+    bigWinAmountShown_ = true;
+    if (BigWinAmountText) BigWinAmountText->text = platform::formatN0(TotalWin);
+  }
+  // The balance first: the readout then counts to where the balance ends, and ends there at once.
+  if (Credits) Credits->finishCreditCount();
+  UpdateTickets();
+  if (ticketsCountUp_.valid() && stage().tweens().isActive(ticketsCountUp_)) stage().tweens().complete(ticketsCountUp_);
+  return true;
+}
+
+void GameController::CLICK_Skip() { finishCountUps(); }
+
+void GameController::PRESS_Spin() {
+  if (finishCountUps()) return;
+  CLICK_Spin();
 }
 
 // Sounds.
@@ -133,7 +163,7 @@ void GameController::UpdateTickets() {
   const int old = LastTickets;
   LastTickets = target;
   if (TicketsText) TicketsText->text = platform::formatN0(target);
-  scopedTween(
+  const platform::TweenId tween = scopedTween(
       gameObject(), "DecTickets", static_cast<float>(old), static_cast<float>(target), kTicketsCountSeconds,
       [this](float v) {
         if (TicketsText) TicketsText->text = platform::formatN0(static_cast<std::int64_t>(std::trunc(v)));
@@ -143,6 +173,8 @@ void GameController::UpdateTickets() {
         if (TicketsText) TicketsText->text = platform::formatN0(target);
         GlobalVars::Save();
       });
+  // A rise ends at once when a tap finishes a win's count; the bet's fall runs its course.
+  ticketsCountUp_ = target > old ? tween : platform::TweenId{};
 }
 
 void GameController::UpdateBetButton() {

@@ -25,6 +25,7 @@
 #include "platform/Prefab.h"
 #include "platform/TextLabel.h"
 #include "platform/Toggle.h"
+#include "platform/Tweens.h"
 
 namespace slots {
 class Slot;
@@ -66,6 +67,8 @@ class GameController : public platform::Component {
   platform::GameObject* ButtonSpin = nullptr;
   platform::GameObject* ButtonHelp = nullptr;
   platform::GameObject* ButtonHistory = nullptr;  // locked with help while a game plays
+  // Covers the screen under the windows while a count-up runs: a tap on it finishes the count.
+  platform::GameObject* SkipArea = nullptr;
   GameRecall* Recall = nullptr;  // none: games are not recorded
   platform::Button* Button_RaiseBet = nullptr;
   platform::Button* Button_LowerBet = nullptr;
@@ -112,6 +115,9 @@ class GameController : public platform::Component {
 
   // Buttons.
   void CLICK_Spin();
+  // The spin button: during a count-up its press finishes the count (and spins nothing).
+  void PRESS_Spin();
+  void CLICK_Skip();
   void CLICK_RaiseBet();
   void CLICK_LowerBet();
   void CLICK_AutoSpin();
@@ -135,6 +141,12 @@ class GameController : public platform::Component {
 
   void NextSpin();
   void UpdateTickets();
+  // Whether a win is being counted into the balance, or the big-win window is counting up its
+  // amount.
+  bool countUpRunning() const;
+  // Ends every running count-up at its end value; false when none was running. The big-win
+  // window keeps its time: only its amount jumps.
+  bool finishCountUps();
   void UpdateBetButton();
   void PlaySound(const platform::AudioClipRef& clip);
   void PlayWinEffectSound();
@@ -171,6 +183,9 @@ class GameController : public platform::Component {
   platform::GameObject* freeSpinPanel() const;
 
   std::vector<platform::ScopedConnection> connections_;
+  platform::TweenId ticketsCountUp_;  // the readout's count while it rises
+  bool bigWinCounting_ = false;
+  bool bigWinAmountShown_ = false;
   // Lets an ad result that arrives after the screen is gone find nobody.
   std::shared_ptr<GameController*> self_ = std::make_shared<GameController*>(this);
 };

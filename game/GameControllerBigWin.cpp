@@ -72,12 +72,17 @@ void GameController::ProcessBigWinWindow() {
   scopedTween(gameObject(), "BWinFadeIn", 0.0f, 1.0f, kTurnSeconds, [this](float v) { setBigWinLook(v); }, [this] {
     if (BigWinWindow) BigWinWindow->transform().localEulerAngles = glm::vec3(0.0f);
     const int total = TotalWin;
+    bigWinCounting_ = true;
+    bigWinAmountShown_ = false;
     scopedTween(
         gameObject(), "BFlashWinWait", 0.0f, static_cast<float>(total), kCountSeconds,
-        [this](float v) {
-          if (BigWinAmountText) BigWinAmountText->text = platform::formatN0(static_cast<std::int64_t>(std::trunc(v)));
+        [this, total](float v) {
+          // A tap has shown the whole amount: the count's time runs on, the amount stays.
+          const std::int64_t shown = bigWinAmountShown_ ? total : static_cast<std::int64_t>(std::trunc(v));
+          if (BigWinAmountText) BigWinAmountText->text = platform::formatN0(shown);
         },
         [this, total] {
+          bigWinCounting_ = false;
           if (BigWinAmountText) BigWinAmountText->text = platform::formatN0(total);
           scopedTween(gameObject(), "BFlashWinWait2", 0.0f, static_cast<float>(total), kHoldSeconds, nullptr, [this] {
             scopedTween(gameObject(), "BFlashWin", 1.0f, 0.0f, kTurnSeconds, [this](float v) { setBigWinLook(v); },

@@ -26,6 +26,7 @@
 #include "engine/SlotCredits.h"
 #include "game/GameController.h"
 #include "game/GameRecall.h"
+#include "game/TurboMode.h"
 #include "platform/AudioSource.h"
 #include "platform/Stage.h"
 
@@ -107,7 +108,9 @@ void buildGameScene(platform::Scene& scene, const Settings& settings, const UiTe
   setSounds(controller);
 
   buildHud(scene, machine);
-  buildGameControls(root, controller);
+  auto& turbo = root.addComponent<TurboMode>();
+  turbo.SlotGame = controller.SlotGame;
+  buildGameControls(root, controller, turbo);
   buildBackgroundSound(root, controller);
   controller.HelpWindow = &buildHelpWindow(root, *definition);
   controller.HistoryWindow = &buildHistoryWindow(root, *definition);
