@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "game/AdViewer.h"
 #include "game/GlobalVars.h"
-#include "game/screens/MessageBox.h"
 #include "game/SceneNames.h"
 #include "engine/Slot.h"
 #include "engine/SlotCredits.h"
@@ -13,6 +13,7 @@
 #include "game/ScopedTween.h"
 #include "game/bonus/MiniGame.h"
 #include "platform/Animator.h"
+#include "game/SunportCallbacks.h"
 #include "platform/Scene.h"
 #include "platform/Stage.h"
 #include "platform/services/Log.h"
@@ -24,11 +25,19 @@ namespace {
 
 std::string freeSpinsCaption(int count) { return "Free Spins: " + platform::formatN0(count); }
 
+
 void setInteractable(platform::GameObject* object, bool on) {
   if (auto* button = object ? object->getComponent<platform::Button>() : nullptr) button->interactable = on;
 }
 
 }  // namespace
+
+std::string GameController::winCaption(const slots::SlotWinData& win) {
+  const std::string amount = " Wins " + platform::formatN0(win.paid);
+  if (win.setName == SunportCallbacks::kJackpotSetName) return "Jackpot" + amount;
+  if (win.lineNumber < 0) return "Scatter" + amount;
+  return "Line " + std::to_string(win.lineNumber + 1) + amount;
+}
 
 int GameController::freeSpinsFor(int matches) {
   switch (matches) {
@@ -69,7 +78,7 @@ void GameController::start() {
   GlobalVars::NextAdTimeStamp = services().clock->now() + NextAdTime * platform::kTicksPerMinute;
 
   UpdateBetButton();
-  hideAdBonus();
+  adOffer_.hideAdBonus();
   if (BigWinWindow) BigWinWindow->setActive(false);
   subscribe();
 }
@@ -104,26 +113,58 @@ void GameController::onDestroy() {
 }
 
 void GameController::update(float /*dt*/) {
-  checkDailyBonus();
-  checkAdOffer();
+  if (!windowOpen_ && dailyBonus_.isDue()) openWindow(dailyBonus_);
+  dailyBonus_.showCountdown();
+  adOffer_.checkAdOffer();
   if (SkipArea) {
     const bool counting = countUpRunning();
     if (SkipArea->activeSelf() != counting) SkipArea->setActive(counting);
   }
 }
 
+// The windows, one at a time.
+
+void GameController::openWindow(ScreenWindow& window) {
+  windowOpen_ = true;
+  window.open([this] { windowClosed(); });
+}
+
+void GameController::windowClosed() {
+  windowOpen_ = false;
+  if (auto step = std::exchange(waiting_, nullptr)) step();
+}
+
+bool GameController::waitForWindow(std::function<void()> step) {
+  if (!windowOpen_) return false;
+  waiting_ = std::move(step);
+  return true;
+}
+
+bool GameController::DisplayWinEffect() {
+  // The bonus game comes first; the window is considered again with its win added.
+  if (NeedsMiniGame || !Credits) return false;
+  TotalWin = Credits->lastWin;
+  platform::log::info("Last Win: " + std::to_string(TotalWin));
+  if (!bigWin_.isDue()) return false;
+  openWindow(bigWin_);
+  return true;
+}
+
+void GameController::followUpWin() {
+  showLastWin();  // this win, also while a big-win window shows it
+  if (waitForWindow([this] { followUpWin(); })) return;
+  if (!DisplayWinEffect()) NextSpin();
+}
+
 bool GameController::countUpRunning() const {
   const auto& tweens = stage().tweens();
   const bool credits = Credits && Credits->creditsTween.valid() && tweens.isActive(Credits->creditsTween);
-  return credits || (bigWinCounting_ && !bigWinAmountShown_);
+  return credits || bigWin_.counting();
 }
 
 bool GameController::finishCountUps() {
   if (!countUpRunning()) return false;
-  if (bigWinCounting_) {
-    bigWinAmountShown_ = true;
-    if (BigWinAmountText) BigWinAmountText->text = platform::formatN0(TotalWin);
-  }
+  bigWin_.showWholeAmount();
   // The balance first: the readout then counts to where the balance ends, and ends there at once.
   if (Credits) Credits->finishCreditCount();
   UpdateTickets();
@@ -154,6 +195,11 @@ void GameController::PlayStopSound() { PlaySound(ReelsStopSound); }
 
 // Labels.
 
+void GameController::showTickets(std::int64_t shown) {
+  if (TicketsText) TicketsText->text = platform::formatN0(shown);
+  if (OnTicketsShown) OnTicketsShown(shown);
+}
+
 void GameController::UpdateTickets() {
   if (!Credits) return;
   const int target = Credits->totalCreditsReadout();
@@ -162,15 +208,13 @@ void GameController::UpdateTickets() {
   if (target == LastTickets && stage().tweens().isKeyRunning("DecTickets", &gameObject())) return;
   const int old = LastTickets;
   LastTickets = target;
-  if (TicketsText) TicketsText->text = platform::formatN0(target);
+  showTickets(target);
   const platform::TweenId tween = scopedTween(
       gameObject(), "DecTickets", static_cast<float>(old), static_cast<float>(target), kTicketsCountSeconds,
-      [this](float v) {
-        if (TicketsText) TicketsText->text = platform::formatN0(static_cast<std::int64_t>(std::trunc(v)));
-      },
+      [this](float v) { showTickets(static_cast<std::int64_t>(std::trunc(v))); },
       [this, target] {
         // A float does not hold every large balance exactly: the count ends on the balance itself.
-        if (TicketsText) TicketsText->text = platform::formatN0(target);
+        showTickets(target);
         GlobalVars::Save();
       });
   // A rise ends at once when a tap finishes a win's count; the bet's fall runs its course.
@@ -317,7 +361,7 @@ void GameController::OnLineWinDisplayed(const slots::SlotWinDataRef& win, bool i
         } else if (bonusGame) {
           LineWinText->text = "Bonus Mini-Game!";
         } else {
-          LineWinText->text = "Line " + std::to_string(win->lineNumber + 1) + " Wins " + platform::formatN0(win->paid);
+          LineWinText->text = winCaption(*win);
         }
       }
       scopedTween(
@@ -332,7 +376,7 @@ void GameController::OnLineWinDisplayed(const slots::SlotWinDataRef& win, bool i
 
   // The display has begun its second pass: the spin's follow-up starts, once.
   DoneWins = true;
-  if (!DisplayWinEffect()) NextSpin();
+  followUpWin();
   scopedTween(
       gameObject(), "LineWinTextCG", 1.0f, 0.0f, kCaptionFadeSeconds,
       [this](float v) {
@@ -352,9 +396,15 @@ void GameController::OnSpinInsufficentCredits() {
   setControlsInteractable(true);
 }
 
-void GameController::NextSpin() {
+void GameController::showLastWin() {
   if (LastWinText && Credits) LastWinText->text = "Last Win: " + platform::formatN0(Credits->lastWin);
+}
+
+void GameController::NextSpin() {
+  showLastWin();
   UpdateTickets();
+  // A box that opened beside the game (the daily bonus) is dealt with first.
+  if (waitForWindow([this] { NextSpin(); })) return;
   // Nothing more belongs to the game that was played: its record closes with the balance.
   if (Recall && !NeedsMiniGame && !NeedsAd && FreeSpins == 0) Recall->gameEnded();
 
@@ -363,15 +413,16 @@ void GameController::NextSpin() {
       DONE_Minigame(0);  // a screen without the bonus game plays it as won nothing
       return;
     }
+    windowOpen_ = true;
     Minigame->gameObject().setActive(true);
-    Minigame->Begin([this](int amount) { DONE_Minigame(amount); }, Credits ? Credits->betPerLine : 0);
-  } else if (NeedsAd) {
-    if (!MBPrefab || !Holder) {
-      DONE_MessageBox_Bonus(MessageBox::kCancel);  // nowhere to offer it: as if skipped
-      return;
-    }
-    MessageBox::Show(*MBPrefab, *Holder, MessageBoxTexts::rewardOffer(),
-                     [this](int answer) { DONE_MessageBox_Bonus(answer); });
+    Minigame->Begin(
+        [this](int amount) {
+          windowClosed();
+          DONE_Minigame(amount);
+        },
+        Credits ? Credits->betPerLine : 0);
+  } else if (adOffer_.isDue()) {
+    openWindow(adOffer_);
   } else if (FreeSpins > 0 || (AutoSpin && AutoSpin->isOn())) {
     CLICK_Spin();
   } else {
@@ -391,7 +442,7 @@ void GameController::DONE_Minigame(int amountWon) {
   }
   UpdateTickets();
   if (Credits) Credits->lastWin += amountWon;
-  if (!DisplayWinEffect()) NextSpin();
+  followUpWin();
 }
 
 }  // namespace velmora

@@ -4,12 +4,14 @@
 //
 //   wait SECONDS                       advance that much frame time (at most an hour)
 //   tap HANDLER [ARG]                  press the active, interactable button with that binding
+//   key NAME                           press a key of the game's key bindings (Space, Escape)
 //   toggle HANDLER on|off              set the toggle bound to that handler
 //   ads ready|unready                  readiness of the rewarded-video service from now on
 //   ads next finished|skipped|failed   the result of the next video shown
 //   clock +20h | -90m | +30s           move the device clock (hours, minutes or seconds)
 //   force [[0,1,2],[3,4,5],...]        the next spin shows this grid, reel by reel, top row first
 //   expect NAME "text"                 the label NAME shows exactly that text
+//   expect-count NAME N                exactly N labels named NAME are shown (one box: one Title)
 //   expect-scene NAME                  the current scene is NAME
 //   expect-pref KEY VALUE              the store holds VALUE (an integer, "a text" or absent)
 //   expect-audio CLIP playing|stopped  whether an audio source of the scene plays CLIP
@@ -29,16 +31,16 @@
 namespace velmora {
 
 struct ScriptCommand {
-  enum class Kind { Wait, Tap, Toggle, AdsReady, AdsNext, Clock, Force, Expect, ExpectScene,
-                    ExpectPref, ExpectAudio, Dump };
+  enum class Kind { Wait, Tap, Key, Toggle, AdsReady, AdsNext, Clock, Force, Expect, ExpectCount,
+                    ExpectScene, ExpectPref, ExpectAudio, Dump };
 
   Kind kind = Kind::Wait;
   int line = 0;                        // 1-based line of the script
   double seconds = 0.0;                // wait
-  // tap/toggle: the handler; expect: the label; expect-scene: the scene; expect-pref: the key;
-  // expect-audio: the clip; dump: the file.
+  // tap/toggle: the handler; key: the key; expect: the label; expect-scene: the scene;
+  // expect-pref: the key; expect-audio: the clip; dump: the file; expect-count: the label.
   std::string name;
-  std::optional<int> argument;         // tap
+  std::optional<int> argument;         // tap; expect-count: the count
   bool on = false;                     // toggle on, ads ready, expect-audio playing
   platform::AdResult adResult = platform::AdResult::Failed;  // ads next
   platform::Ticks clockDelta = 0;      // clock

@@ -14,7 +14,10 @@ namespace slots {
 
 void SlotReel::onEnable() {
   if (gameObject().parent() != nullptr) {
-    if (Slot* machine = gameObject().parent()->getComponent<Slot>()) slot = machine;
+    if (Slot* machine = gameObject().parent()->getComponent<Slot>()) {
+      slot = machine;
+      pools = &machine->pools;
+    }
   }
   if (slot == nullptr) return;
   if (!layout()) return;
@@ -102,7 +105,7 @@ void SlotReel::removeBottomSymbol() {
   symbols.pop_back();
 }
 
-void SlotReel::returnToPool() { slot->returnSymbolToPool(symbols.back()); }
+void SlotReel::returnToPool() { pools->returnSymbolToPool(symbols.back()); }
 
 void SlotReel::nextStep() {
   const float seconds = anticipation ? speed * 0.5f : speed;
@@ -126,7 +129,7 @@ void SlotReel::OnNextSymbol() {
     stage().tweens().moveYBy(transform(), -(symbolHeight + symbolPadding), easeOut, slot->reelEase,
                              [this] { OnReelStopped(); });
     invoke(easeOut * 0.5f, [this] { checkScatterLanded(); });
-    slot->reelLanded(reelIndex);
+    SlotEvents::reelLanded(reelIndex);
     return;
   }
   nextStep();

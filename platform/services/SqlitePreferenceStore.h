@@ -18,6 +18,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/services/TablePreferenceStore.h"
 
@@ -62,10 +63,20 @@ class SqlitePreferenceStore final : public TablePreferenceStore {
   void open();
   // Opens and reads the file into table_; returns an empty string or what is wrong with it.
   std::string tryOpen(bool& busy);
+  // The steps of tryOpen: each returns what is wrong with the file, empty when the step passes;
+  // busy tells a file another process holds from a bad one.
+  std::string failure(int rc, bool& busy) const;
+  std::string checkIntegrity(bool& busy);
+  std::string checkTable(bool& busy);
+  std::string checkTableShape(bool& busy);
+  std::string readValues(PreferenceTable::Map& values, bool& busy);
+  std::string prepareWrites(bool& busy);
   void closeDatabase();
   // Reads one side table of the file into rows; false when it is not of the side tables' shape.
   static bool readSideTable(sqlite3* db, const std::string& name, PreferenceRows::Rows& rows, std::string* problem);
   int writeSideRows();
+  // Reads every table of the file beside the preference table that has a side table's shape.
+  void loadSideTables();
   // Moves the file at path_ (and its journals) aside; thenWhat ends the log line.
   bool setAsideBadFile(const std::string& problem, std::string_view thenWhat);
 
@@ -79,6 +90,7 @@ class SqlitePreferenceStore final : public TablePreferenceStore {
   sqlite3_stmt* rollback_ = nullptr;
   // Tables of the file that have a side table's name but another shape: never written.
   std::set<std::string, std::less<>> unusableTables_;
+  std::vector<std::string> otherTables_;  // found by the last open, beside the preference table
 };
 
 }  // namespace platform
