@@ -74,8 +74,7 @@ platform::GameObject& buildHistoryWindow(platform::GameObject& root, const slots
   history.SOUND_Click = art::clip("click.wav");
   history.SymbolArt = symbolArt(machine.slot);
 
-  ui::image(window, "Backdrop", platform::makeSprite("", {16.0f, 9.0f}, {0.0f, 0.0f, 0.0f, 0.55f}), {0.0f, 0.0f},
-            kLayer);
+  ui::veil(window, 0.55f, kLayer);  // the window is modal
   ui::image(window, "Frame", art::game("help_frame.svg", {12.6f, 8.1f}), {0.0f, 0.0f}, kLayer);
   ui::label(window, "HistoryTitle", "GAME HISTORY", {0.0f, 3.42f},
             {0.38f, {3.6f, 0.5f}, art::kWhite, platform::TextAlign::Center, true}, kLayer);
