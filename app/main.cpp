@@ -16,6 +16,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "app/GameKeys.h"
 #include "app/run/AutoPlay.h"
 #include "app/run/DemoRun.h"
 #include "app/HouseAdService.h"
@@ -100,8 +101,9 @@ platform::Services windowedServices(const velmora::Settings& settings, const std
 }
 
 // What a script may drive: the ad service of either kind, and the clock when it is virtual.
-velmora::ScriptRunner::Controls scriptControls(platform::Services& s) {
+velmora::ScriptRunner::Controls scriptControls(platform::Services& s, const platform::KeyBindings& keys) {
   velmora::ScriptRunner::Controls c;
+  c.keys = &keys;
   if (auto* test = dynamic_cast<platform::TestAdService*>(s.ads.get())) {
     c.setAdsReady = [test](bool on) { test->setReady(on); };
     c.queueAdResult = [test](platform::AdResult r) { test->queueResult(r); };
@@ -177,7 +179,7 @@ struct Drivers {
 };
 
 int playInWindow(platform::Stage& stage, const Options& o, const Drivers& d, int framesLeft,
-                 const std::function<bool()>& beforeFrame) {
+                 const std::function<bool()>& beforeFrame, const platform::KeyBindings& keys) {
   platform::sdl::WindowOptions window;
   if (o.dtGiven) window.fixedDt = o.dt;
   if (!o.screenshot.empty()) {
@@ -185,8 +187,7 @@ int playInWindow(platform::Stage& stage, const Options& o, const Drivers& d, int
     // A script or the demo decides when the picture is taken.
     window.screenshotAfterFrames = (d.runner || d.demo) ? std::numeric_limits<int>::max() : std::max(0, framesLeft);
   }
-  // Return answers a message box or presses Play; Escape cancels a box, or else quits.
-  window.keyBindings = {{"Return", {"CLICK_OK", "BUTTON_CLICK_Play"}}, {"Escape", {"CLICK_Cancel"}}};
+  window.keys = keys;
   return beforeFrame() ? platform::sdl::runWindowed(stage, window, beforeFrame) : 0;
 }
 
@@ -235,7 +236,8 @@ int run(const Options& o) {
   if (o.autoplay) {
     d.autoplay.emplace(stage, velmora::AutoPlay::Options{*o.autoplay, o.bet, o.quick, o.seed.value_or(std::random_device{}())});
   }
-  if (script) d.runner.emplace(stage, std::move(script->commands), scriptControls(stage.services()), o.script);
+  const platform::KeyBindings keys = velmora::gameKeys();
+  if (script) d.runner.emplace(stage, std::move(script->commands), scriptControls(stage.services(), keys), o.script);
   stage.loadSceneNow(velmora::kSplashScene);
 
   // Before each frame: the demo or the script acts; false ends the run.
@@ -252,7 +254,7 @@ int run(const Options& o) {
     while (beforeFrame()) stage.frame(o.dt);
     if (!o.screenshot.empty()) status = screenshot(stage, o.screenshot);
   } else {
-    status = playInWindow(stage, o, d, framesLeft, beforeFrame);
+    status = playInWindow(stage, o, d, framesLeft, beforeFrame, keys);
   }
   return exitStatus(d, o, status);
 }

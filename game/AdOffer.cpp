@@ -24,6 +24,10 @@ constexpr float kPrizeWaitSeconds = 1.0f;
 
 void AdOffer::checkAdOffer() {
   const platform::Ticks now = c_.services().clock->now();
+  // A wait longer than the offers' interval means the device clock was set back: it counts
+  // from now, rather than keep the offers away until the clock catches up.
+  const platform::Ticks interval = GameController::NextAdTime * platform::kTicksPerMinute;
+  if (GlobalVars::NextAdTimeStamp - now > interval) GlobalVars::NextAdTimeStamp = now + interval;
   if (!(GlobalVars::NextAdTimeStamp < now) || c_.NeedsAd) return;
   GlobalVars::NextAdTimeStamp = now + kRetryDelay;
   if (c_.Ads && c_.Ads->GetAdAvailable()) {

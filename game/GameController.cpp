@@ -12,6 +12,7 @@
 #include "game/ScopedTween.h"
 #include "game/bonus/MiniGame.h"
 #include "platform/Animator.h"
+#include "game/SunportCallbacks.h"
 #include "platform/Scene.h"
 #include "platform/Stage.h"
 #include "platform/services/Log.h"
@@ -23,11 +24,19 @@ namespace {
 
 std::string freeSpinsCaption(int count) { return "Free Spins: " + platform::formatN0(count); }
 
+
 void setInteractable(platform::GameObject* object, bool on) {
   if (auto* button = object ? object->getComponent<platform::Button>() : nullptr) button->interactable = on;
 }
 
 }  // namespace
+
+std::string GameController::winCaption(const slots::SlotWinData& win) {
+  const std::string amount = " Wins " + platform::formatN0(win.paid);
+  if (win.setName == SunportCallbacks::kJackpotSetName) return "Jackpot" + amount;
+  if (win.lineNumber < 0) return "Scatter" + amount;
+  return "Line " + std::to_string(win.lineNumber + 1) + amount;
+}
 
 int GameController::freeSpinsFor(int matches) {
   switch (matches) {
@@ -136,6 +145,7 @@ bool GameController::DisplayWinEffect() {
 }
 
 void GameController::followUpWin() {
+  showLastWin();  // this win, also while a big-win window shows it
   if (waitForWindow([this] { followUpWin(); })) return;
   if (!DisplayWinEffect()) NextSpin();
 }
@@ -156,6 +166,11 @@ void GameController::PlayStopSound() { PlaySound(ReelsStopSound); }
 
 // Labels.
 
+void GameController::showTickets(std::int64_t shown) {
+  if (TicketsText) TicketsText->text = platform::formatN0(shown);
+  if (OnTicketsShown) OnTicketsShown(shown);
+}
+
 void GameController::UpdateTickets() {
   if (!Credits) return;
   const int target = Credits->totalCreditsReadout();
@@ -164,15 +179,13 @@ void GameController::UpdateTickets() {
   if (target == LastTickets && stage().tweens().isKeyRunning("DecTickets", &gameObject())) return;
   const int old = LastTickets;
   LastTickets = target;
-  if (TicketsText) TicketsText->text = platform::formatN0(target);
+  showTickets(target);
   scopedTween(
       gameObject(), "DecTickets", static_cast<float>(old), static_cast<float>(target), kTicketsCountSeconds,
-      [this](float v) {
-        if (TicketsText) TicketsText->text = platform::formatN0(static_cast<std::int64_t>(std::trunc(v)));
-      },
+      [this](float v) { showTickets(static_cast<std::int64_t>(std::trunc(v))); },
       [this, target] {
         // A float does not hold every large balance exactly: the count ends on the balance itself.
-        if (TicketsText) TicketsText->text = platform::formatN0(target);
+        showTickets(target);
         GlobalVars::Save();
       });
 }
@@ -311,7 +324,7 @@ void GameController::OnLineWinDisplayed(const slots::SlotWinDataRef& win, bool i
         } else if (bonusGame) {
           LineWinText->text = "Bonus Mini-Game!";
         } else {
-          LineWinText->text = "Line " + std::to_string(win->lineNumber + 1) + " Wins " + platform::formatN0(win->paid);
+          LineWinText->text = winCaption(*win);
         }
       }
       scopedTween(
@@ -346,8 +359,12 @@ void GameController::OnSpinInsufficentCredits() {
   setControlsInteractable(true);
 }
 
-void GameController::NextSpin() {
+void GameController::showLastWin() {
   if (LastWinText && Credits) LastWinText->text = "Last Win: " + platform::formatN0(Credits->lastWin);
+}
+
+void GameController::NextSpin() {
+  showLastWin();
   UpdateTickets();
   // A box that opened beside the game (the daily bonus) is dealt with first.
   if (waitForWindow([this] { NextSpin(); })) return;

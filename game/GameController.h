@@ -13,8 +13,10 @@
 // spin loop at the music volume, the second every one-shot (effects at the sound volume,
 // fanfares at the music volume), so that neither switch silences the other's sounds.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -56,6 +58,9 @@ class GameController : public platform::Component {
   static constexpr float kTicketsCountSeconds = 0.5f;
   static constexpr float kCaptionFadeSeconds = 0.5f;
 
+  // The caption of a paying win: what won ("Line 2 Wins 1,000", "Scatter Wins 1,000", "Jackpot
+  // Wins 1,055"; a win that lies on no line has no line to name).
+  static std::string winCaption(const slots::SlotWinData& win);
   // Free spins granted by a "Free Spins" win of 3, 4 and 5 symbols (0 for any other count).
   static int freeSpinsFor(int matches);
 
@@ -108,6 +113,9 @@ class GameController : public platform::Component {
   // follow-up has begun.
   bool DoneWins = true;
   int LastTickets = 0;
+  // Told every count the tickets readout shows, as it counts up to LastTickets (the HUD's
+  // credits readout counts with it).
+  std::function<void(std::int64_t)> OnTicketsShown;
   int TotalWin = 0;
   int WINAMOUNT_Big = 40;
   int WINAMOUNT_Huge = 100;
@@ -156,6 +164,9 @@ class GameController : public platform::Component {
   void onDestroy() override;
 
  private:
+  void showTickets(std::int64_t shown);
+  // "Last Win: 1,234" from the credits' last win.
+  void showLastWin();
   void subscribe();
   void setControlsInteractable(bool on);
   void showFreeSpins();

@@ -5,6 +5,7 @@
 
 #include "app/Art.h"
 #include "game/BackgroundSound.h"
+#include "game/SunportGUI.h"
 #include "app/run/StateDump.h"
 #include "app/UiBuilder.h"
 #include "app/scenes/AdBonusPanel.h"
@@ -104,7 +105,9 @@ void buildGameScene(platform::Scene& scene, const Settings& settings, const UiTe
   controller.Confetti = std::make_shared<const platform::Prefab>(confettiTemplate());
   setSounds(controller);
 
-  buildHud(scene, machine);
+  // The HUD's credits count up with the tickets readout, not ahead of it.
+  SunportGUI& hud = *buildHud(scene, machine).getComponent<SunportGUI>();
+  controller.OnTicketsShown = [&hud](std::int64_t shown) { hud.showCredits(shown); };
   buildGameControls(root, controller);
   buildBackgroundSound(root, controller);
   controller.HelpWindow = &buildHelpWindow(root, *definition);

@@ -169,7 +169,7 @@ TEST(LineEvaluation, TheAdjustedTotalFollowsHandlersThatRepriceAWin) {
   EXPECT_EQ(listSizeAtEvent, (std::vector<std::size_t>{1, 2, 3}));
   EXPECT_EQ(m.compute->slotWinSpin.totalWon, 5 + 5 + 4);
   EXPECT_EQ(m.compute->slotWinSpin.totalWonAdjusted, 75 + 5 + 1);
-  EXPECT_EQ(m.compute->lineResultData[0]->readout, "3 Ball pays 75");
+  EXPECT_EQ(m.compute->lineResultData[0]->readout, "3 BALL PAYS 75");
   EXPECT_EQ(m.compute->lineResultData[1]->readout, "3 BALL ON LINE 2 PAYS 5");
   EXPECT_EQ(m.compute->calculatePayForLine(0), 5);
 }
