@@ -199,28 +199,45 @@ void SqlitePreferenceStore::open() {
 
 std::string SqlitePreferenceStore::tryOpen(bool& busy) {
   busy = false;
-  int rc = sqlite3_open_v2(path_.c_str(), &db_,
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int rc = sqlite3_open_v2(path_.c_str(), &db_,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) return describe(db_, rc);
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-  auto failed = [&](int code) {
-    busy = isBusy(code);
-    return describe(db_, code);
-  };
 
   // Everything is checked before anything is written: a file found bad is set aside as it was.
-  // (A hot journal left by a crash is rolled back by the first read, as recovery must.)
-  std::string integrity;
-  if ((rc = run(db_, "PRAGMA integrity_check", &integrity)) != SQLITE_OK) return failed(rc);
-  if (integrity != "ok") return fmt::format("is corrupt ({})", integrity);
+  PreferenceTable::Map values;
+  std::string problem = checkIntegrity(busy);
+  if (problem.empty()) problem = checkTable(busy);
+  if (problem.empty()) problem = readValues(values, busy);
+  if (problem.empty()) problem = prepareWrites(busy);
+  if (problem.empty()) table_.load(std::move(values));
+  return problem;
+}
 
+std::string SqlitePreferenceStore::failure(int rc, bool& busy) const {
+  busy = isBusy(rc);
+  return describe(db_, rc);
+}
+
+std::string SqlitePreferenceStore::checkIntegrity(bool& busy) {
+  // (A hot journal left by a crash is rolled back by this first read, as recovery must.)
+  std::string integrity;
+  if (const int rc = run(db_, "PRAGMA integrity_check", &integrity); rc != SQLITE_OK) return failure(rc, busy);
+  if (integrity != "ok") return fmt::format("is corrupt ({})", integrity);
+  return {};
+}
+
+// The preference table, made in a new file; a file with other tables, or with triggers, is not
+// the game's.
+std::string SqlitePreferenceStore::checkTable(bool& busy) {
+  int rc = SQLITE_OK;
   bool hasPrefs = false;
   bool hasOtherTables = false;
   bool hasTriggers = false;
   {
     Statement tables(db_, "SELECT type, name FROM sqlite_master WHERE type IN ('table', 'trigger')");
-    if (!tables.ok()) return failed(tables.rc());
+    if (!tables.ok()) return failure(tables.rc(), busy);
     while ((rc = sqlite3_step(tables.get())) == SQLITE_ROW) {
       const std::string name = columnText(tables.get(), 1);
       if (columnText(tables.get(), 0) == "trigger")
@@ -230,79 +247,84 @@ std::string SqlitePreferenceStore::tryOpen(bool& busy) {
       else if (!name.starts_with("sqlite_"))
         hasOtherTables = true;
     }
-    if (rc != SQLITE_DONE) return failed(rc);
+    if (rc != SQLITE_DONE) return failure(rc, busy);
   }
   // The store writes no triggers; one found in the file could change or drop what a flush
   // writes while the flush reports success.
   if (hasTriggers) return "holds triggers, which this game never writes";
+  if (hasPrefs) return checkTableShape(busy);
+  if (hasOtherTables) return "holds other tables and no preference table";
+  rc = run(db_,
+           "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, ivalue INTEGER, "
+           "svalue TEXT)");
+  return rc == SQLITE_OK ? std::string() : failure(rc, busy);
+}
 
-  if (!hasPrefs) {
-    if (hasOtherTables) return "holds other tables and no preference table";
-    rc = run(db_,
-             "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, ivalue INTEGER, "
-             "svalue TEXT)");
-    if (rc != SQLITE_OK) return failed(rc);
-  } else {
-    struct Column {
-      std::string_view name, type;
-      int pk;
-    };
-    constexpr std::array<Column, 4> expected = {
-        {{"key", "TEXT", 1}, {"kind", "INTEGER", 0}, {"ivalue", "INTEGER", 0}, {"svalue", "TEXT", 0}}};
-    Statement info(db_, "PRAGMA table_info(prefs)");
-    if (!info.ok()) return failed(info.rc());
-    std::size_t n = 0;
-    bool shapeOk = true;
-    while ((rc = sqlite3_step(info.get())) == SQLITE_ROW) {
-      if (n >= expected.size()) {
-        shapeOk = false;
-        ++n;
-        continue;
-      }
-      std::string type = columnText(info.get(), 2);
-      for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      if (columnText(info.get(), 1) != expected[n].name || type != expected[n].type ||
-          sqlite3_column_int(info.get(), 5) != expected[n].pk)
-        shapeOk = false;
+std::string SqlitePreferenceStore::checkTableShape(bool& busy) {
+  struct Column {
+    std::string_view name, type;
+    int pk;
+  };
+  constexpr std::array<Column, 4> expected = {
+      {{"key", "TEXT", 1}, {"kind", "INTEGER", 0}, {"ivalue", "INTEGER", 0}, {"svalue", "TEXT", 0}}};
+  Statement info(db_, "PRAGMA table_info(prefs)");
+  if (!info.ok()) return failure(info.rc(), busy);
+  std::size_t n = 0;
+  bool shapeOk = true;
+  int rc = SQLITE_OK;
+  while ((rc = sqlite3_step(info.get())) == SQLITE_ROW) {
+    if (n >= expected.size()) {
+      shapeOk = false;
       ++n;
+      continue;
     }
-    if (rc != SQLITE_DONE) return failed(rc);
-    if (!shapeOk || n != expected.size()) return "has a preference table of another shape";
+    std::string type = columnText(info.get(), 2);
+    for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (columnText(info.get(), 1) != expected[n].name || type != expected[n].type ||
+        sqlite3_column_int(info.get(), 5) != expected[n].pk)
+      shapeOk = false;
+    ++n;
   }
+  if (rc != SQLITE_DONE) return failure(rc, busy);
+  if (!shapeOk || n != expected.size()) return "has a preference table of another shape";
+  return {};
+}
 
-  PreferenceTable::Map values;
-  {
-    Statement rows(db_, "SELECT key, kind, ivalue, svalue FROM prefs");
-    if (!rows.ok()) return failed(rows.rc());
-    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
-      sqlite3_stmt* r = rows.get();
-      if (sqlite3_column_type(r, 0) != SQLITE_TEXT) return "holds a key that is not text";
-      std::string key = columnText(r, 0);
-      const std::int64_t kind = sqlite3_column_type(r, 1) == SQLITE_INTEGER ? sqlite3_column_int64(r, 1) : -1;
-      if (kind == 0) {
-        const std::int64_t v = sqlite3_column_int64(r, 2);
-        if (sqlite3_column_type(r, 2) != SQLITE_INTEGER || v < std::numeric_limits<std::int32_t>::min() ||
-            v > std::numeric_limits<std::int32_t>::max())
-          return fmt::format("holds a bad integer value for the key \"{}\"", key);
-        values.emplace(std::move(key), static_cast<std::int32_t>(v));
-      } else if (kind == 1) {
-        if (sqlite3_column_type(r, 3) != SQLITE_TEXT)
-          return fmt::format("holds a bad string value for the key \"{}\"", key);
-        std::string text = columnText(r, 3);
-        values.emplace(std::move(key), std::move(text));
-      } else {
-        return fmt::format("holds a value of unknown kind for the key \"{}\"", key);
-      }
+std::string SqlitePreferenceStore::readValues(PreferenceTable::Map& values, bool& busy) {
+  Statement rows(db_, "SELECT key, kind, ivalue, svalue FROM prefs");
+  if (!rows.ok()) return failure(rows.rc(), busy);
+  int rc = SQLITE_OK;
+  while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+    sqlite3_stmt* r = rows.get();
+    if (sqlite3_column_type(r, 0) != SQLITE_TEXT) return "holds a key that is not text";
+    std::string key = columnText(r, 0);
+    const std::int64_t kind = sqlite3_column_type(r, 1) == SQLITE_INTEGER ? sqlite3_column_int64(r, 1) : -1;
+    if (kind == 0) {
+      const std::int64_t v = sqlite3_column_int64(r, 2);
+      if (sqlite3_column_type(r, 2) != SQLITE_INTEGER || v < std::numeric_limits<std::int32_t>::min() ||
+          v > std::numeric_limits<std::int32_t>::max())
+        return fmt::format("holds a bad integer value for the key \"{}\"", key);
+      values.emplace(std::move(key), static_cast<std::int32_t>(v));
+    } else if (kind == 1) {
+      if (sqlite3_column_type(r, 3) != SQLITE_TEXT)
+        return fmt::format("holds a bad string value for the key \"{}\"", key);
+      std::string text = columnText(r, 3);
+      values.emplace(std::move(key), std::move(text));
+    } else {
+      return fmt::format("holds a value of unknown kind for the key \"{}\"", key);
     }
-    if (rc != SQLITE_DONE) return failed(rc);
   }
+  return rc == SQLITE_DONE ? std::string() : failure(rc, busy);
+}
 
+std::string SqlitePreferenceStore::prepareWrites(bool& busy) {
   // A rollback journal with full syncs: a transaction is in the file completely or not at all,
   // also across a crash or power loss.
   std::string mode;
-  if ((rc = run(db_, "PRAGMA journal_mode=DELETE", &mode)) != SQLITE_OK) return failed(rc);
+  int rc = run(db_, "PRAGMA journal_mode=DELETE", &mode);
+  if (rc != SQLITE_OK) return failure(rc, busy);
   if (mode != "delete") return fmt::format("cannot use a rollback journal (journal mode {})", mode);
-  if ((rc = run(db_, "PRAGMA synchronous=FULL")) != SQLITE_OK) return failed(rc);
+  if ((rc = run(db_, "PRAGMA synchronous=FULL")) != SQLITE_OK) return failure(rc, busy);
 
   const std::pair<sqlite3_stmt**, const char*> statements[] = {
       {&upsert_,
@@ -315,9 +337,8 @@ std::string SqlitePreferenceStore::tryOpen(bool& busy) {
   };
   for (const auto& [stmt, sql] : statements) {
     rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
-    if (rc != SQLITE_OK) return failed(rc);
+    if (rc != SQLITE_OK) return failure(rc, busy);
   }
-  table_.load(std::move(values));
   return {};
 }
 

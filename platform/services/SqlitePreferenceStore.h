@@ -52,6 +52,14 @@ class SqlitePreferenceStore final : public TablePreferenceStore {
   void open();
   // Opens and reads the file into table_; returns an empty string or what is wrong with it.
   std::string tryOpen(bool& busy);
+  // The steps of tryOpen: each returns what is wrong with the file, empty when the step passes;
+  // busy tells a file another process holds from a bad one.
+  std::string failure(int rc, bool& busy) const;
+  std::string checkIntegrity(bool& busy);
+  std::string checkTable(bool& busy);
+  std::string checkTableShape(bool& busy);
+  std::string readValues(PreferenceTable::Map& values, bool& busy);
+  std::string prepareWrites(bool& busy);
   void closeDatabase();
   // Moves the file at path_ (and its journals) aside; thenWhat ends the log line.
   bool setAsideBadFile(const std::string& problem, std::string_view thenWhat);
