@@ -225,7 +225,7 @@ void GameController::UpdateTickets() {
 void GameController::UpdateBetButton() {
   if (!Credits) return;
   if (TotalBetText) TotalBetText->text = "Total Bet: " + platform::formatN0(Credits->totalBet());
-  if (BetText) BetText->text = std::to_string(Credits->betPerLine);
+  if (BetText) BetText->text = platform::formatN0(Credits->betPerLine);
 }
 
 void GameController::showFreeSpins() {

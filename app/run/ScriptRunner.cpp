@@ -151,10 +151,7 @@ bool ScriptRunner::tap(const ScriptCommand& c) {
   if (std::string why = coveredBy(list, target); !why.empty()) {
     return fail(c, kCheckFailed, fmt::format("tap: no button answered: the button bound to {} is {}", binding, why));
   }
-  platform::PointerInput finger;
-  const glm::vec2 at = platform::centreOf(target);
-  finger.press(0, at, list);
-  if (!finger.release(0, at, list)) {
+  if (!platform::tapAtPlaceOf(target, list)) {
     return fail(c, kCheckFailed, "tap: no button answered: the button bound to " + binding + " did not click");
   }
   return true;
