@@ -115,7 +115,7 @@ void buildGameScene(platform::Scene& scene, const Settings& settings, const UiTe
   turbo.SlotGame = controller.SlotGame;
   buildGameControls(root, controller, turbo);
   buildBackgroundSound(root, controller);
-  controller.HelpWindow = &buildHelpWindow(root, *definition);
+  controller.HelpWindow = &buildHelpWindow(root, *definition, controller.Credits);
   controller.HistoryWindow = &buildHistoryWindow(root, *definition);
   // After the controller on its object: the recall settles a cut-off game once the controller
   // has started.
