@@ -114,6 +114,7 @@ void GameController::onDestroy() {
 
 void GameController::update(float /*dt*/) {
   if (!windowOpen_ && dailyBonus_.isDue()) openWindow(dailyBonus_);
+  if (!windowOpen_ && realityCheck_.isDue()) openWindow(realityCheck_);
   dailyBonus_.showCountdown();
   adOffer_.checkAdOffer();
   if (SkipArea) {
