@@ -6,6 +6,7 @@
 // The events are static: one subscriber list per event, shared by every machine for the life
 // of the program. Each is raised by exactly one operation of Slot; the components that detect
 // the moment (reels, credits, evaluator, win display) call that operation.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -128,7 +129,7 @@ class Slot : public platform::Component, public SlotConfig {
   static inline platform::Event<> OnSpinInsufficentCredits;
   static inline platform::Event<int> OnReelLand;
   static inline platform::Event<> OnSpinSnap;
-  static inline platform::Event<int, int> OnSpinDone;  // total won (adjusted), total bet
+  static inline platform::Event<std::int64_t, std::int64_t> OnSpinDone;  // total won (adjusted), total bet
   static inline platform::Event<> OnSpinDoneNoWins;
   static inline platform::Event<int> OnBeginCreditWinCountOff;
   static inline platform::Event<int> OnBeginCreditBonusCountOff;
@@ -137,7 +138,7 @@ class Slot : public platform::Component, public SlotConfig {
   static inline platform::Event<SlotWinDataRef> OnLineWinComputed;
   static inline platform::Event<SlotWinDataRef, bool> OnLineWinDisplayed;
   static inline platform::Event<SlotWinDataRef> OnBeginDelayBetweenLineWinDisplayed;
-  static inline platform::Event<SlotWinSpin, int> OnAllWinsComputed;  // totals, won / total bet
+  static inline platform::Event<SlotWinSpin, std::int64_t> OnAllWinsComputed;  // totals, won / total bet
   static inline platform::Event<int, std::string> OnLinkedSymbolLanded;
   static inline platform::Event<SlotScatterHitData> OnScatterSymbolHit;
   static inline platform::Event<platform::GameObject*, int> OnScatterSymbolLanded;

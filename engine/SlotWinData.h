@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,10 +18,10 @@ class SlotWinData {
   explicit SlotWinData(int line) : lineNumber(line) {}
 
   // Replaces the pay (event handlers re-price wins) and rewrites the readout to match.
-  void setPaid(int pay);
+  void setPaid(std::int64_t pay);
 
   int lineNumber;          // -1 for a scatter win
-  int paid = 0;
+  std::int64_t paid = 0;  // a table entry times the bet: 64 bits
   int matches = 0;
   SetsType setType = SetsType::normal;
   int setIndex = 0;

@@ -83,7 +83,7 @@ void GameController::subscribe() {
                                            [this](const slots::SlotScatterHitData&) { OnAnticipationScatterBegin(); }));
   connections_.push_back(platform::connect(Slot::OnLineWinComputed,
                                            [this](const slots::SlotWinDataRef& win) { OnLineWinComputed(win); }));
-  connections_.push_back(platform::connect(Slot::OnSpinDone, [this](int won, int bet) { OnSpinDone(won, bet); }));
+  connections_.push_back(platform::connect(Slot::OnSpinDone, [this](std::int64_t won, std::int64_t bet) { OnSpinDone(won, bet); }));
   connections_.push_back(platform::connect(Slot::OnSpinDoneNoWins, [this] { OnSpinDoneNoWins(); }));
   connections_.push_back(platform::connect(
       Slot::OnLineWinDisplayed,
@@ -250,7 +250,7 @@ void GameController::OnLineWinComputed(const slots::SlotWinDataRef& win) {
   }
 }
 
-void GameController::OnSpinDone(int /*won*/, int /*bet*/) {
+void GameController::OnSpinDone(std::int64_t /*won*/, std::int64_t /*bet*/) {
   UpdateTickets();
   if (SoundPlayer) SoundPlayer->stop();
 }
