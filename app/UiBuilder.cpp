@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/Art.h"
-#include "app/ToggleLook.h"
+#include "game/screens/ToggleLook.h"
 #include "platform/Scene.h"
 
 namespace velmora::ui {

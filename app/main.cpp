@@ -15,15 +15,15 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
-#include "app/AutoPlay.h"
-#include "app/DemoRun.h"
+#include "app/run/AutoPlay.h"
+#include "app/run/DemoRun.h"
 #include "app/HouseAdService.h"
-#include "app/MachineEventLog.h"
-#include "app/SaveJournal.h"
-#include "app/Script.h"
-#include "app/ScriptRunner.h"
-#include "app/Settings.h"
-#include "app/scenes/SceneNames.h"
+#include "app/run/MachineEventLog.h"
+#include "app/run/SaveJournal.h"
+#include "app/run/Script.h"
+#include "app/run/ScriptRunner.h"
+#include "game/Settings.h"
+#include "game/SceneNames.h"
 #include "app/scenes/Scenes.h"
 #include "engine/RNGManager.h"
 #include "platform/Stage.h"

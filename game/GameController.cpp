@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "app/AdViewer.h"
-#include "app/GlobalVars.h"
-#include "app/MessageBox.h"
-#include "app/scenes/SceneNames.h"
+#include "game/AdViewer.h"
+#include "game/GlobalVars.h"
+#include "game/screens/MessageBox.h"
+#include "game/SceneNames.h"
 #include "engine/Slot.h"
 #include "engine/SlotCredits.h"
 #include "game/ScopedTween.h"

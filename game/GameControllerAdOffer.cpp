@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "app/AdViewer.h"
-#include "app/GlobalVars.h"
-#include "app/MessageBox.h"
+#include "game/AdViewer.h"
+#include "game/GlobalVars.h"
+#include "game/screens/MessageBox.h"
 #include "engine/SlotCredits.h"
 #include "game/GameController.h"
 #include "platform/Stage.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/GlobalVars.h"
+#include "game/GlobalVars.h"
 #include "engine/SlotCredits.h"
 #include "game/GameController.h"
 #include "game/ScopedTween.h"

@@ -1,7 +1,7 @@
 // The daily bonus on the game screen: tested every frame, granted every 20 hours through a
 // message box, paid when the player collects; the countdown until the next one.
-#include "app/DailyBonusTimer.h"
-#include "app/MessageBox.h"
+#include "game/DailyBonusTimer.h"
+#include "game/screens/MessageBox.h"
 #include "engine/SlotCredits.h"
 #include "game/GameController.h"
 #include "platform/Stage.h"

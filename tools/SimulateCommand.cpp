@@ -18,9 +18,9 @@
 
 #include "engine/MachineFile.h"
 #include "engine/RNGManager.h"
-#include "engine/compute/FastSimulator.h"
-#include "engine/compute/SimulationLimits.h"
-#include "engine/compute/SlotComputeEditor.h"
+#include "engine/simulation/FastSimulator.h"
+#include "engine/simulation/SimulationLimits.h"
+#include "engine/simulation/SlotComputeEditor.h"
 #include "platform/services/Random.h"
 
 namespace slotsim {

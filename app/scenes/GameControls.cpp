@@ -1,6 +1,6 @@
 #include "app/scenes/GameControls.h"
 
-#include "app/ToggleLook.h"
+#include "game/screens/ToggleLook.h"
 #include "app/UiBuilder.h"
 #include "app/scenes/GameArt.h"
 #include "app/scenes/GameLayout.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/Art.h"
-#include "app/BackgroundSound.h"
-#include "app/StateDump.h"
+#include "game/BackgroundSound.h"
+#include "app/run/StateDump.h"
 #include "app/UiBuilder.h"
 #include "app/scenes/AdBonusPanel.h"
 #include "app/scenes/AdViewerObject.h"
@@ -19,7 +19,7 @@
 #include "app/scenes/GameMachine.h"
 #include "app/scenes/HelpWindowLayout.h"
 #include "app/scenes/MiniGameLayout.h"
-#include "app/scenes/SceneNames.h"
+#include "game/SceneNames.h"
 #include "engine/MachineBuilder.h"
 #include "engine/Slot.h"
 #include "engine/SlotCredits.h"

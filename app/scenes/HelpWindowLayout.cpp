@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/HelpWindow.h"
+#include "game/screens/HelpWindow.h"
 #include "app/UiBuilder.h"
 #include "app/scenes/GameArt.h"
 #include "platform/AudioSource.h"

@@ -1,5 +1,5 @@
 #include "app/Art.h"
-#include "app/MessageBox.h"
+#include "game/screens/MessageBox.h"
 #include "app/UiBuilder.h"
 #include "app/scenes/MessageBoxTemplate.h"
 #include "platform/AudioSource.h"

@@ -1,5 +1,5 @@
 #include "app/Art.h"
-#include "app/OptionsWindow.h"
+#include "game/screens/OptionsWindow.h"
 #include "app/UiBuilder.h"
 #include "app/scenes/OptionsWindowTemplate.h"
 #include "platform/AudioSource.h"

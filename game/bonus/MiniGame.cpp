@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/GlobalVars.h"
+#include "game/GlobalVars.h"
 #include "game/ScopedTween.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Image.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "GameScreen.h"
+#include "support/GameScreen.h"
 
 namespace velmora {
 namespace {

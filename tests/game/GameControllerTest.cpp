@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "GameScreen.h"
+#include "support/GameScreen.h"
 #include "platform/AudioSource.h"
 
 namespace velmora {

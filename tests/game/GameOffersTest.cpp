@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "GameScreen.h"
+#include "support/GameScreen.h"
 #include "game/bonus/AdBonusGame.h"
 #include "platform/Button.h"
 #include "platform/services/MemoryPreferenceStore.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "HudStage.h"
+#include "support/HudStage.h"
 
 namespace velmora {
 namespace {

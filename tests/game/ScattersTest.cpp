@@ -3,7 +3,7 @@
 #include <array>
 #include <climits>
 
-#include "HudStage.h"
+#include "support/HudStage.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
 

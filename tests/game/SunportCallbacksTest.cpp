@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "HudStage.h"
+#include "support/HudStage.h"
 #include "platform/services/Log.h"
 
 namespace velmora {

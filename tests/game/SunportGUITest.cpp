@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "HudStage.h"
+#include "support/HudStage.h"
 
 namespace velmora {
 namespace {

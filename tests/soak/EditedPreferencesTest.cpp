@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "GameApp.h"
-#include "app/GlobalVars.h"
-#include "app/MessageBox.h"
+#include "game/GlobalVars.h"
+#include "game/screens/MessageBox.h"
 #include "platform/services/Log.h"
 #include "platform/services/SqlitePreferenceStore.h"
 #include "platform/services/TempDir.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "app/SceneQuery.h"
+#include "app/run/SceneQuery.h"
 #include "engine/Slot.h"
 #include "engine/SlotCredits.h"
 #include "game/GameController.h"

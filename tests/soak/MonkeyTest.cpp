@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "GameApp.h"
-#include "app/DailyBonusTimer.h"
-#include "app/HelpWindow.h"
-#include "app/MessageBox.h"
-#include "app/OptionsWindow.h"
-#include "app/TitleScreen.h"
+#include "game/DailyBonusTimer.h"
+#include "game/screens/HelpWindow.h"
+#include "game/screens/MessageBox.h"
+#include "game/screens/OptionsWindow.h"
+#include "game/screens/TitleScreen.h"
 #include "engine/RNGManager.h"
 #include "engine/SlotSymbol.h"
 #include "engine/reels/SlotReel.h"

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/GlobalVars.h"
-#include "app/Settings.h"
-#include "app/scenes/SceneNames.h"
+#include "game/GlobalVars.h"
+#include "game/Settings.h"
+#include "game/SceneNames.h"
 #include "app/scenes/Scenes.h"
 #include "engine/RNGManager.h"
 #include "engine/Slot.h"
