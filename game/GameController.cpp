@@ -1,5 +1,6 @@
 #include "game/GameController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -133,8 +134,11 @@ void GameController::UpdateTickets() {
   if (TicketsText) TicketsText->text = platform::formatN0(target);
   scopedTween(
       gameObject(), "DecTickets", static_cast<float>(old), static_cast<float>(target), kTicketsCountSeconds,
-      [this](float v) {
-        if (TicketsText) TicketsText->text = platform::formatN0(static_cast<std::int64_t>(std::trunc(v)));
+      [this, old, target](float v) {
+        // Kept between the two ends: a float rounds a balance near the top of an int past it.
+        const auto shown = std::clamp(static_cast<std::int64_t>(std::trunc(v)), std::int64_t{std::min(old, target)},
+                                      std::int64_t{std::max(old, target)});
+        if (TicketsText) TicketsText->text = platform::formatN0(shown);
       },
       [this, target] {
         // A float does not hold every large balance exactly: the count ends on the balance itself.
