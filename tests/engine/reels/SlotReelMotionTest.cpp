@@ -113,7 +113,43 @@ TEST(SlotReelMotion, LaysOutTheRowOfReelsAndReturnsEachSymbolToItsSlot) {
   rig.slot.spin(true);
   ASSERT_TRUE(rig.runToRest());
   expectSlots("after a spin");
-  EXPECT_LT(rig.reel(0).transform().position().y, -10.0f) << "the reel itself travels down";
+}
+
+// Each row's height after a rest, reel by reel, top first.
+std::vector<std::vector<float>> restingRows(Rig& rig) {
+  std::vector<std::vector<float>> rows;
+  for (const auto& [key, reel] : rig.slot.reels) {
+    rows.emplace_back();
+    for (const platform::GameObject* s : reel->symbols) rows.back().push_back(s->transform().position().y);
+  }
+  return rows;
+}
+
+// A long game: the rows come to rest at exactly the heights of the first rest, spin after spin,
+// and even from where 30,000 spins would have carried a reel that never came back up.
+TEST(SlotReelMotion, RowsRestExactlyWhereTheFirstSpinLeftThemForever) {
+  TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
+  MachineDefinition m = simpleMachine(catalogue, 5, 4);
+  m.slot.verticalSymbolPaddingPercent = 4.0f;
+  Rig rig(m);
+  rig.slot.spin(true);
+  ASSERT_TRUE(rig.runToRest());
+  const std::vector<std::vector<float>> first = restingRows(rig);
+  const float home = rig.reel(4).transform().position().y;
+  for (int spin = 0; spin < 100; ++spin) {
+    rig.slot.spin(true);
+    ASSERT_TRUE(rig.runToRest());
+    ASSERT_EQ(restingRows(rig), first) << "after spin " << spin + 2;
+  }
+  for (auto& [key, reel] : rig.slot.reels) {
+    glm::vec3 p = reel->transform().position();
+    p.y -= 30000.0f * 76.0f * (reel->symbolHeight + reel->symbolPadding);
+    reel->transform().setPosition(p);
+  }
+  rig.slot.spin(true);
+  ASSERT_TRUE(rig.runToRest());
+  EXPECT_EQ(restingRows(rig), first);
+  EXPECT_EQ(rig.reel(4).transform().position().y, home);
 }
 
 TEST(SlotReelMotion, BackgroundsRideOnTheReelAtRestAndGoBackToTheirSymbols) {
