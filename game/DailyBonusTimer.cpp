@@ -7,8 +7,10 @@
 
 namespace velmora {
 
+bool DailyBonusTimer::isDue(platform::Ticks now) { return GlobalVars::NextDailyBonusTimeStamp < now; }
+
 bool DailyBonusTimer::grantIfDue(platform::Ticks now) {
-  if (!(GlobalVars::NextDailyBonusTimeStamp < now)) return false;
+  if (!isDue(now)) return false;
   GlobalVars::NextDailyBonusTimeStamp = now + kPeriod;
   GlobalVars::Save();
   return true;

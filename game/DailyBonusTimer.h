@@ -15,6 +15,8 @@ class DailyBonusTimer {
   static constexpr platform::Ticks kPeriod = 20 * platform::kTicksPerHour;
   static constexpr int kAmount = 20'000;
 
+  // Whether the bonus is due at now (nothing changes).
+  static bool isDue(platform::Ticks now);
   // When the bonus is due at now: moves the timer to now + 20 hours, saves at once (before the
   // player collects, so a bonus is granted once however the run ends) and returns true.
   static bool grantIfDue(platform::Ticks now);

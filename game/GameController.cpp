@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "game/AdViewer.h"
 #include "game/GlobalVars.h"
-#include "game/screens/MessageBox.h"
 #include "game/SceneNames.h"
 #include "engine/Slot.h"
 #include "engine/SlotCredits.h"
@@ -68,7 +68,7 @@ void GameController::start() {
   GlobalVars::NextAdTimeStamp = services().clock->now() + NextAdTime * platform::kTicksPerMinute;
 
   UpdateBetButton();
-  hideAdBonus();
+  adOffer_.hideAdBonus();
   if (BigWinWindow) BigWinWindow->setActive(false);
   subscribe();
 }
@@ -103,8 +103,42 @@ void GameController::onDestroy() {
 }
 
 void GameController::update(float /*dt*/) {
-  checkDailyBonus();
-  checkAdOffer();
+  if (!windowOpen_ && dailyBonus_.isDue()) openWindow(dailyBonus_);
+  dailyBonus_.showCountdown();
+  adOffer_.checkAdOffer();
+}
+
+// The windows, one at a time.
+
+void GameController::openWindow(ScreenWindow& window) {
+  windowOpen_ = true;
+  window.open([this] { windowClosed(); });
+}
+
+void GameController::windowClosed() {
+  windowOpen_ = false;
+  if (auto step = std::exchange(waiting_, nullptr)) step();
+}
+
+bool GameController::waitForWindow(std::function<void()> step) {
+  if (!windowOpen_) return false;
+  waiting_ = std::move(step);
+  return true;
+}
+
+bool GameController::DisplayWinEffect() {
+  // The bonus game comes first; the window is considered again with its win added.
+  if (NeedsMiniGame || !Credits) return false;
+  TotalWin = Credits->lastWin;
+  platform::log::info("Last Win: " + std::to_string(TotalWin));
+  if (!bigWin_.isDue()) return false;
+  openWindow(bigWin_);
+  return true;
+}
+
+void GameController::followUpWin() {
+  if (waitForWindow([this] { followUpWin(); })) return;
+  if (!DisplayWinEffect()) NextSpin();
 }
 
 // Sounds.
@@ -296,7 +330,7 @@ void GameController::OnLineWinDisplayed(const slots::SlotWinDataRef& win, bool i
 
   // The display has begun its second pass: the spin's follow-up starts, once.
   DoneWins = true;
-  if (!DisplayWinEffect()) NextSpin();
+  followUpWin();
   scopedTween(
       gameObject(), "LineWinTextCG", 1.0f, 0.0f, kCaptionFadeSeconds,
       [this](float v) {
@@ -319,21 +353,24 @@ void GameController::OnSpinInsufficentCredits() {
 void GameController::NextSpin() {
   if (LastWinText && Credits) LastWinText->text = "Last Win: " + platform::formatN0(Credits->lastWin);
   UpdateTickets();
+  // A box that opened beside the game (the daily bonus) is dealt with first.
+  if (waitForWindow([this] { NextSpin(); })) return;
 
   if (NeedsMiniGame) {
     if (!Minigame) {
       DONE_Minigame(0);  // a screen without the bonus game plays it as won nothing
       return;
     }
+    windowOpen_ = true;
     Minigame->gameObject().setActive(true);
-    Minigame->Begin([this](int amount) { DONE_Minigame(amount); }, Credits ? Credits->betPerLine : 0);
-  } else if (NeedsAd) {
-    if (!MBPrefab || !Holder) {
-      DONE_MessageBox_Bonus(MessageBox::kCancel);  // nowhere to offer it: as if skipped
-      return;
-    }
-    MessageBox::Show(*MBPrefab, *Holder, MessageBoxTexts::rewardOffer(),
-                     [this](int answer) { DONE_MessageBox_Bonus(answer); });
+    Minigame->Begin(
+        [this](int amount) {
+          windowClosed();
+          DONE_Minigame(amount);
+        },
+        Credits ? Credits->betPerLine : 0);
+  } else if (adOffer_.isDue()) {
+    openWindow(adOffer_);
   } else if (FreeSpins > 0 || (AutoSpin && AutoSpin->isOn())) {
     CLICK_Spin();
   } else {
@@ -352,7 +389,7 @@ void GameController::DONE_Minigame(int amountWon) {
   }
   UpdateTickets();
   if (Credits) Credits->lastWin += amountWon;
-  if (!DisplayWinEffect()) NextSpin();
+  followUpWin();
 }
 
 }  // namespace velmora

@@ -4,17 +4,24 @@
 // window, the daily bonus and the periodic rewarded-ad offer, and help, options and quit. After
 // every spin (and every bonus game, ad offer and big-win window) NextSpin decides what comes next,
 // in a fixed order: the bonus game, a due ad offer, the next free or auto spin, or giving the
-// controls back to the player.
+// controls back to the player. The big-win window, the ad offer and the daily bonus are
+// windows of their own (ScreenWindow) that the controller opens one at a time: a step of the
+// game that comes while one is open (the spin's follow-up, NextSpin, the next daily bonus) waits
+// for it to close.
 //
 // The controller's object carries two audio sources: the first (SoundPlayer) plays the reels'
 // spin loop at the music volume, the second every one-shot (effects at the sound volume,
 // fanfares at the music volume), so that neither switch silences the other's sounds.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "engine/SlotWinData.h"
+#include "game/AdOffer.h"
+#include "game/BigWinDisplay.h"
+#include "game/DailyBonusOffer.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/CanvasGroup.h"
@@ -137,14 +144,12 @@ class GameController : public platform::Component {
   // Big-win window: true when the win is big and the window opened (it calls NextSpin when it
   // closes), false when the caller goes on.
   bool DisplayWinEffect();
-  void ProcessBigWinWindow();
 
-  // Completion callbacks.
+  // The bonus game's completion.
   void DONE_Minigame(int amountWon);
-  void DONE_MessageBox(int answer);         // the daily bonus
-  void DONE_MessageBox_Bonus(int Answer);   // the ad offer
-  void OnAdComplete(bool Succeeded);
-  void DONE_AdBonus(int Amount);
+
+  // Empty once the screen has gone: an answer that comes later (an ad's) finds nobody.
+  std::weak_ptr<GameController*> alive() const { return self_; }
 
   void start() override;
   void update(float dt) override;
@@ -155,16 +160,19 @@ class GameController : public platform::Component {
   void setControlsInteractable(bool on);
   void showFreeSpins();
   void playWinAnimations(const slots::SlotWinData& win) const;
-  void setBigWinLook(float v);
-  void restoreBackgroundSound();
-  void checkDailyBonus();
-  void checkAdOffer();
-  void watchAd();
-  void hideAdBonus();
-  // Ends an offer that paid nothing: the background sound back, the next offer in 5 minutes.
-  void endAdOfferWithoutPrize();
   platform::GameObject* freeSpinPanel() const;
+  // After a spin's wins (or a bonus game's): the big-win window when due, else NextSpin.
+  void followUpWin();
+  // Runs step now, or once the open window has closed.
+  bool waitForWindow(std::function<void()> step);
+  void openWindow(ScreenWindow& window);
+  void windowClosed();
 
+  BigWinDisplay bigWin_{*this};
+  AdOffer adOffer_{*this};
+  DailyBonusOffer dailyBonus_{*this};
+  bool windowOpen_ = false;        // one of the windows above, or the bonus game, is open
+  std::function<void()> waiting_;  // the game's next step, held while a window is open
   std::vector<platform::ScopedConnection> connections_;
   // Lets an ad result that arrives after the screen is gone find nobody.
   std::shared_ptr<GameController*> self_ = std::make_shared<GameController*>(this);

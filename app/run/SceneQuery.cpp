@@ -24,6 +24,14 @@ platform::TextLabel* label(const platform::Scene& scene, std::string_view name) 
       [](const platform::TextLabel& l) { return isLive(l); });
 }
 
+int shownLabels(const platform::Scene& scene, std::string_view name) {
+  int shown = 0;
+  for (const platform::TextLabel* l : scene.findComponents<platform::TextLabel>(true)) {
+    if (!l->gameObject().pendingDestroy() && l->gameObject().name == name && isLive(*l)) ++shown;
+  }
+  return shown;
+}
+
 platform::Button* button(const platform::Scene& scene, std::string_view binding) {
   return best<platform::Button>(
       scene, [&](const platform::Button& b) { return b.binding() == binding; },

@@ -15,6 +15,8 @@ namespace velmora::query {
 bool isLive(const platform::Component& c);
 
 platform::TextLabel* label(const platform::Scene& scene, std::string_view name);
+// How many labels with that name are shown (two open boxes show two titles).
+int shownLabels(const platform::Scene& scene, std::string_view name);
 // binding: "CLICK_Spin", or "CLICK_Shoot 2" for a handler bound with an argument.
 platform::Button* button(const platform::Scene& scene, std::string_view binding);
 platform::Toggle* toggle(const platform::Scene& scene, std::string_view handler);

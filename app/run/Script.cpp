@@ -104,12 +104,13 @@ class LineParser {
     if (word_ == "ads") return ads();
     if (word_ == "clock") return clock();
     if (word_ == "expect") return expect();
+    if (word_ == "expect-count") return expectCount();
     if (word_ == "expect-scene") return named(Kind::ExpectScene, "expect-scene takes a scene name");
     if (word_ == "expect-pref") return expectPref();
     if (word_ == "expect-audio") return expectAudio();
     if (word_ == "dump") return named(Kind::Dump, "dump takes a file name");
     return "unknown command " + quote(word_) +
-           " (expected wait, tap, toggle, ads, clock, force, expect, expect-scene, expect-pref, "
+           " (expected wait, tap, toggle, ads, clock, force, expect, expect-count, expect-scene, expect-pref, "
            "expect-audio or dump)";
   }
 
@@ -207,6 +208,15 @@ class LineParser {
     cmd_.name = args_[0].text;
     cmd_.text = args_[1].text;
     return done(Kind::Expect);
+  }
+
+  Result expectCount() {
+    const std::string usage = "expect-count takes a label name and a count";
+    if (!count(2, 2)) return usage;
+    cmd_.name = args_[0].text;
+    cmd_.argument = parseNumber<int>(args_[1].text);
+    if (!cmd_.argument || *cmd_.argument < 0) return usage + ", not " + quote(args_[1].text);
+    return done(Kind::ExpectCount);
   }
 
   Result named(Kind kind, const char* usage) {

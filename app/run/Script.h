@@ -10,6 +10,7 @@
 //   clock +20h | -90m | +30s           move the device clock (hours, minutes or seconds)
 //   force [[0,1,2],[3,4,5],...]        the next spin shows this grid, reel by reel, top row first
 //   expect NAME "text"                 the label NAME shows exactly that text
+//   expect-count NAME N                exactly N labels named NAME are shown (one box: one Title)
 //   expect-scene NAME                  the current scene is NAME
 //   expect-pref KEY VALUE              the store holds VALUE (an integer, "a text" or absent)
 //   expect-audio CLIP playing|stopped  whether an audio source of the scene plays CLIP
@@ -29,16 +30,16 @@
 namespace velmora {
 
 struct ScriptCommand {
-  enum class Kind { Wait, Tap, Toggle, AdsReady, AdsNext, Clock, Force, Expect, ExpectScene,
-                    ExpectPref, ExpectAudio, Dump };
+  enum class Kind { Wait, Tap, Toggle, AdsReady, AdsNext, Clock, Force, Expect, ExpectCount,
+                    ExpectScene, ExpectPref, ExpectAudio, Dump };
 
   Kind kind = Kind::Wait;
   int line = 0;                        // 1-based line of the script
   double seconds = 0.0;                // wait
   // tap/toggle: the handler; expect: the label; expect-scene: the scene; expect-pref: the key;
-  // expect-audio: the clip; dump: the file.
+  // expect-audio: the clip; dump: the file; expect-count: the label.
   std::string name;
-  std::optional<int> argument;         // tap
+  std::optional<int> argument;         // tap; expect-count: the count
   bool on = false;                     // toggle on, ads ready, expect-audio playing
   platform::AdResult adResult = platform::AdResult::Failed;  // ads next
   platform::Ticks clockDelta = 0;      // clock

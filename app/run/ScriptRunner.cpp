@@ -85,6 +85,12 @@ bool ScriptRunner::run(const ScriptCommand& c) {
       return force(c);
     case Kind::Expect:
       return expectLabel(c);
+    case Kind::ExpectCount: {
+      const int shown = stage_.hasScene() ? query::shownLabels(stage_.scene(), c.name) : 0;
+      if (shown == *c.argument) return true;
+      return fail(c, kCheckFailed, fmt::format("expect-count: {} labels named {} are shown, expected {}", shown,
+                                               c.name, *c.argument));
+    }
     case Kind::ExpectScene: {
       const std::string scene = stage_.hasScene() ? stage_.scene().name() : "";
       if (scene == c.name) return true;

@@ -42,8 +42,8 @@ json machine(const platform::Scene& scene, const StateDump::MachineHook& hook) {
 
 json prefs(const platform::PreferenceStore& store) {
   json out = json::object();
-  for (const auto& [key, value] : store.entries()) {
-    std::visit([&out, &key](const auto& v) { out[key] = v; }, value);
+  for (const auto& entry : store.entries()) {
+    std::visit([&out, &key = entry.first](const auto& v) { out[key] = v; }, entry.second);
   }
   return out;
 }

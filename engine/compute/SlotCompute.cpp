@@ -76,7 +76,7 @@ Wager wagerOf(const Slot& slot) {
 
 void SlotCompute::start() { slot = gameObject().getComponent<Slot>(); }
 
-Slot* SlotCompute::machine() {
+const Slot* SlotCompute::machine() {
   if (!slot) slot = gameObject().getComponent<Slot>();
   return slot;
 }
@@ -107,7 +107,7 @@ const PaysWrapper* SlotCompute::paysOf(int setIndex) {
 void SlotCompute::record(SlotWinDataRef win) {
   lineResultData.push_back(std::move(win));
   slotWinSpin.totalWon = money::add(slotWinSpin.totalWon, lineResultData.back()->paid);
-  slot->computedWinLine(lineResultData.back());
+  SlotEvents::computedWinLine(lineResultData.back());
   // Read again: a handler may have re-priced the win or replaced the entry.
   if (!lineResultData.empty() && lineResultData.back()) {
     slotWinSpin.totalWonAdjusted = money::add(slotWinSpin.totalWonAdjusted, lineResultData.back()->paid);
@@ -283,7 +283,7 @@ void SlotCompute::calculateLinkedSymbols() {
           if (!inStack || piece.linkName != current) break;
           if (stage == 1) {
             stage = 2;
-            slot->linkedSymbolLanded(reel, piece.linkName);
+            SlotEvents::linkedSymbolLanded(reel, piece.linkName);
           } else {
             stage = 0;
           }

@@ -16,7 +16,10 @@ namespace slots {
 
 void SlotReel::onEnable() {
   if (gameObject().parent() != nullptr) {
-    if (Slot* machine = gameObject().parent()->getComponent<Slot>()) slot = machine;
+    if (Slot* machine = gameObject().parent()->getComponent<Slot>()) {
+      slot = machine;
+      pools = &machine->pools;
+    }
   }
   if (slot == nullptr) return;
   if (!layout()) return;
@@ -104,7 +107,7 @@ void SlotReel::removeBottomSymbol() {
   symbols.pop_back();
 }
 
-void SlotReel::returnToPool() { slot->returnSymbolToPool(symbols.back()); }
+void SlotReel::returnToPool() { pools->returnSymbolToPool(symbols.back()); }
 
 void SlotReel::nextStep() {
   const float seconds = anticipation ? speed * 0.5f : speed;
@@ -127,7 +130,7 @@ void SlotReel::OnNextSymbol() {
     stage().tweens().moveYBy(transform(), -(symbolHeight + symbolPadding), slot->easeOutTime, slot->reelEase,
                              [this] { OnReelStopped(); });
     invoke(slot->easeOutTime * 0.5f, [this] { checkScatterLanded(); });
-    slot->reelLanded(reelIndex);
+    SlotEvents::reelLanded(reelIndex);
     return;
   }
   nextStep();

@@ -312,31 +312,31 @@ class Monkey {
   void checkPools(const slots::Slot& slot) {
     if (!slot.usePool) return;
     const std::size_t copies = static_cast<std::size_t>(slot.numberOfReels * slot.reelHeight);
-    std::vector<std::size_t> onReels(slot.pool.size(), 0);
+    std::vector<std::size_t> onReels(slot.pools.pool.size(), 0);
     for (const auto& [key, reel] : slot.reels) {
       for (const platform::GameObject* s : reel->symbols) {
         ASSERT_TRUE(s->activeSelf()) << "an inactive symbol on reel " << key;
         ++onReels.at(static_cast<std::size_t>(s->getComponent<slots::SlotSymbol>()->symbolIndex));
       }
     }
-    for (std::size_t i = 0; i < slot.pool.size(); ++i) {
-      for (const platform::GameObject* s : slot.pool[i]) ASSERT_FALSE(s->activeSelf()) << "an active symbol in pool " << i;
-      ASSERT_EQ(slot.pool[i].size() + onReels[i], copies) << "symbol " << i << " at " << app_.stage.time() << " s";
+    for (std::size_t i = 0; i < slot.pools.pool.size(); ++i) {
+      for (const platform::GameObject* s : slot.pools.pool[i]) ASSERT_FALSE(s->activeSelf()) << "an active symbol in pool " << i;
+      ASSERT_EQ(slot.pools.pool[i].size() + onReels[i], copies) << "symbol " << i << " at " << app_.stage.time() << " s";
     }
     if (app_.stage.frameCount() % kSceneScanFrames == 0) {
       std::size_t inScene = 0;
       for (const slots::SlotSymbol* s : app_.stage.scene().findComponents<slots::SlotSymbol>(true)) {
         if (!s->gameObject().pendingDestroy()) ++inScene;
       }
-      ASSERT_EQ(inScene, copies * slot.pool.size()) << "symbol copies outside both the reels and the pools";
+      ASSERT_EQ(inScene, copies * slot.pools.pool.size()) << "symbol copies outside both the reels and the pools";
     }
 
     if (winboxPool_.empty()) {
-      for (const auto& list : slot.poolWinbox) winboxPool_.push_back(list.size());
+      for (const auto& list : slot.pools.poolWinbox) winboxPool_.push_back(list.size());
     }
     if (slot.state == slots::SlotState::spinning) {
-      for (std::size_t i = 0; i < slot.poolWinbox.size(); ++i) {
-        ASSERT_EQ(slot.poolWinbox[i].size(), winboxPool_[i]) << "win boxes of symbol " << i << " not back while spinning";
+      for (std::size_t i = 0; i < slot.pools.poolWinbox.size(); ++i) {
+        ASSERT_EQ(slot.pools.poolWinbox[i].size(), winboxPool_[i]) << "win boxes of symbol " << i << " not back while spinning";
       }
     }
   }

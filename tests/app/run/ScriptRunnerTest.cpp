@@ -136,6 +136,15 @@ TEST_F(ScriptRunnerTest, ExpectedLabelMustBeShown) {
   EXPECT_EQ(failure, "test.vscript:1: expect: label Tickets is not shown (it reads \"5,000\")");
 }
 
+TEST_F(ScriptRunnerTest, ExpectCountCountsTheShownLabelsOfAName) {
+  EXPECT_EQ(play("expect-count Tickets 1\nexpect-count Credits 0"), 0) << failure;
+  platform::TextLabel& second = scene->createObject("Tickets").addComponent<platform::TextLabel>();
+  EXPECT_EQ(play("expect-count Tickets 2"), 0) << failure;
+  second.gameObject().setActive(false);
+  EXPECT_EQ(play("expect-count Tickets 2"), 1);
+  EXPECT_EQ(failure, "test.vscript:1: expect-count: 1 labels named Tickets are shown, expected 2");
+}
+
 TEST_F(ScriptRunnerTest, ExpectPrefComparesTypeAndValue) {
   prefs().setInt("Music", 0);
   prefs().setString("NextBonus", "123");

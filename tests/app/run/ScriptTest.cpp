@@ -81,6 +81,11 @@ TEST(ScriptParseTest, ReadsEveryCommand) {
   EXPECT_FALSE(audio.on);
   EXPECT_TRUE(good("expect-audio audio/title_music.ogg playing").on);
 
+  ScriptCommand count = good("expect-count Title 1");
+  EXPECT_EQ(count.kind, Kind::ExpectCount);
+  EXPECT_EQ(count.name, "Title");
+  EXPECT_EQ(count.argument, 1);
+
   ScriptCommand dump = good(R"(dump "out dir/state.json")");
   EXPECT_EQ(dump.kind, Kind::Dump);
   EXPECT_EQ(dump.name, "out dir/state.json");
@@ -149,6 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"expect Tickets \"5,000\"x", "followed by a space"},
         BadLine{"expect Tickets \"a\\qb\"", "unknown escape \\q"},
         BadLine{"expect Tickets 5 000", "expect takes a label name and its text"},
+        BadLine{"expect-count Title", "expect-count takes a label name and a count"},
+        BadLine{"expect-count Title -1", "not \"-1\""},
         BadLine{"expect-scene", "expect-scene takes a scene name"},
         BadLine{"expect-scene Title Screen", "expect-scene takes a scene name"},
         BadLine{"expect-pref Music", "expect-pref takes a key"},
