@@ -332,4 +332,13 @@ class Validator {
 
 std::vector<std::string> validateMachine(const MachineDefinition& machine) { return Validator(machine).run(); }
 
+MachineFileCheck checkMachineFile(const std::filesystem::path& file, TemplateCatalogue& catalogue) {
+  MachineFileCheck check{loadMachineFile(file, catalogue), {}};
+  check.problems = check.loaded.errors;
+  if (check.unreadable()) return check;
+  const MachineDefinition& machine = check.loaded.machine ? *check.loaded.machine : *check.loaded.partial;
+  for (const std::string& p : validateMachine(machine)) check.problems.push_back(file.string() + ": " + p);
+  return check;
+}
+
 }  // namespace slots
