@@ -27,6 +27,7 @@
 #include "app/scenes/GameMachine.h"
 #include "app/scenes/Scenes.h"
 #include "engine/RNGManager.h"
+#include "platform/CommandLine.h"
 #include "platform/Stage.h"
 #include "platform/sdl/SdlRunner.h"
 #include "platform/services/Log.h"
@@ -235,8 +236,10 @@ int run(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App cli{"Velmora, a baseball slot game. Without --headless it opens a window."};
+  CLI::App cli{"Velmora, a baseball slot game. Without --headless it opens a window.", "velmora"};
   Options o;
+  cli.footer("Exit status: 0 the run ended as asked, 1 it failed (a script's check, a machine file that cannot be "
+             "played), 2 a usage error or a script that cannot be parsed.");
   cli.add_flag("--headless", o.headless, "Run without a window, on the virtual clock");
   cli.add_option("--machine", o.machine, "Play this machine file (default: the assets' machines/tamberlyn.json)");
   auto* frames = cli.add_option("--frames", o.frames, "Run this many frames, then exit")->check(CLI::NonNegativeNumber);
@@ -264,7 +267,7 @@ int main(int argc, char** argv) {
   demo->excludes(script)->excludes(frames);
   autoplay->excludes(script)->excludes(frames)->excludes(demo);
   script->excludes(frames);
-  CLI11_PARSE(cli, argc, argv);
+  if (const std::optional<int> exit = platform::parseCommandLine(cli, argc, argv, std::cerr)) return *exit;
   o.dtGiven = dt->count() > 0;
   return run(o);
 }
