@@ -60,7 +60,8 @@ void SlotCredits::awardWin(std::int64_t amount) {
   const int paid = money::toInt(amount);
   lastWin = paid;
   queue = paid;
-  beginCountOff(paid, std::clamp(static_cast<float>(paid) * 0.05f, 2.0f, 3.0f), false);
+  const float scale = slot != nullptr ? slot->timeScale : 1.0f;
+  beginCountOff(paid, std::clamp(static_cast<float>(paid) * 0.05f, 2.0f, 3.0f) * scale, false);
   if (slot != nullptr) SlotEvents::beginCreditWinCountOff(lastWin);
   totalOut = money::add(totalOut, paid);
   save();

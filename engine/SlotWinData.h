@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/SlotEnums.h"
@@ -19,6 +20,9 @@ class SlotWinData {
 
   // Replaces the pay (event handlers re-price wins) and rewrites the readout to match.
   void setPaid(std::int64_t pay);
+  // The one style of every readout, "3 HOT DOG ON LINE 2 PAYS 1,000": the matches, the set's
+  // name upper-cased, where it lies (" ON LINE 2", " SCATTER" or nothing), the pay.
+  static std::string readoutOf(int matches, std::string_view setName, std::string_view where, std::int64_t paid);
 
   int lineNumber;          // -1 for a scatter win
   std::int64_t paid = 0;  // a table entry times the bet: 64 bits

@@ -18,6 +18,10 @@ set(rules
   "game: engine/simulation app tools"
   "tools: game app"
   "app: engine/simulation tools"
+  # The simulators are for the tools and benchmarks only: of the tests, only theirs use them.
+  "tests/engine/simulation: game app"
+  "tests/tools: game app"
+  "tests: engine/simulation"
 )
 
 set(violations)

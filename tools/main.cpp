@@ -5,9 +5,9 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/CommandLine.h"
-
 #include "tools/CheckCommand.h"
 #include "tools/EvaluateCommand.h"
+#include "tools/ExactCommand.h"
 #include "tools/PreviewCommand.h"
 #include "tools/RngCommand.h"
 #include "tools/SimulateCommand.h"
@@ -20,5 +20,6 @@ int main(int argc, char** argv) {
   slotsim::addRngCommand(app);
   slotsim::addPreviewCommand(app);
   slotsim::addSimulateCommand(app);
+  slotsim::addExactCommand(app);
   return platform::parseCommandLine(app, argc, argv, std::cerr).value_or(0);
 }

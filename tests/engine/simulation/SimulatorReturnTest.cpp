@@ -1,5 +1,5 @@
 // The simulated return of a machine without limits lies within its confidence interval of the
-// exact return, worked out here by enumeration: a reel's column is a chain of draws (each cell
+// exact return, worked out here by enumeration (independently of ExactReturn, which must agree): a reel's column is a chain of draws (each cell
 // drawn from the weights, except the cell above a lower linked part, which the running machine
 // forces to its link), so a cell alone follows the chain's stationary distribution and the
 // scatters of one reel's window follow the chain itself. Lines cross one cell per reel, and
@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/simulation/ExactReturn.h"
 #include "engine/simulation/FastSimulator.h"
 #include "tests/engine/simulation/SimulatorMachines.h"
 
@@ -19,9 +20,9 @@ namespace {
 
 using Distribution = std::vector<double>;
 
-class ExactReturn {
+class EnumeratedReturn {
  public:
-  ExactReturn(const SlotConfig& c, SimulationRules rules) : c_(c), rules_(rules), symbols_(static_cast<int>(c.symbolFrequencies.size())) {}
+  EnumeratedReturn(const SlotConfig& c, SimulationRules rules) : c_(c), rules_(rules), symbols_(static_cast<int>(c.symbolFrequencies.size())) {}
 
   double percent() const {
     const int lines = static_cast<int>(c_.lines.size());
@@ -169,7 +170,7 @@ TEST_P(SimulatedReturn, LiesWithinItsConfidenceIntervalOfTheExactReturn) {
   settings.seed = 7;
   settings.threads = 4;
   const SimulationResult result = FastSimulator::run(config, settings);
-  const double exact = ExactReturn(config, GetParam()).percent();
+  const double exact = EnumeratedReturn(config, GetParam()).percent();
   const auto [low, high] = result.returnCI95();
   EXPECT_LT(high - low, 1.0);  // a meaningful interval: under a percentage point wide
   EXPECT_LE(low, exact);
@@ -178,16 +179,28 @@ TEST_P(SimulatedReturn, LiesWithinItsConfidenceIntervalOfTheExactReturn) {
   RecordProperty("simulated", std::to_string(result.returnPercent()));
 }
 
+// The calculation, worked out its own way (column patterns, reel by reel), gives the same figure.
+TEST_P(SimulatedReturn, EqualsTheCalculatedReturn) {
+  TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
+  const SlotConfig config = simtest::machineFile("sim-plain.json", catalogue).slot;
+  SimulationSettings settings;
+  settings.rules = GetParam();
+  settings.linesPlayed = static_cast<int>(config.lines.size());
+  const ExactResult calculated = slots::ExactReturn::calculate(config, settings);
+  EXPECT_NEAR(calculated.returnPercent, EnumeratedReturn(config, GetParam()).percent(), 1e-9);
+  EXPECT_EQ(calculated.maxError, 0.0);
+}
+
 INSTANTIATE_TEST_SUITE_P(, SimulatedReturn, ::testing::Values(SimulationRules::reference, SimulationRules::game),
                          [](const auto& info) { return std::string(rulesName(info.param)); });
 
-TEST(ExactReturn, TheRulesDifferOnThisMachine) {
+TEST(EnumeratedReturn, TheRulesDifferOnThisMachine) {
   // Scatter pays from 1 and along the lines, and lone tall bottoms, make the reference return
   // differ from the game's: the comparison above tells them apart.
   TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
   const SlotConfig config = simtest::machineFile("sim-plain.json", catalogue).slot;
-  EXPECT_GT(std::abs(ExactReturn(config, SimulationRules::reference).percent() -
-                     ExactReturn(config, SimulationRules::game).percent()),
+  EXPECT_GT(std::abs(EnumeratedReturn(config, SimulationRules::reference).percent() -
+                     EnumeratedReturn(config, SimulationRules::game).percent()),
             3.0);
 }
 
