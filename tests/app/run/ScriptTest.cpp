@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "app/run/Script.h"
+#include "support/CaseName.h"
 
 namespace velmora_test {
 namespace {
@@ -101,6 +102,7 @@ struct BadLine {
   const char* line;
   const char* message;  // a part of the message
 };
+void PrintTo(const BadLine& c, std::ostream* os) { *os << c.line; }
 
 class ScriptBadLineTest : public ::testing::TestWithParam<BadLine> {};
 
@@ -163,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"expect-pref Music 99999999999", "not \"99999999999\""},
         BadLine{"expect-audio title.ogg loud", "not \"loud\""},
         BadLine{"dump", "dump takes a file name"},
-        BadLine{"dump a.json b.json", "dump takes a file name"}));
+        BadLine{"dump a.json b.json", "dump takes a file name"}),
+    velmora::testing::namedBy([](const BadLine& c) { return std::string(c.line); }));
 
 // A grid nested a hundred thousand deep is refused from its text, before a parser or the
 // message quoting it can recurse that deep; brackets within a string do not count.

@@ -8,6 +8,7 @@
 #include "platform/Scene.h"
 #include "platform/Stage.h"
 #include "platform/Tweens.h"
+#include "support/CaseName.h"
 
 using namespace platform;
 
@@ -184,6 +185,7 @@ struct EaseCase {
   Ease curve;
   float mid;  // value at t = 0.5
 };
+void PrintTo(const EaseCase& c, std::ostream* os) { *os << easeName(c.curve); }
 
 class EaseCurveTest : public ::testing::TestWithParam<EaseCase> {};
 
@@ -205,7 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EaseCase{Ease::OutExpo, 0.96875f}, EaseCase{Ease::InCirc, 0.13397f},
                       EaseCase{Ease::OutCirc, 0.86603f}, EaseCase{Ease::OutBounce, 0.765625f},
                       EaseCase{Ease::InBounce, 0.234375f}, EaseCase{Ease::InOutBounce, 0.5f},
-                      EaseCase{Ease::InOutElastic, 0.5f}, EaseCase{Ease::InOutBack, 0.5f}));
+                      EaseCase{Ease::InOutElastic, 0.5f}, EaseCase{Ease::InOutBack, 0.5f}),
+    velmora::testing::namedBy([](const EaseCase& c) { return std::string(easeName(c.curve)); }));
 
 TEST(EaseTest, OvershootingCurvesLeaveTheUnitRangeInBetween) {
   EXPECT_LT(ease(Ease::InBack, 0.2f), 0.0f);
