@@ -28,8 +28,11 @@
 #include "app/run/ScriptRunner.h"
 #include "game/Settings.h"
 #include "game/SceneNames.h"
+#include "app/scenes/GameMachine.h"
 #include "app/scenes/Scenes.h"
+#include "engine/GameRecordBook.h"
 #include "engine/RNGManager.h"
+#include "platform/CommandLine.h"
 #include "platform/Stage.h"
 #include "platform/sdl/SdlRunner.h"
 #include "platform/services/Log.h"
@@ -38,6 +41,7 @@
 #include "platform/services/RecordingAudio.h"
 #include "platform/services/RecordingLinkOpener.h"
 #include "platform/services/SimpleBusyIndicator.h"
+#include "platform/services/SqlitePreferenceStore.h"
 #include "platform/services/SystemClock.h"
 #include "platform/services/TestAdService.h"
 #include "platform/services/VirtualClock.h"
@@ -61,6 +65,8 @@ struct Options {
   std::optional<int> bet;
   bool quick = false;
   bool saveAutoplay = false;
+  std::string machine;
+  bool recall = false;
 };
 
 constexpr int kScreenshotWidth = 1280;
@@ -123,6 +129,26 @@ int screenshot(platform::Stage& stage, const std::string& path) {
   if (platform::sdl::renderToPng(stage, path, kScreenshotWidth, kScreenshotHeight, &error)) return 0;
   std::cerr << "velmora: screenshot " << path << " failed: " << error << "\n";
   return 1;
+}
+
+// The recorded games of the preference file as a JSON array, newest last. A file that is not
+// there holds no games; the file is read, never changed.
+int printRecall(const Options& o) {
+  const std::filesystem::path path = o.prefs.empty() ? platform::defaultPreferencePath() : std::filesystem::path(o.prefs);
+  nlohmann::json out = nlohmann::json::array();
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) {
+    std::string error;
+    const auto rows = platform::SqlitePreferenceStore::readRows(path, slots::GameRecordBook::kTable, &error);
+    if (!rows) {
+      std::cerr << "velmora: cannot read the preference file " << path << ": " << error << "\n";
+      return 1;
+    }
+    for (const slots::GameRecord& game : slots::GameRecordBook::recordsOf(*rows, slots::GameRecordBook::kKeep))
+      out.push_back(game.toJson());
+  }
+  std::cout << out.dump(2) << "\n";
+  return 0;
 }
 
 // Why these options cannot make a run (printed), as the exit status; nullopt when they can.
@@ -198,6 +224,7 @@ int exitStatus(const Drivers& d, const Options& o, int status) {
 }
 
 int run(const Options& o) {
+  if (o.recall) return printRecall(o);
   if (const std::optional<int> refused = refusal(o)) return *refused;
   if (o.seed) {
     platform::engineRandom().seed(*o.seed);
@@ -205,7 +232,13 @@ int run(const Options& o) {
   }
   const bool headless = o.headless || o.demo || o.autoplay;
   const platform::AppInfo app;
-  const velmora::Settings settings = velmora::Settings::load(velmora::Settings::defaultPath(app.assetsDir));
+  velmora::Settings settings = velmora::Settings::load(velmora::Settings::defaultPath(app.assetsDir));
+  settings.machineFile = o.machine.empty() ? velmora::GameMachine::defaultFile(app.assetsDir) : std::filesystem::path(o.machine);
+  // Checked before anything runs, as slotsim check would (the log has said what is wrong).
+  if (velmora::GameMachine::load(settings.machineFile).definition() == nullptr) {
+    std::cerr << "velmora: the machine file " << settings.machineFile.string() << " cannot be played\n";
+    return 1;
+  }
 
   std::optional<velmora::Script> script;
   if (!o.script.empty() && !(script = loadScript(o.script))) return velmora::ScriptRunner::kBadScript;
@@ -267,9 +300,12 @@ int run(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App cli{"Velmora, a baseball slot game. Without --headless it opens a window."};
+  CLI::App cli{"Velmora, a baseball slot game. Without --headless it opens a window.", "velmora"};
   Options o;
+  cli.footer("Exit status: 0 the run ended as asked, 1 it failed (a script's check, a machine file that cannot be "
+             "played), 2 a usage error or a script that cannot be parsed.");
   cli.add_flag("--headless", o.headless, "Run without a window, on the virtual clock");
+  cli.add_option("--machine", o.machine, "Play this machine file (default: the assets' machines/tamberlyn.json)");
   auto* frames = cli.add_option("--frames", o.frames, "Run this many frames, then exit")->check(CLI::NonNegativeNumber);
   auto* dt = cli.add_option("--dt", o.dt, "Seconds per frame (default 1/60)")->check(CLI::Range(0.0001, 1.0));
   cli.add_option("--seed", o.seed, "Seed the random generators, for a reproducible run");
@@ -298,10 +334,13 @@ int main(int argc, char** argv) {
                "With --autoplay and --prefs: write the autoplay's balance and meters into the file (by default it "
                "plays on a copy)")
       ->needs(autoplay);
+  auto* recall = cli.add_flag("--recall", o.recall,
+                              "Print the recorded games of the preference file (--prefs) as a JSON array, newest last");
+  recall->excludes(script)->excludes(frames)->excludes(demo)->excludes(autoplay);
   demo->excludes(script)->excludes(frames);
   autoplay->excludes(script)->excludes(frames)->excludes(demo);
   script->excludes(frames);
-  CLI11_PARSE(cli, argc, argv);
+  if (const std::optional<int> exit = platform::parseCommandLine(cli, argc, argv, std::cerr)) return *exit;
   o.dtGiven = dt->count() > 0;
   return run(o);
 }

@@ -15,7 +15,7 @@ std::optional<PendingSpin> PendingSpin::fromText(std::string_view text) {
   if (!j.is_object()) return std::nullopt;
   try {
     PendingSpin p;
-    p.bet = j.at("bet").get<int>();
+    p.bet = j.at("bet").get<std::int64_t>();
     p.betPerLine = j.at("betPerLine").get<int>();
     p.linesPlayed = j.at("linesPlayed").get<int>();
     p.free = j.at("free").get<bool>();

@@ -8,6 +8,7 @@
 // "columns": [[...], ...]}, one column per reel from the left, top cell first, hidden rows
 // included; -1 in a cell leaves it to the reel. No columns: the result was not known yet (a spin
 // waiting for a supplied result), and the bet is given back.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +17,7 @@
 namespace slots {
 
 struct PendingSpin {
-  int bet = 0;  // taken for it; 0 for a free spin
+  std::int64_t bet = 0;  // taken for it; 0 for a free spin
   int betPerLine = 0;
   int linesPlayed = 0;
   bool free = false;

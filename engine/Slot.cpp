@@ -260,8 +260,8 @@ void Slot::calculateWins() {
   confirmStored();
   useSuppliedResult = false;
   const SlotWinSpin totals = refs.compute != nullptr ? refs.compute->calculateAllLinesWins() : SlotWinSpin{};
-  const int won = totals.totalWonAdjusted;
-  const int bet = refs.credits != nullptr ? refs.credits->totalBet() : 0;
+  const std::int64_t won = totals.totalWonAdjusted;
+  const std::int64_t bet = refs.credits != nullptr ? refs.credits->totalBet() : 0;
   OnSpinDone.raise(won, bet);
   // The win (or nothing) is saved in the same step as the owed spin is struck off, together with
   // whatever the evaluation's handlers set aside (free spins, a bonus game, jackpot meters).

@@ -32,8 +32,9 @@ void SlotCredits::depositCredits(int deposit) {
 
 void SlotCredits::debitBet() {
   finishCreditCount();
-  credits -= totalBet();
-  totalIn = cappedSum(totalIn, totalBet());
+  // The finished count-off brought credits to totalCredits(), which covers the bet.
+  credits = static_cast<int>(credits - totalBet());
+  totalIn = money::add(totalIn, totalBet());
 }
 
 bool SlotCredits::placeBet() {
@@ -61,7 +62,7 @@ void SlotCredits::storeLanding(const std::vector<std::vector<int>>& landing) {
   save();
 }
 
-void SlotCredits::settleSpin(int won) {
+void SlotCredits::settleSpin(std::int64_t won) {
   pendingSpin.reset();
   writePendingSpin();
   if (won >= 1) {
@@ -73,7 +74,7 @@ void SlotCredits::settleSpin(int won) {
 
 void SlotCredits::refundPendingSpin() {
   if (!pendingSpin) return;
-  credits = cappedSum(credits, pendingSpin->bet);
+  credits = money::toInt(std::int64_t{credits} + pendingSpin->bet);
   totalIn -= pendingSpin->bet;
   pendingSpin.reset();
   writePendingSpin();
@@ -94,13 +95,16 @@ void SlotCredits::beginCountOff(int amount, float seconds, bool bonus) {
       &gameObject());
 }
 
-void SlotCredits::awardWin(int amount) {
+void SlotCredits::awardWin(std::int64_t amount) {
   finishCreditCount();
-  lastWin = amount;
-  queue = amount;
-  beginCountOff(amount, std::clamp(static_cast<float>(amount) * 0.05f, 2.0f, 3.0f), false);
+  // What passes an int could never be held by the balance either (it stops at the top).
+  const int paid = money::toInt(amount);
+  lastWin = paid;
+  queue = paid;
+  const float scale = slot != nullptr ? slot->timeScale : 1.0f;
+  beginCountOff(paid, std::clamp(static_cast<float>(paid) * 0.05f, 2.0f, 3.0f) * scale, false);
   if (slot != nullptr) SlotEvents::beginCreditWinCountOff(lastWin);
-  totalOut = cappedSum(totalOut, amount);
+  totalOut = money::add(totalOut, paid);
   save();
 }
 
@@ -109,7 +113,7 @@ void SlotCredits::awardBonus(int amount, bool addToTotalIn) {
   queue = amount;
   beginCountOff(amount, std::clamp(static_cast<float>(amount) * 0.0005f, 2.0f, 3.0f), true);
   if (slot != nullptr) SlotEvents::beginCreditBonusCountOff(amount);
-  if (addToTotalIn) totalOut = cappedSum(totalOut, amount);
+  if (addToTotalIn) totalOut = money::add(totalOut, amount);
   save();
 }
 

@@ -10,6 +10,7 @@
 #include "game/SceneNames.h"
 #include "engine/Slot.h"
 #include "engine/SlotCredits.h"
+#include "game/GameRecall.h"
 #include "game/ScopedTween.h"
 #include "game/bonus/MiniGame.h"
 #include "platform/Animator.h"
@@ -63,6 +64,7 @@ void GameController::start() {
 
   if (platform::GameObject* ads = scene().findWithTag(AdViewer::kTag)) Ads = ads->getComponent<AdViewer>();
   if (HelpWindow) HelpWindow->setActive(false);
+  if (HistoryWindow) HistoryWindow->setActive(false);
   if (LineWinText) {
     LineWinTextCG = LineWinText->gameObject().getComponent<platform::CanvasGroup>();
     LineWinText->gameObject().setActive(false);
@@ -125,7 +127,7 @@ void GameController::subscribe() {
                                            [this](const slots::SlotScatterHitData&) { OnAnticipationScatterBegin(); }));
   connections_.push_back(platform::connect(Slot::OnLineWinComputed,
                                            [this](const slots::SlotWinDataRef& win) { OnLineWinComputed(win); }));
-  connections_.push_back(platform::connect(Slot::OnSpinDone, [this](int won, int bet) { OnSpinDone(won, bet); }));
+  connections_.push_back(platform::connect(Slot::OnSpinDone, [this](std::int64_t won, std::int64_t bet) { OnSpinDone(won, bet); }));
   connections_.push_back(platform::connect(Slot::OnSpinDoneNoWins, [this] { OnSpinDoneNoWins(); }));
   connections_.push_back(platform::connect(
       Slot::OnLineWinDisplayed,
@@ -146,8 +148,13 @@ void GameController::onDestroy() {
 void GameController::update(float /*dt*/) {
   if (!resumeChecked_) resumeOwed();
   if (!windowOpen_ && dailyBonus_.isDue()) openWindow(dailyBonus_);
+  if (!windowOpen_ && realityCheck_.isDue()) openWindow(realityCheck_);
   dailyBonus_.showCountdown();
   adOffer_.checkAdOffer();
+  if (SkipArea) {
+    const bool counting = countUpRunning();
+    if (SkipArea->activeSelf() != counting) SkipArea->setActive(counting);
+  }
 }
 
 // The windows, one at a time.
@@ -184,6 +191,29 @@ void GameController::followUpWin() {
   if (!DisplayWinEffect()) NextSpin();
 }
 
+bool GameController::countUpRunning() const {
+  const auto& tweens = stage().tweens();
+  const bool credits = Credits && Credits->creditsTween.valid() && tweens.isActive(Credits->creditsTween);
+  return credits || bigWin_.counting();
+}
+
+bool GameController::finishCountUps() {
+  if (!countUpRunning()) return false;
+  bigWin_.showWholeAmount();
+  // The balance first: the readout then counts to where the balance ends, and ends there at once.
+  if (Credits) Credits->finishCreditCount();
+  UpdateTickets();
+  if (ticketsCountUp_.valid() && stage().tweens().isActive(ticketsCountUp_)) stage().tweens().complete(ticketsCountUp_);
+  return true;
+}
+
+void GameController::CLICK_Skip() { finishCountUps(); }
+
+void GameController::PRESS_Spin() {
+  if (finishCountUps()) return;
+  CLICK_Spin();
+}
+
 // Sounds.
 
 void GameController::PlaySound(const platform::AudioClipRef& clip) {
@@ -214,20 +244,26 @@ void GameController::UpdateTickets() {
   const int old = LastTickets;
   LastTickets = target;
   showTickets(target);
-  scopedTween(
+  const platform::TweenId tween = scopedTween(
       gameObject(), "DecTickets", static_cast<float>(old), static_cast<float>(target), kTicketsCountSeconds,
-      [this](float v) { showTickets(static_cast<std::int64_t>(std::trunc(v))); },
+      [this, old, target](float v) {
+        // Kept between the two ends: a float rounds a balance near the top of an int past it.
+        showTickets(std::clamp(static_cast<std::int64_t>(std::trunc(v)), std::int64_t{std::min(old, target)},
+                               std::int64_t{std::max(old, target)}));
+      },
       [this, target] {
         // A float does not hold every large balance exactly: the count ends on the balance itself.
         showTickets(target);
         GlobalVars::Save();
       });
+  // A rise ends at once when a tap finishes a win's count; the bet's fall runs its course.
+  ticketsCountUp_ = target > old ? tween : platform::TweenId{};
 }
 
 void GameController::UpdateBetButton() {
   if (!Credits) return;
   if (TotalBetText) TotalBetText->text = "Total Bet: " + platform::formatN0(Credits->totalBet());
-  if (BetText) BetText->text = std::to_string(Credits->betPerLine);
+  if (BetText) BetText->text = platform::formatN0(Credits->betPerLine);
 }
 
 void GameController::showFreeSpins() {
@@ -242,6 +278,7 @@ void GameController::setControlsInteractable(bool on) {
   if (Button_LowerBet) Button_LowerBet->interactable = on;
   setInteractable(ButtonSpin, on);
   setInteractable(ButtonHelp, on);
+  setInteractable(ButtonHistory, on);
 }
 
 void GameController::CLICK_Spin() {
@@ -282,6 +319,11 @@ void GameController::CLICK_AutoSpin() { PlaySound(ButtonSound); }
 
 void GameController::CLICK_Help() {
   if (HelpWindow) HelpWindow->setActive(true);
+  PlaySound(ButtonSound);
+}
+
+void GameController::CLICK_History() {
+  if (HistoryWindow) HistoryWindow->setActive(true);
   PlaySound(ButtonSound);
 }
 
@@ -335,7 +377,7 @@ void GameController::OnLineWinComputed(const slots::SlotWinDataRef& win) {
   if (freeSpins || bonusGame) storeOwed(FreeSpins);
 }
 
-void GameController::OnSpinDone(int /*won*/, int /*bet*/) {
+void GameController::OnSpinDone(std::int64_t /*won*/, std::int64_t /*bet*/) {
   UpdateTickets();
   if (SoundPlayer) SoundPlayer->stop();
 }
@@ -406,6 +448,8 @@ void GameController::NextSpin() {
   UpdateTickets();
   // A box that opened beside the game (the daily bonus) is dealt with first.
   if (waitForWindow([this] { NextSpin(); })) return;
+  // Nothing more belongs to the game that was played: its record closes with the balance.
+  if (Recall && !NeedsMiniGame && !NeedsAd && FreeSpins == 0) Recall->gameEnded();
 
   if (NeedsMiniGame) {
     if (!Minigame) {
@@ -433,6 +477,7 @@ void GameController::DONE_Minigame(int amountWon) {
   NeedsMiniGame = false;
   storeOwed(FreeSpins);  // struck off in the save of its prize
   if (Minigame) Minigame->gameObject().setActive(false);
+  if (Recall) Recall->bonusGameEnded(Minigame ? Minigame->Picks : std::vector<int>{}, amountWon);
   if (Credits) {
     Credits->depositCredits(amountWon);
     // Stored at once: otherwise the win would reach the store only with the next bet, and be

@@ -98,7 +98,6 @@ void Stage::replaceScene(std::string name, const SceneBuilder* builder) {
 }
 
 void Stage::frame(float dt) {
-  deltaTime_ = dt;
   time_ += dt;
   ++frameCount_;
   if (scene_) {
@@ -172,7 +171,8 @@ void Stage::runTriggers() {
 }
 
 void Stage::invoke(const GameObject* owner, float seconds, std::function<void()> fn) {
-  delayed_.push_back({owner, time_ + std::max(0.0f, seconds), std::move(fn)});
+  // Asked from a tween's completion, the delay counts from when that tween ended.
+  delayed_.push_back({owner, time_ - tweens_.lateness() + std::max(0.0f, seconds), std::move(fn)});
 }
 
 void Stage::runDelayedCalls() {

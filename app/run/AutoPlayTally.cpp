@@ -32,6 +32,11 @@ double percentOf(std::int64_t part, std::int64_t whole) {
   return whole > 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(whole) : 0.0;
 }
 
+// A win of the given size at the given total bet, in credits and in total bets.
+json largestWin(std::int64_t credits, int bet) {
+  return {{"credits", credits}, {"totalBets", bet > 0 ? static_cast<double>(credits) / bet : 0.0}};
+}
+
 json booked(const AutoPlayTally::Booked& b, std::int64_t totalBet) {
   return {{"credits", b.credits}, {"wins", b.wins}, {"returnPercent", percentOf(b.credits, totalBet)}};
 }
@@ -61,7 +66,7 @@ AutoPlayTally::AutoPlayTally(const GameController& controller, const Scatters* j
       metersAtStart_(meters(jackpots)) {
   using slots::Slot;
   connections_.push_back(platform::connect(Slot::OnSpinBegin, [this](const slots::SlotWinDataRef&) { onSpinBegin(); }));
-  connections_.push_back(platform::connect(Slot::OnSpinDone, [this](int won, int) { onSpinDone(won); }));
+  connections_.push_back(platform::connect(Slot::OnSpinDone, [this](std::int64_t won, std::int64_t) { onSpinDone(won); }));
 }
 
 void AutoPlayTally::onSpinBegin() {
@@ -72,7 +77,7 @@ void AutoPlayTally::onSpinBegin() {
     return;
   }
   closeRound();
-  const int bet = controller_.Credits ? controller_.Credits->totalBet() : 0;
+  const std::int64_t bet = controller_.Credits ? controller_.Credits->totalBet() : 0;
   roundOpen_ = true;
   roundBet_ = bet;
   totalBet_ += bet;
@@ -80,7 +85,7 @@ void AutoPlayTally::onSpinBegin() {
   if (onPaidSpin_) onPaidSpin_(paidSpins_);
 }
 
-void AutoPlayTally::onSpinDone(int won) {
+void AutoPlayTally::onSpinDone(std::int64_t won) {
   const slots::Slot* slot = controller_.SlotGame;
   if (!slot || !slot->refs.compute) return;
   std::int64_t booked = 0;
@@ -103,6 +108,7 @@ void AutoPlayTally::onSpinDone(int won) {
     }
   }
   if (booked != won) ++unbooked_;
+  largestSpin_.offer(booked, roundBet_);
   totalWon_ += booked;
   roundWon_ += booked;
   if (!spinIsFree_ && won >= 1) ++hits_;
@@ -117,6 +123,7 @@ void AutoPlayTally::bonusGame(int amount) {
 void AutoPlayTally::closeRound() {
   if (!roundOpen_) return;
   roundOpen_ = false;
+  largestRound_.offer(roundWon_, roundBet_);
   if (roundBet_ > 0) {
     const double x = static_cast<double>(roundWon_) / roundBet_;
     ++rounds_;
@@ -172,6 +179,11 @@ json AutoPlayTally::summary() const {
       // paid jackpots held above their restart values.
       {"jackpotMeters",
        {{"start", metersAtStart_}, {"end", end}, {"growth", meterChange + jackpotCredits - jackpotResets_}}},
+      // A free spin counts at the bet of the paid spin that brought it; a round's win includes
+      // its free spins and bonus games.
+      {"largestWin",
+       {{"spin", largestWin(largestSpin_.credits, largestSpin_.bet)},
+        {"game", largestWin(largestRound_.credits, largestRound_.bet)}}},
       {"unbookedSpins", unbooked_},
   };
 }

@@ -60,7 +60,7 @@ class AutoPlayTally {
 
  private:
   void onSpinBegin();
-  void onSpinDone(int won);
+  void onSpinDone(std::int64_t won);
   void closeRound();
 
   const GameController& controller_;
@@ -89,10 +89,24 @@ class AutoPlayTally {
   // Rounds, in units of the round's bet.
   bool roundOpen_ = false;
   std::int64_t roundWon_ = 0;
-  int roundBet_ = 0;
+  std::int64_t roundBet_ = 0;
   std::int64_t rounds_ = 0;
   double roundSum_ = 0.0;
   double roundSquares_ = 0.0;
+
+  // The largest win of one spin and of one round, in credits and in that spin's or round's bet.
+  struct Largest {
+    std::int64_t credits = 0;
+    int bet = 0;
+    void offer(std::int64_t won, int atBet) {
+      if (won > credits) {
+        credits = won;
+        bet = atBet;
+      }
+    }
+  };
+  Largest largestSpin_;
+  Largest largestRound_;
 };
 
 }  // namespace velmora

@@ -36,18 +36,6 @@ void SaveJournal::deleteKey(std::string_view key) {
   pending_.insert_or_assign(std::string(key), std::nullopt);
 }
 
-void SaveJournal::setRecord(std::string_view list, std::int64_t id, std::string_view text) {
-  reportWritten();
-  inner_->setRecord(list, id, text);
-  pendingRecords_.insert_or_assign({std::string(list), id}, std::string(text));
-}
-
-void SaveJournal::deleteRecord(std::string_view list, std::int64_t id) {
-  reportWritten();
-  inner_->deleteRecord(list, id);
-  pendingRecords_.insert_or_assign({std::string(list), id}, std::nullopt);
-}
-
 bool SaveJournal::flush() {
   reportWritten();
   nlohmann::json set = nlohmann::json::object();
@@ -61,25 +49,13 @@ bool SaveJournal::flush() {
       set[key] = std::get<std::string>(*value);
     }
   }
-  nlohmann::json records = nlohmann::json::object();
-  nlohmann::json deletedRecords = nlohmann::json::object();
-  for (const auto& [key, text] : pendingRecords_) {
-    if (text) {
-      records[key.first][std::to_string(key.second)] = *text;
-    } else {
-      deletedRecords[key.first].push_back(key.second);
-    }
-  }
-  nlohmann::json begin = {{"t", now_()}, {"save", "begin"}, {"n", ++begun_}, {"set", std::move(set)},
-                          {"deleted", std::move(deleted)}};
-  if (!records.empty()) begin["records"] = std::move(records);
-  if (!deletedRecords.empty()) begin["deletedRecords"] = std::move(deletedRecords);
+  const nlohmann::json begin = {{"t", now_()}, {"save", "begin"}, {"n", ++begun_}, {"set", std::move(set)},
+                                {"deleted", std::move(deleted)}};
   // Texts that are not UTF-8 are written with replacement characters rather than refused.
   out_ << begin.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n' << std::flush;
   // The store keeps what it could not write and writes it with a later save: the journal's
-  // next line tells of everything since the last one, as the store's next write does.
+  // next line tells of everything since this one, as the store's next write does.
   pending_.clear();
-  pendingRecords_.clear();
   const bool ok = inner_->flush();
   reportWritten();
   return ok;

@@ -1,9 +1,8 @@
 #pragma once
 // A preference store that tells of every save of the store it wraps: at each flush one JSON line
-// with what the flush is to write, and, once the store has written it, one line saying so.
+// with the keys the flush is to write, and, once the store has written it, one line saying so.
 //
-//   {"t": 12.5, "save": "begin", "n": 7, "set": {"Tamberlyn_credits": 4980}, "deleted": [],
-//    "records": {"list": {"3": "text"}}, "deletedRecords": {"list": [4]}}
+//   {"t": 12.5, "save": "begin", "n": 7, "set": {"Tamberlyn_credits": 4980}, "deleted": []}
 //   {"t": 12.6, "save": "done", "n": 7}
 //   {"t": 12.6, "save": "failing", "problem": "disk full"}   (a wait found saving failing)
 //
@@ -44,11 +43,12 @@ class SaveJournal final : public platform::PreferenceStore {
   void deleteKey(std::string_view key) override;
   bool flush() override;
   std::vector<std::pair<std::string, platform::PreferenceValue>> entries() const override { return inner_->entries(); }
-  void setRecord(std::string_view list, std::int64_t id, std::string_view text) override;
-  void deleteRecord(std::string_view list, std::int64_t id) override;
-  std::vector<std::pair<std::int64_t, std::string>> records(std::string_view list) const override {
-    return inner_->records(list);
+  // Rows go to the next flush with the keys; the lines name the keys only.
+  bool setRow(std::string_view table, std::int64_t id, std::string_view text) override {
+    return inner_->setRow(table, id, text);
   }
+  void deleteRow(std::string_view table, std::int64_t id) override { inner_->deleteRow(table, id); }
+  std::map<std::int64_t, std::string> rows(std::string_view table) const override { return inner_->rows(table); }
   bool waitForWrites() override;
   SaveStatus saveStatus() const override { return inner_->saveStatus(); }
   std::uint64_t writtenFlushes() const override { return inner_->writtenFlushes(); }
@@ -59,7 +59,6 @@ class SaveJournal final : public platform::PreferenceStore {
   std::function<double()> now_;
   // Every key set or deleted (nullopt) since the last flush that completed.
   std::map<std::string, std::optional<platform::PreferenceValue>, std::less<>> pending_;
-  std::map<std::pair<std::string, std::int64_t>, std::optional<std::string>> pendingRecords_;
   // A "done" line for every save the store has written since the last report.
   void reportWritten() const;
   std::uint64_t begun_ = 0;

@@ -19,6 +19,7 @@
 #include "app/scenes/GameLayout.h"
 #include "app/scenes/GameMachine.h"
 #include "app/scenes/HelpWindowLayout.h"
+#include "app/scenes/HistoryWindowLayout.h"
 #include "app/scenes/MiniGameLayout.h"
 #include "app/scenes/SaveNoticeLayout.h"
 #include "game/SceneNames.h"
@@ -26,6 +27,8 @@
 #include "engine/Slot.h"
 #include "engine/SlotCredits.h"
 #include "game/GameController.h"
+#include "game/GameRecall.h"
+#include "game/TurboMode.h"
 #include "platform/AudioSource.h"
 #include "platform/Stage.h"
 
@@ -84,7 +87,8 @@ void buildGameScene(platform::Scene& scene, const Settings& settings, const UiTe
 
   addFreeSpinsToDumps();
 
-  const GameMachine& loaded = GameMachine::load(scene.stage().services().app.assetsDir);
+  const GameMachine& loaded = GameMachine::load(
+      settings.machineFile.empty() ? GameMachine::defaultFile(scene.stage().services().app.assetsDir) : settings.machineFile);
   const slots::MachineDefinition* definition = loaded.definition();
   if (!definition) {
     buildMachineProblem(root, loaded);
@@ -109,10 +113,18 @@ void buildGameScene(platform::Scene& scene, const Settings& settings, const UiTe
   // The HUD's credits count up with the tickets readout, not ahead of it.
   SunportGUI& hud = *buildHud(scene, machine).getComponent<SunportGUI>();
   controller.OnTicketsShown = [&hud](std::int64_t shown) { hud.showCredits(shown); };
-  buildGameControls(root, controller);
+  auto& turbo = root.addComponent<TurboMode>();
+  turbo.SlotGame = controller.SlotGame;
+  buildGameControls(root, controller, turbo);
   buildSaveNotice(root);
   buildBackgroundSound(root, controller);
-  controller.HelpWindow = &buildHelpWindow(root, *definition);
+  controller.HelpWindow = &buildHelpWindow(root, *definition, controller.Credits);
+  controller.HistoryWindow = &buildHistoryWindow(root, *definition);
+  // After the controller on its object: the recall settles a cut-off game once the controller
+  // has started.
+  auto& recall = root.addComponent<GameRecall>();
+  recall.Controller = &controller;
+  controller.Recall = &recall;
   buildBigWinWindow(root, controller);
   MiniGame& minigame = buildMiniGame(root, kBatters);
   minigame.Voices = controller.Voices;

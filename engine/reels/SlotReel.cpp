@@ -26,6 +26,7 @@ void SlotReel::onEnable() {
   if (!layout()) return;
   // Enabled again after a disable, the reel keeps its column.
   if (!symbols.empty()) return;
+  homeY_ = transform().position().y;
   symbols.reserve(static_cast<std::size_t>(slot->reelHeight) + 1);
   for (int s = 0; s < slot->reelHeight; ++s) createSymbol(s);
 }
@@ -84,8 +85,9 @@ void SlotReel::spinReel(float spinTime) {
   cacheSymbolFrequency();
   snapped = false;
   stopped = false;
-  speed = slot->spinningSpeed;
-  symbolsSpinRemaining = static_cast<int>(spinTime / speed);
+  // The steps are counted at the configured speed; a quicker motion only shortens each one.
+  symbolsSpinRemaining = static_cast<int>(spinTime / slot->spinningSpeed);
+  speed = slot->spinningSpeed * slot->timeScale;
   // Every cell of the landing column must enter from the top. (A count of 0 never runs out: the
   // reel spins until it is snapped.)
   if (!landing.empty() && symbolsSpinRemaining > 0)
@@ -133,9 +135,10 @@ void SlotReel::OnNextSymbol() {
     stopped = false;
     symbolsSpinRemaining = slot->reelHeight;
   } else if (stopped) {
-    stage().tweens().moveYBy(transform(), -(symbolHeight + symbolPadding), slot->easeOutTime, slot->reelEase,
+    const float easeOut = slot->easeOutTime * slot->timeScale;
+    stage().tweens().moveYBy(transform(), -(symbolHeight + symbolPadding), easeOut, slot->reelEase,
                              [this] { OnReelStopped(); });
-    invoke(slot->easeOutTime * 0.5f, [this] { checkScatterLanded(); });
+    invoke(easeOut * 0.5f, [this] { checkScatterLanded(); });
     slot->confirmStored();
     SlotEvents::reelLanded(reelIndex);
     return;
@@ -151,6 +154,7 @@ void SlotReel::OnReelStopped() {
   removeBottomSymbol();
   createSymbol(slot->reelHeight - 1);
   landing.clear();
+  restAtHome();
   spinning_ = false;
   OnReelDoneSpinning.raise(reelIndex);
   // A handler may already have started the next spin on this reel (a spin from the no-win
@@ -161,6 +165,31 @@ void SlotReel::OnReelStopped() {
     inlineScatterCalc();
   }
   anticipation = false;
+}
+
+// Every spin moves the reel down; left there, its height grows without limit and float rounding
+// moves the rows off the drawn paylines a little more each time. At rest it goes back up, and
+// each symbol takes its slot's exact place, so that every rest is the same as the first.
+void SlotReel::restAtHome() {
+  const bool wholeColumn = symbols.size() == static_cast<std::size_t>(slot->reelHeight);
+  childScratch_.clear();
+  std::vector<glm::vec3> kept;
+  for (std::size_t i = 0; i < gameObject().childCount(); ++i) {
+    platform::GameObject* c = &gameObject().child(i);
+    if (wholeColumn && std::find(symbols.begin(), symbols.end(), c) != symbols.end()) continue;
+    childScratch_.push_back(c);
+    kept.push_back(c->transform().position());
+  }
+  glm::vec3 p = transform().position();
+  p.y = homeY_;
+  transform().setPosition(p);
+  for (std::size_t i = 0; i < childScratch_.size(); ++i) childScratch_[i]->transform().setPosition(kept[i]);
+  if (!wholeColumn) return;
+  for (std::size_t i = 0; i < symbols.size(); ++i) {
+    platform::GameObject* s = symbols[i];
+    if (s->getComponent<platform::SpriteRenderer>() == nullptr && s->getComponent<platform::MeshRenderer>() == nullptr) continue;
+    s->transform().localPosition.y = slotLocalY(slot->reelHeight - 1 - static_cast<int>(i));
+  }
 }
 
 void SlotReel::detatchBackgrounds() {

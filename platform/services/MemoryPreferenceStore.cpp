@@ -14,9 +14,11 @@ bool MemoryPreferenceStore::flush() {
   ++flushCount_;
   status_ = {failing_.empty(), failing_};
   if (!failing_.empty()) return false;
-  flushed_ = table_.values();
-  table_.markFlushed();
   written_ = static_cast<std::uint64_t>(flushCount_);
+  flushed_ = table_.values();
+  flushedRows_ = rows_.tables();
+  table_.markFlushed();
+  rows_.markFlushed();
   return true;
 }
 

@@ -4,14 +4,11 @@
 // A key holds one value of one type: getInt of a string value (or getString of an integer) gives
 // the fallback, hasKey is true for both, and setting a key with the other type replaces it.
 //
-// Beside the keys the store keeps records: text rows of named lists, each under a number the
-// caller picks (a history, a log). They are written by the same flush as the keys, so a record and
-// the balance it goes with are stored together or not at all.
-//
 // A store may write in the background: flush() then hands the changes over in order and returns,
 // and waitForWrites() is the point at which they are on the device. A failing save is reported
 // once through saveStatus(), kept, and tried again until it lands.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,10 +35,13 @@ class PreferenceStore {
   // Every key with its value, sorted by key (for dumps and tests).
   virtual std::vector<std::pair<std::string, PreferenceValue>> entries() const = 0;
 
-  virtual void setRecord(std::string_view list, std::int64_t id, std::string_view text) = 0;
-  virtual void deleteRecord(std::string_view list, std::int64_t id) = 0;
-  // The list's records by number, lowest first.
-  virtual std::vector<std::pair<std::int64_t, std::string>> records(std::string_view list) const = 0;
+  // Side tables of rows (an integer id with a text) kept beside the keys: the same flush writes
+  // them, in the same transaction. A table name must be an identifier (letters, digits and '_',
+  // not starting with a digit); setRow refuses any other, returning false.
+  virtual bool setRow(std::string_view table, std::int64_t id, std::string_view text) = 0;
+  virtual void deleteRow(std::string_view table, std::int64_t id) = 0;
+  // The table's rows by id; empty for a table that holds none.
+  virtual std::map<std::int64_t, std::string> rows(std::string_view table) const = 0;
 
   // Blocks until every flush so far has been written or has failed; true when all were written.
   virtual bool waitForWrites() { return saveStatus().ok; }
@@ -52,7 +52,7 @@ class PreferenceStore {
   };
   virtual SaveStatus saveStatus() const { return {}; }
   // How many flushes have been written since the store opened (a flush with nothing to write
-  // counts when it is made).
+  // counts once everything before it is written).
   virtual std::uint64_t writtenFlushes() const = 0;
 
   // The one way out for everything that ends a run (a closed window, a signal, a hidden web

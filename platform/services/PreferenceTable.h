@@ -16,8 +16,6 @@ namespace platform {
 class PreferenceTable {
  public:
   using Map = std::map<std::string, PreferenceValue, std::less<>>;
-  using RecordKey = std::pair<std::string, std::int64_t>;
-  using Records = std::map<RecordKey, std::string>;
 
   bool has(std::string_view key) const { return values_.find(key) != values_.end(); }
   // The value's integer; the fallback when the key is missing or holds a string.
@@ -27,31 +25,20 @@ class PreferenceTable {
   void set(std::string_view key, PreferenceValue value);
   void erase(std::string_view key);
 
-  void setRecord(std::string_view list, std::int64_t id, std::string text);
-  void eraseRecord(std::string_view list, std::int64_t id);
-  std::vector<std::pair<std::int64_t, std::string>> records(std::string_view list) const;
-
   const Map& values() const { return values_; }
-  const Records& allRecords() const { return records_; }
   // Keys set or deleted since the last markFlushed(), sorted.
   const std::set<std::string, std::less<>>& changedKeys() const { return changed_; }
-  const std::set<RecordKey>& changedRecords() const { return changedRecords_; }
-  bool hasChanges() const { return !changed_.empty() || !changedRecords_.empty(); }
-  void markFlushed() {
-    changed_.clear();
-    changedRecords_.clear();
-  }
+  bool hasChanges() const { return !changed_.empty(); }
+  void markFlushed() { changed_.clear(); }
   // Replaces everything with what the device holds (nothing counts as changed).
-  void load(Map values, Records records = {}) {
+  void load(Map values) {
     values_ = std::move(values);
-    records_ = std::move(records);
-    markFlushed();
+    changed_.clear();
   }
-  // Replaces everything with values the device does not hold yet (everything counts as changed).
-  void loadUnsaved(Map values, Records records = {}) {
-    load(std::move(values), std::move(records));
+  // Replaces everything with values the device does not hold yet (every key counts as changed).
+  void loadUnsaved(Map values) {
+    load(std::move(values));
     for (const auto& entry : values_) changed_.insert(entry.first);
-    for (const auto& entry : records_) changedRecords_.insert(entry.first);
   }
   std::vector<std::pair<std::string, PreferenceValue>> entries() const {
     return {values_.begin(), values_.end()};
@@ -59,9 +46,7 @@ class PreferenceTable {
 
  private:
   Map values_;
-  Records records_;
   std::set<std::string, std::less<>> changed_;
-  std::set<RecordKey> changedRecords_;
 };
 
 }  // namespace platform

@@ -133,7 +133,7 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
 }
 
 void SqlitePreferenceStore::closeDatabase() {
-  for (sqlite3_stmt** s : {&upsert_, &remove_, &upsertRecord_, &removeRecord_, &begin_, &commit_, &rollback_}) {
+  for (sqlite3_stmt** s : {&upsert_, &remove_, &begin_, &commit_, &rollback_}) {
     sqlite3_finalize(*s);
     *s = nullptr;
   }
@@ -165,7 +165,7 @@ void SqlitePreferenceStore::open() {
   // newer format) holds good values that no save would ever reach: it is set aside and its
   // values move to a new file, so the player keeps them and later saves land.
   PreferenceTable::Map carried;
-  PreferenceTable::Records carriedRecords;
+  PreferenceRows::Tables carriedRows;
   bool readOnly = false;
   if (problem.empty()) {
     bool busy = false;
@@ -175,10 +175,11 @@ void SqlitePreferenceStore::open() {
     if (problem.empty()) {
       readOnly = true;
       carried = table_.values();
-      carriedRecords = table_.allRecords();
+      carriedRows = rows_.tables();
       problem = "cannot be written (the database is read-only)";
     } else {
       table_.load({});
+      rows_.load({});
       if (busy) {
         log::error(fmt::format("Preferences: {} is locked by another process; preferences will not be saved",
                                path_.string()));
@@ -196,12 +197,14 @@ void SqlitePreferenceStore::open() {
   if (!again.empty()) {
     closeDatabase();
     table_.load(std::move(carried));
+    rows_.load(std::move(carriedRows));
     log::error(
         fmt::format("Preferences: a new file {} {}; preferences will not be saved", path_.string(), again));
     return;
   }
   if (readOnly) {
-    table_.loadUnsaved(std::move(carried), std::move(carriedRecords));
+    table_.loadUnsaved(std::move(carried));
+    rows_.loadUnsaved(std::move(carriedRows));
     flush();
   }
 }
@@ -216,14 +219,30 @@ std::string SqlitePreferenceStore::tryOpen(bool& busy) {
 
   // Everything is checked before anything is written: a file found bad is set aside as it was.
   PreferenceTable::Map values;
-  PreferenceTable::Records records;
   std::string problem = checkIntegrity(busy);
   if (problem.empty()) problem = checkTable(busy);
   if (problem.empty()) problem = readValues(values, busy);
-  if (problem.empty()) problem = readRecords(records, busy);
   if (problem.empty()) problem = prepareWrites(busy);
-  if (problem.empty()) table_.load(std::move(values), std::move(records));
+  if (problem.empty()) {
+    table_.load(std::move(values));
+    loadSideTables();
+  }
   return problem;
+}
+
+void SqlitePreferenceStore::loadSideTables() {
+  PreferenceRows::Tables sideTables;
+  unusableTables_.clear();
+  for (const std::string& name : otherTables_) {
+    if (!PreferenceRows::isTableName(name)) continue;  // not one of ours: left alone
+    // A table of another shape is not one of ours: it stays as it is, and is reported only if
+    // rows are ever saved under its name.
+    if (!readSideTable(db_, name, sideTables[name], nullptr)) {
+      sideTables.erase(name);
+      unusableTables_.insert(name);
+    }
+  }
+  rows_.load(std::move(sideTables));
 }
 
 std::string SqlitePreferenceStore::failure(int rc, bool& busy) const {
@@ -244,8 +263,8 @@ std::string SqlitePreferenceStore::checkIntegrity(bool& busy) {
 std::string SqlitePreferenceStore::checkTable(bool& busy) {
   int rc = SQLITE_OK;
   bool hasPrefs = false;
-  hasRecordsTable_ = false;
   bool hasOtherTables = false;
+  otherTables_.clear();
   bool hasTriggers = false;
   {
     Statement tables(db_, "SELECT type, name FROM sqlite_master WHERE type IN ('table', 'trigger')");
@@ -256,10 +275,10 @@ std::string SqlitePreferenceStore::checkTable(bool& busy) {
         hasTriggers = true;
       else if (name == "prefs")
         hasPrefs = true;
-      else if (name == "records")
-        hasRecordsTable_ = true;
-      else if (!name.starts_with("sqlite_"))
+      else if (!name.starts_with("sqlite_")) {
         hasOtherTables = true;
+        otherTables_.push_back(name);
+      }
     }
     if (rc != SQLITE_DONE) return failure(rc, busy);
   }
@@ -331,27 +350,6 @@ std::string SqlitePreferenceStore::readValues(PreferenceTable::Map& values, bool
   return rc == SQLITE_DONE ? std::string() : failure(rc, busy);
 }
 
-// The records, or a new table for them once the file is known to be good.
-std::string SqlitePreferenceStore::readRecords(PreferenceTable::Records& records, bool& busy) {
-  int rc = SQLITE_OK;
-  if (!hasRecordsTable_) {
-    rc = run(db_,
-             "CREATE TABLE records(list TEXT NOT NULL, id INTEGER NOT NULL, body TEXT NOT NULL, "
-             "PRIMARY KEY(list, id))");
-    return rc == SQLITE_OK ? std::string() : failure(rc, busy);
-  }
-  Statement rows(db_, "SELECT list, id, body FROM records");
-  if (!rows.ok()) return failure(rows.rc(), busy);
-  while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
-    sqlite3_stmt* r = rows.get();
-    if (sqlite3_column_type(r, 0) != SQLITE_TEXT || sqlite3_column_type(r, 1) != SQLITE_INTEGER ||
-        sqlite3_column_type(r, 2) != SQLITE_TEXT)
-      return "holds a record that is not a list name, a number and a text";
-    records.emplace(PreferenceTable::RecordKey{columnText(r, 0), sqlite3_column_int64(r, 1)}, columnText(r, 2));
-  }
-  return rc == SQLITE_DONE ? std::string() : failure(rc, busy);
-}
-
 std::string SqlitePreferenceStore::prepareWrites(bool& busy) {
   // A rollback journal with full syncs: a transaction is in the file completely or not at all,
   // also across a crash or power loss.
@@ -366,10 +364,6 @@ std::string SqlitePreferenceStore::prepareWrites(bool& busy) {
        "INSERT INTO prefs(key, kind, ivalue, svalue) VALUES (?1, ?2, ?3, ?4) ON CONFLICT(key) DO UPDATE SET "
        "kind = excluded.kind, ivalue = excluded.ivalue, svalue = excluded.svalue"},
       {&remove_, "DELETE FROM prefs WHERE key = ?1"},
-      {&upsertRecord_,
-       "INSERT INTO records(list, id, body) VALUES (?1, ?2, ?3) ON CONFLICT(list, id) DO UPDATE SET body = "
-       "excluded.body"},
-      {&removeRecord_, "DELETE FROM records WHERE list = ?1 AND id = ?2"},
       {&begin_, "BEGIN IMMEDIATE"},
       {&commit_, "COMMIT"},
       {&rollback_, "ROLLBACK"},
@@ -379,6 +373,85 @@ std::string SqlitePreferenceStore::prepareWrites(bool& busy) {
     if (rc != SQLITE_OK) return failure(rc, busy);
   }
   return {};
+}
+
+bool SqlitePreferenceStore::readSideTable(sqlite3* db, const std::string& name, PreferenceRows::Rows& rows,
+                                          std::string* problem) {
+  {
+    Statement info(db, fmt::format("PRAGMA table_info(\"{}\")", name).c_str());
+    if (!info.ok()) return false;
+    std::vector<std::string> columns;
+    bool idIsKey = false;
+    int rc;
+    while ((rc = sqlite3_step(info.get())) == SQLITE_ROW) {
+      std::string type = columnText(info.get(), 2);
+      for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      columns.push_back(columnText(info.get(), 1) + " " + type);
+      if (columns.size() == 1) idIsKey = sqlite3_column_int(info.get(), 5) == 1;
+    }
+    if (rc != SQLITE_DONE) return false;
+    if (columns.empty()) return true;  // no such table
+    if (columns != std::vector<std::string>{"id INTEGER", "body TEXT"} || !idIsKey) {
+      if (problem) *problem = fmt::format("holds a table \"{}\" of another shape", name);
+      return false;
+    }
+  }
+  Statement select(db, fmt::format("SELECT id, body FROM \"{}\"", name).c_str());
+  if (!select.ok()) return false;
+  int rc;
+  while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+    // A row that is not text is not one this game wrote: it is skipped, the rest still count.
+    if (sqlite3_column_type(select.get(), 1) != SQLITE_TEXT) continue;
+    rows.emplace(sqlite3_column_int64(select.get(), 0), columnText(select.get(), 1));
+  }
+  return rc == SQLITE_DONE;
+}
+
+std::optional<PreferenceRows::Rows> SqlitePreferenceStore::readRows(const fs::path& path, std::string_view table,
+                                                                    std::string* error) {
+  auto fail = [error](std::string why) -> std::optional<PreferenceRows::Rows> {
+    if (error) *error = std::move(why);
+    return std::nullopt;
+  };
+  if (!PreferenceRows::isTableName(table)) return fail(fmt::format("\"{}\" is not a table name", table));
+  if (!hasSqliteHeader(path)) return fail("it is not an SQLite database");
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(db, sqlite3_close_v2);
+  if (rc != SQLITE_OK) return fail(describe(db, rc));
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  PreferenceRows::Rows rows;
+  std::string problem;
+  if (!readSideTable(db, std::string(table), rows, &problem))
+    return fail(problem.empty() ? describe(db, sqlite3_errcode(db)) : problem);
+  return rows;
+}
+
+// Writes the batch's rows of the side tables inside its transaction; SQLITE_DONE when every one
+// was written. (Rows of a table the file holds in another shape were left out by flush.)
+int SqlitePreferenceStore::writeSideRows(const PreferenceBatch& batch) {
+  auto it = batch.rows.begin();
+  while (it != batch.rows.end()) {
+    const std::string& name = it->first.first;
+    int rc = run(db_, fmt::format("CREATE TABLE IF NOT EXISTS \"{}\"(id INTEGER PRIMARY KEY, body TEXT NOT NULL)",
+                                  name).c_str());
+    if (rc != SQLITE_OK) return rc;
+    Statement put(db_, fmt::format("INSERT OR REPLACE INTO \"{}\"(id, body) VALUES (?1, ?2)", name).c_str());
+    Statement remove(db_, fmt::format("DELETE FROM \"{}\" WHERE id = ?1", name).c_str());
+    if (!put.ok()) return put.rc();
+    if (!remove.ok()) return remove.rc();
+    for (; it != batch.rows.end() && it->first.first == name; ++it) {
+      const std::optional<std::string>& text = it->second;
+      sqlite3_stmt* s = text ? put.get() : remove.get();
+      sqlite3_bind_int64(s, 1, it->first.second);
+      if (text) sqlite3_bind_text(s, 2, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
+      rc = sqlite3_step(s);
+      sqlite3_reset(s);
+      sqlite3_clear_bindings(s);
+      if (rc != SQLITE_DONE) return rc;
+    }
+  }
+  return SQLITE_DONE;
 }
 
 bool SqlitePreferenceStore::setAsideBadFile(const std::string& problem, std::string_view thenWhat) {
@@ -419,7 +492,19 @@ bool SqlitePreferenceStore::setAsideBadFile(const std::string& problem, std::str
 
 bool SqlitePreferenceStore::flush() {
   ++flushes_;
-  writer_->submit(PreferenceBatch::takeChanges(table_));
+  PreferenceBatch batch = PreferenceBatch::takeChanges(table_, rows_);
+  for (auto it = batch.rows.begin(); it != batch.rows.end();) {
+    if (!unusableTables_.contains(it->first.first)) {
+      ++it;
+      continue;
+    }
+    log::error(fmt::format("Preferences: rows for the table \"{}\" are not saved: the file holds a table of "
+                           "that name of another shape",
+                           it->first.first));
+    const std::string name = it->first.first;
+    while (it != batch.rows.end() && it->first.first == name) it = batch.rows.erase(it);
+  }
+  writer_->submit(std::move(batch));
   reportStatus();
   return status_.ok;
 }
@@ -482,14 +567,7 @@ std::string SqlitePreferenceStore::commit(const PreferenceBatch& batch) {
     }
     rc = stepOnce(s);
   }
-  for (auto it = batch.records.begin(); rc == SQLITE_DONE && it != batch.records.end(); ++it) {
-    const auto& [key, text] = *it;
-    sqlite3_stmt* s = text ? upsertRecord_ : removeRecord_;
-    bindText(s, 1, key.first);
-    sqlite3_bind_int64(s, 2, key.second);
-    if (text) bindText(s, 3, *text);
-    rc = stepOnce(s);
-  }
+  if (rc == SQLITE_DONE) rc = writeSideRows(batch);
   if (rc == SQLITE_DONE) rc = stepOnce(commit_);
   if (rc == SQLITE_DONE) return {};
   std::string message = sqlite3_errmsg(db_);

@@ -1,13 +1,12 @@
 #pragma once
 // The device preference store: one SQLite file holding the table
 //   prefs(key TEXT PRIMARY KEY, kind INTEGER, ivalue INTEGER, svalue TEXT)
-// with kind 0 for a 32-bit integer (in ivalue) and 1 for a string (in svalue).
-//
-// and the records in
-//   records(list TEXT, id INTEGER, body TEXT, PRIMARY KEY(list, id)).
+// with kind 0 for a 32-bit integer (in ivalue) and 1 for a string (in svalue), and one table
+//   NAME(id INTEGER PRIMARY KEY, body TEXT NOT NULL)
+// for each side table of rows (PreferenceRows), written in the same transaction as the keys.
 //
 // Everything is read into memory when the store opens; reads and writes use memory only.
-// flush() hands every key and record changed or deleted since the last flush to a writer thread,
+// flush() hands every key and row changed or deleted since the last flush to a writer thread,
 // which writes the flushes in order, each in one transaction, with a rollback journal and
 // synchronous=FULL, so a crash at any moment leaves the file as of some complete flush.
 // waitForWrites() returns once they are on the disk. A failing write is logged once, tried again
@@ -19,7 +18,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/services/PreferenceWriter.h"
 #include "platform/services/TablePreferenceStore.h"
@@ -58,6 +60,12 @@ class SqlitePreferenceStore final : public TablePreferenceStore {
   // false when a file exists and could not be removed.
   static bool removeFiles(const std::filesystem::path& path);
 
+  // The rows of one side table of the file, opened read-only: nothing is written, recovered or
+  // set aside. Empty rows when the file has no such table; nullopt (with why in error) when the
+  // file cannot be read.
+  static std::optional<PreferenceRows::Rows> readRows(const std::filesystem::path& path, std::string_view table,
+                                                      std::string* error);
+
  private:
   void open();
   // Opens and reads the file into table_; returns an empty string or what is wrong with it.
@@ -69,28 +77,32 @@ class SqlitePreferenceStore final : public TablePreferenceStore {
   std::string checkTable(bool& busy);
   std::string checkTableShape(bool& busy);
   std::string readValues(PreferenceTable::Map& values, bool& busy);
-  std::string readRecords(PreferenceTable::Records& records, bool& busy);
   std::string prepareWrites(bool& busy);
   void closeDatabase();
-  // Moves the file at path_ (and its journals) aside; thenWhat ends the log line.
-  bool setAsideBadFile(const std::string& problem, std::string_view thenWhat);
+  // Reads one side table of the file into rows; false when it is not of the side tables' shape.
+  static bool readSideTable(sqlite3* db, const std::string& name, PreferenceRows::Rows& rows, std::string* problem);
   // On the writer's thread: one batch in one transaction; what went wrong, or empty.
   std::string commit(const PreferenceBatch& batch);
+  int writeSideRows(const PreferenceBatch& batch);
   // Takes the writer's state into status_, logging a change.
   void reportStatus();
+  // Reads every table of the file beside the preference table that has a side table's shape.
+  void loadSideTables();
+  // Moves the file at path_ (and its journals) aside; thenWhat ends the log line.
+  bool setAsideBadFile(const std::string& problem, std::string_view thenWhat);
 
   std::filesystem::path path_;
   std::filesystem::path setAside_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* remove_ = nullptr;
-  sqlite3_stmt* upsertRecord_ = nullptr;
-  sqlite3_stmt* removeRecord_ = nullptr;
   sqlite3_stmt* begin_ = nullptr;
   sqlite3_stmt* commit_ = nullptr;
   sqlite3_stmt* rollback_ = nullptr;
+  // Tables of the file that have a side table's name but another shape: never written.
+  std::set<std::string, std::less<>> unusableTables_;
+  std::vector<std::string> otherTables_;  // found by the last open, beside the preference table
   SaveStatus status_;
-  bool hasRecordsTable_ = false;  // found by checkTable
   std::uint64_t flushes_ = 0;
   // Last: it is stopped (and writes what is left) before the statements go.
   std::unique_ptr<PreferenceWriter> writer_;

@@ -30,22 +30,18 @@ TEST(SaveJournal, TellsWhatEachFlushWritesAndWhenTheStoreHasWrittenIt) {
   journal.setString("NextBonus", "639160560090333338");
   journal.setInt("Music", 1);
   journal.deleteKey("Music");
-  journal.setRecord("games", 7, "a game");
   EXPECT_EQ(inner->getInt("Tamberlyn_credits"), 4980);
   ASSERT_TRUE(journal.flush());
   t = 2.0;
   journal.setInt("Tamberlyn_credits", 4960);
-  journal.deleteRecord("games", 7);
   ASSERT_TRUE(journal.flush());
 
   const auto lines = jsonLines(out.str());
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0], json::parse(R"({"t": 1.5, "save": "begin", "n": 1, "deleted": ["Music"],
-                                     "set": {"Tamberlyn_credits": 4980, "NextBonus": "639160560090333338"},
-                                     "records": {"games": {"7": "a game"}}})"));
+                                     "set": {"Tamberlyn_credits": 4980, "NextBonus": "639160560090333338"}})"));
   EXPECT_EQ(lines[1], json::parse(R"({"t": 1.5, "save": "done", "n": 1})"));
-  EXPECT_EQ(lines[2], json::parse(R"({"t": 2.0, "save": "begin", "n": 2, "deleted": [], "set": {"Tamberlyn_credits": 4960},
-                                     "deletedRecords": {"games": [7]}})"));
+  EXPECT_EQ(lines[2], json::parse(R"({"t": 2.0, "save": "begin", "n": 2, "deleted": [], "set": {"Tamberlyn_credits": 4960}})"));
   EXPECT_EQ(lines[3], json::parse(R"({"t": 2.0, "save": "done", "n": 2})"));
   EXPECT_EQ(inner->flushedEntries(), journal.entries());
 }

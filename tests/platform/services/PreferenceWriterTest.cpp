@@ -67,7 +67,7 @@ TEST(PreferenceWriter, AFailedCommitIsKeptMergedWithLaterFlushesAndRetried) {
   writer.submit(setting("b", 2));
   PreferenceBatch deletion;
   deletion.keys.emplace("a", std::nullopt);
-  deletion.records.emplace(PreferenceTable::RecordKey{"games", 1}, "one");
+  deletion.rows.emplace(PreferenceRows::RowKey{"games", 1}, "one");
   writer.submit(std::move(deletion));
   EXPECT_FALSE(writer.waitForAll());
   EXPECT_EQ(writer.written(), 0u);
@@ -80,7 +80,7 @@ TEST(PreferenceWriter, AFailedCommitIsKeptMergedWithLaterFlushesAndRetried) {
   const PreferenceBatch& merged = device.commits[0];
   EXPECT_EQ(merged.keys.at("a"), std::nullopt);
   EXPECT_EQ(merged.keys.at("b"), PreferenceValue(2));
-  EXPECT_EQ(merged.records.at({"games", 1}), "one");
+  EXPECT_EQ(merged.rows.at({"games", 1}), "one");
 }
 
 TEST(PreferenceWriter, WhatIsQueuedAtTheEndIsWrittenBeforeItStops) {
