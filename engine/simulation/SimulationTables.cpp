@@ -110,6 +110,15 @@ SimulationTables::SimulationTables(const SlotConfig& c, const SimulationSettings
     }
     if (game && i.linked && i.linkPosition != LinkPosition::Top) forcedAbove[s] = i.link;
   }
+  free.assign(symbols + 1, 0);
+  columnsMatter = false;
+  for (int s = 0; s < symbols; ++s) {
+    free[s] = !rejected[s] && perReelLimit[s] == unlimited && totalLimit[s] == unlimited;
+    const bool perReelBinds = perReelLimit[s] < height;
+    const bool totalBinds = totalLimit[s] != unlimited &&
+                            static_cast<long long>(totalLimit[s]) < static_cast<long long>(reels) * std::min(perReelLimit[s], height);
+    if (perReelBinds || totalBinds || forcedAbove[s] >= 0) columnsMatter = true;
+  }
 
   // Result rows: one key per distinct "Name:matches", combos sharing a key add up in it.
   std::map<std::string, int> keyIndex;
@@ -144,6 +153,12 @@ SimulationTables::SimulationTables(const SlotConfig& c, const SimulationSettings
     const auto& positions = c.lines[l].positions;
     lineLength[l] = static_cast<int>(positions.size());
     for (int k = 0; k < lineLength[l]; ++k) lineCells[l * longestLine + k] = k * height + positions[k];
+  }
+  std::vector<std::uint8_t> read(height, game ? 0 : 1);
+  for (int row = visibleBegin; row < visibleEnd; ++row) read[row] = 1;
+  for (int cell : lineCells) read[cell % height] = 1;
+  for (int row = 0; row < height; ++row) {
+    if (read[row]) freshRows.push_back(row);
   }
   const int runs = longestLine + 1;
   payingRun.assign(runs + 1, 0);

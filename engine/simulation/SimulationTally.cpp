@@ -5,6 +5,9 @@ namespace slots {
 SimulationTally::SimulationTally(const SimulationTables& tables)
     : tables_(&tables), counts_(tables.combos.size(), 0), lastOfKey_(tables.keys.size(), -1) {
   firstSeen_.reserve(tables.combos.size());
+  std::vector<int> combosOfKey(tables.keys.size(), 0);
+  for (const auto& combo : tables.combos) ++combosOfKey[combo.key];
+  for (const auto& combo : tables.combos) sharedKey_.push_back(combosOfKey[combo.key] > 1 ? combo.key : -1);
 }
 
 void SimulationTally::merge(const SimulationTally& other) {
@@ -37,7 +40,8 @@ ResultCountMap SimulationTally::rows() const {
       row.occurenceCount += counts_[c];
       row.winTotal += counts_[c] * combos[c].pay;
     }
-    row.net = combos[lastOfKey_[key]].pay / tables_->bet - 1;
+    const int last = lastOfKey_[key] >= 0 ? lastOfKey_[key] : first;
+    row.net = combos[last].pay / tables_->bet - 1;
   }
   return rows;
 }

@@ -16,7 +16,8 @@ class SimulationTally {
 
   void record(int combo) {
     if (counts_[combo]++ == 0) firstSeen_.push_back(combo);
-    lastOfKey_[tables_->combos[combo].key] = combo;
+    // Which pay of a row came last matters only for a row that several combos share.
+    if (sharedKey_[combo] >= 0) lastOfKey_[sharedKey_[combo]] = combo;
   }
   void addSpin(std::int64_t pay) {
     totalwon += pay;
@@ -41,6 +42,7 @@ class SimulationTally {
   std::vector<std::int64_t> counts_;  // per combo
   std::vector<int> firstSeen_;        // combos, in the order first recorded
   std::vector<int> lastOfKey_;        // per key: the combo recorded last, or -1
+  std::vector<int> sharedKey_;        // per combo: its key when other combos share it, else -1
 };
 
 }  // namespace slots
