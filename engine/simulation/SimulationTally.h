@@ -21,7 +21,7 @@ class SimulationTally {
   }
   void addSpin(std::int64_t pay) {
     totalwon += pay;
-    totalwonSquared += static_cast<double>(pay) * static_cast<double>(pay);
+    totalwonSquared += static_cast<unsigned __int128>(static_cast<__int128>(pay) * pay);
   }
 
   // Adds other's counts after this tally's: rows first seen there come after those seen here,
@@ -32,9 +32,18 @@ class SimulationTally {
   // and matches filled in.
   ResultCountMap rows() const;
 
+  // The tally as whole numbers, to travel between processes and come back the same.
+  std::vector<std::int64_t> toWords() const;
+  // Reads one tally from words at position at, which moves past it; throws std::invalid_argument
+  // on words that do not hold a tally of these tables.
+  static SimulationTally fromWords(const SimulationTables& tables, const std::vector<std::int64_t>& words,
+                                   std::size_t& at);
+
   std::int64_t spins = 0;
   std::int64_t totalwon = 0;
-  double totalwonSquared = 0.0;
+  // Exact: a pay below 2^31 per line, squared, summed over 10^11 spins and 64 lines, stays far
+  // under 2^128, and whole numbers merge the same in any order.
+  unsigned __int128 totalwonSquared = 0;
   std::int64_t scatterStops = 0;  // game rules: spins whose scatter count ran past a pay table
 
  private:
