@@ -1,5 +1,7 @@
 // velmora: the game in a window, or headless on the virtual clock for scripted runs, the demo
 // and screenshots.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -31,6 +33,7 @@
 #include "platform/services/Log.h"
 #include "platform/services/MemoryPreferenceStore.h"
 #include "platform/services/ProcessLinkOpener.h"
+#include "platform/services/ProgressBar.h"
 #include "platform/services/Random.h"
 #include "platform/services/RecordingAudio.h"
 #include "platform/services/RecordingLinkOpener.h"
@@ -186,9 +189,14 @@ int run(const Options& o) {
 
   // Before each frame: the demo or the script acts; false ends the run.
   int framesLeft = o.frames.value_or(o.screenshot.empty() ? -1 : 1);
+  // A long autoplay shows how far it has got on a terminal; its figures go to standard output.
+  platform::ProgressBar bar(std::cerr, autoplay && platform::ProgressBar::wanted(STDERR_FILENO, false), "paid spins");
   const auto beforeFrame = [&]() -> bool {
     if (demo) return demo->beforeFrame();
-    if (autoplay) return autoplay->beforeFrame();
+    if (autoplay) {
+      bar.update(autoplay->paidSpins(), autoplay->spinsWanted());
+      return autoplay->beforeFrame();
+    }
     if (runner) return runner->beforeFrame();
     return framesLeft < 0 || framesLeft-- > 0;
   };
@@ -211,6 +219,8 @@ int run(const Options& o) {
   }
   if (demo) return demo->exitCode();
   if (autoplay) {
+    bar.update(autoplay->paidSpins(), autoplay->spinsWanted());
+    bar.finish();
     nlohmann::json summary = autoplay->summary();
     summary["seed"] = o.seed ? nlohmann::json(*o.seed) : nlohmann::json(nullptr);
     std::cout << summary.dump(2) << "\n";
