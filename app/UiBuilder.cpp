@@ -41,6 +41,12 @@ platform::Image& image(platform::GameObject& parent, std::string name, platform:
   return img;
 }
 
+platform::ModalBlocker& veil(platform::GameObject& parent, float alpha, const std::string& layer) {
+  platform::Image& img =
+      image(parent, "Backdrop", platform::makeSprite("", {16.0f, 9.0f}, {0.0f, 0.0f, 0.0f, alpha}), {0.0f, 0.0f}, layer);
+  return img.gameObject().addComponent<platform::ModalBlocker>();
+}
+
 platform::Button& button(platform::GameObject& parent, std::string name, std::string handler,
                          std::string caption, glm::vec2 pos, platform::SpriteRef sprite,
                          std::function<void()> onClick, const std::string& layer, float fontSize) {

@@ -6,6 +6,7 @@
 #include "engine/SlotCredits.h"
 #include "game/AdViewer.h"
 #include "game/GameController.h"
+#include "game/GameRecall.h"
 #include "game/GlobalVars.h"
 #include "game/ScopedTween.h"
 #include "game/bonus/AdBonusGame.h"
@@ -24,6 +25,10 @@ constexpr float kPrizeWaitSeconds = 1.0f;
 
 void AdOffer::checkAdOffer() {
   const platform::Ticks now = c_.services().clock->now();
+  // A wait longer than the offers' interval means the device clock was set back: it counts
+  // from now, rather than keep the offers away until the clock catches up.
+  const platform::Ticks interval = GameController::NextAdTime * platform::kTicksPerMinute;
+  if (GlobalVars::NextAdTimeStamp - now > interval) GlobalVars::NextAdTimeStamp = now + interval;
   if (!(GlobalVars::NextAdTimeStamp < now) || c_.NeedsAd) return;
   GlobalVars::NextAdTimeStamp = now + kRetryDelay;
   if (c_.Ads && c_.Ads->GetAdAvailable()) {
@@ -126,6 +131,7 @@ void AdOffer::DONE_AdBonus(int Amount) {
     }
     return;
   }
+  if (c_.Recall) c_.Recall->adPrize(Amount);
   if (c_.Credits) {
     c_.Credits->depositCredits(Amount);
     c_.Credits->save();  // stored at once, like every prize of the screen

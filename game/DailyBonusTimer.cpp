@@ -1,5 +1,8 @@
 #include "game/DailyBonusTimer.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <fmt/format.h>
 
 #include "game/GlobalVars.h"
@@ -16,15 +19,30 @@ bool DailyBonusTimer::grantIfDue(platform::Ticks now) {
   return true;
 }
 
-// The hours shown are those within the day: a timer more than a day ahead (the device clock
-// was set back) shows its hours past whole days, and still comes due at its moment.
+namespace {
+
+// The whole time left, never below zero: a timer far ahead (the device clock was set back) shows
+// all its hours, and one just past (a screen that may not open the box now) shows nothing left.
+struct TimeLeft {
+  std::int64_t hours;
+  int minutes, seconds;
+};
+
+TimeLeft timeLeft(platform::Ticks now) {
+  const platform::Ticks left = std::max<platform::Ticks>(0, GlobalVars::NextDailyBonusTimeStamp - now);
+  const platform::SpanParts parts = platform::spanParts(left);
+  return {parts.days * 24 + parts.hours, parts.minutes, parts.seconds};
+}
+
+}  // namespace
+
 std::string DailyBonusTimer::titleCountdown(platform::Ticks now) {
-  const platform::SpanParts left = platform::spanParts(GlobalVars::NextDailyBonusTimeStamp - now);
+  const TimeLeft left = timeLeft(now);
   return fmt::format("Next Bonus In:\n{}: {:02}: {:02}", left.hours, left.minutes, left.seconds);
 }
 
 std::string DailyBonusTimer::gameCountdown(platform::Ticks now) {
-  const platform::SpanParts left = platform::spanParts(GlobalVars::NextDailyBonusTimeStamp - now);
+  const TimeLeft left = timeLeft(now);
   return fmt::format("Next Bonus: {}:{:02}:{:02}", left.hours, left.minutes, left.seconds);
 }
 

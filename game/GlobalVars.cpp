@@ -19,11 +19,18 @@ void readInt(std::string_view key, std::int32_t& field) {
   if (store().hasKey(key)) field = store().getInt(key, field);
 }
 
+// A switch follows the store unless the player changed it in this run without saving.
+void readSwitch(std::string_view key, std::int32_t& inEffect, std::int32_t& saved) {
+  const bool unsaved = inEffect != saved;
+  readInt(key, saved);
+  if (!unsaved) inEffect = saved;
+}
+
 }  // namespace
 
 void GlobalVars::Initialize() {
-  Music = 1;
-  Sound = 1;
+  Music = savedMusic_ = 1;
+  Sound = savedSound_ = 1;
   FirstTime = 1;
   MusicVolume = 1.0f;
   SoundVolume = 1.0f;
@@ -54,8 +61,8 @@ std::optional<platform::Ticks> GlobalVars::ParseTicks(std::string_view text) {
 void GlobalVars::Load() {
   EnsureInitialized();
   readInt(kAskNotificationsKey, AskNotifications);
-  readInt(kMusicKey, Music);
-  readInt(kSoundKey, Sound);
+  readSwitch(kMusicKey, Music, savedMusic_);
+  readSwitch(kSoundKey, Sound, savedSound_);
   readInt(kFirstTimeKey, FirstTime);
   if (store().hasKey(kNextBonusKey)) {
     // A value that is not a usable date counts as the first tick, so the bonus is due now
@@ -69,12 +76,19 @@ void GlobalVars::Load() {
 bool GlobalVars::Save() {
   EnsureInitialized();
   platform::PreferenceStore& s = store();
-  s.setInt(kMusicKey, Music);
-  s.setInt(kSoundKey, Sound);
+  s.setInt(kMusicKey, savedMusic_);
+  s.setInt(kSoundKey, savedSound_);
   s.setInt(kFirstTimeKey, FirstTime);
   s.setString(kNextBonusKey, std::to_string(NextDailyBonusTimeStamp));
   s.setInt(kAskNotificationsKey, AskNotifications);
   return s.flush();
+}
+
+bool GlobalVars::SaveSwitches() {
+  EnsureInitialized();
+  savedMusic_ = Music;
+  savedSound_ = Sound;
+  return Save();
 }
 
 }  // namespace velmora

@@ -40,11 +40,15 @@ class GlobalVars {
       "Take me out to the ball game! Play Velmora slots again.";
   static inline std::int32_t AskNotifications = 1;
 
-  // Reads the persistent values; a key that is absent leaves its field as it is.
+  // Reads the persistent values; a key that is absent leaves its field as it is. A music or
+  // sound switch changed in this run and not saved stays in effect.
   static void Load();
   // Writes the persistent values and flushes the store; false when the flush failed (the
-  // store has logged why, and the values stay in memory for the next try).
+  // store has logged why, and the values stay in memory for the next try). Music and Sound are
+  // written as last saved by SaveSwitches: only the options window's Save stores a switch.
   static bool Save();
+  // Stores the music and sound switches as they are in effect, then saves.
+  static bool SaveSwitches();
 
   static void SetNotifications() {}
   static void RegisterNotifications() {}
@@ -62,6 +66,9 @@ class GlobalVars {
  private:
   static void EnsureInitialized();
   static inline bool initialized_ = false;
+  // The switches as the store holds them (or will at the next Save).
+  static inline std::int32_t savedMusic_ = 1;
+  static inline std::int32_t savedSound_ = 1;
 };
 
 }  // namespace velmora

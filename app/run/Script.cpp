@@ -101,6 +101,7 @@ class LineParser {
     if (word_ == "wait") return wait();
     if (word_ == "tap") return tap();
     if (word_ == "toggle") return toggle();
+    if (word_ == "key") return named(Kind::Key, "key takes a key name (Space, Return, Escape, ...)");
     if (word_ == "ads") return ads();
     if (word_ == "clock") return clock();
     if (word_ == "expect") return expect();
@@ -110,7 +111,7 @@ class LineParser {
     if (word_ == "expect-audio") return expectAudio();
     if (word_ == "dump") return named(Kind::Dump, "dump takes a file name");
     return "unknown command " + quote(word_) +
-           " (expected wait, tap, toggle, ads, clock, force, expect, expect-count, expect-scene, expect-pref, "
+           " (expected wait, tap, key, toggle, ads, clock, force, expect, expect-count, expect-scene, expect-pref, "
            "expect-audio or dump)";
   }
 

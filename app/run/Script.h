@@ -4,6 +4,7 @@
 //
 //   wait SECONDS                       advance that much frame time (at most an hour)
 //   tap HANDLER [ARG]                  press the active, interactable button with that binding
+//   key NAME                           press a key of the game's key bindings (Space, Escape)
 //   toggle HANDLER on|off              set the toggle bound to that handler
 //   ads ready|unready                  readiness of the rewarded-video service from now on
 //   ads next finished|skipped|failed   the result of the next video shown
@@ -30,14 +31,14 @@
 namespace velmora {
 
 struct ScriptCommand {
-  enum class Kind { Wait, Tap, Toggle, AdsReady, AdsNext, Clock, Force, Expect, ExpectCount,
+  enum class Kind { Wait, Tap, Key, Toggle, AdsReady, AdsNext, Clock, Force, Expect, ExpectCount,
                     ExpectScene, ExpectPref, ExpectAudio, Dump };
 
   Kind kind = Kind::Wait;
   int line = 0;                        // 1-based line of the script
   double seconds = 0.0;                // wait
-  // tap/toggle: the handler; expect: the label; expect-scene: the scene; expect-pref: the key;
-  // expect-audio: the clip; dump: the file; expect-count: the label.
+  // tap/toggle: the handler; key: the key; expect: the label; expect-scene: the scene;
+  // expect-pref: the key; expect-audio: the clip; dump: the file; expect-count: the label.
   std::string name;
   std::optional<int> argument;         // tap; expect-count: the count
   bool on = false;                     // toggle on, ads ready, expect-audio playing

@@ -1,11 +1,16 @@
 #include "app/run/ScriptRunner.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "app/run/SceneQuery.h"
 #include "app/run/StateDump.h"
 #include "engine/Slot.h"
 #include "platform/AudioSource.h"
+#include "platform/HitTest.h"
+#include "platform/PointerInput.h"
+#include "platform/PointerTargets.h"
 
 namespace velmora {
 namespace {
@@ -26,6 +31,23 @@ std::string gridProblem(const slots::Slot& slot, const std::vector<std::vector<i
   return fmt::format("force: machine {} shows {} reels of {} rows, and this grid does not fit: {}",
                      slot.gameObject().name, slot.numberOfReels, slot.reelHeight - 2 * slot.reelIndent,
                      mismatch);
+}
+
+// The topmost target a press can reach that matches, live or not.
+template <class Match>
+platform::PointerTarget reachable(const platform::PointerTargets& list, Match match) {
+  const auto& targets = list.targets();
+  const auto it = std::find_if(targets.rbegin(), targets.rend(), match);
+  return it == targets.rend() ? platform::PointerTarget{} : *it;
+}
+
+// Why a press at the target's place does not reach it; empty when it does.
+std::string coveredBy(const platform::PointerTargets& list, const platform::PointerTarget& target) {
+  if (!target) return "covered by a window";
+  const platform::PointerTarget under = platform::hitTest(list, platform::centreOf(target));
+  if (under == target) return {};
+  if (!under) return "out of reach at its place";
+  return "covered by " + (under.button ? under.button->binding() : under.toggle->handler);
 }
 
 }  // namespace
@@ -67,6 +89,8 @@ bool ScriptRunner::run(const ScriptCommand& c) {
       return true;
     case Kind::Tap:
       return tap(c);
+    case Kind::Key:
+      return key(c);
     case Kind::Toggle:
       return toggle(c);
     case Kind::AdsReady:
@@ -109,15 +133,44 @@ bool ScriptRunner::run(const ScriptCommand& c) {
   return fail(c, kBadScript, "unknown command");
 }
 
+// A tap presses as a finger would: at the button's place, through the hit test the window's
+// input uses, so a button under a window or another control does not answer.
 bool ScriptRunner::tap(const ScriptCommand& c) {
   const std::string binding = c.argument ? c.name + " " + std::to_string(*c.argument) : c.name;
   platform::Button* b = stage_.hasScene() ? query::button(stage_.scene(), binding) : nullptr;
   if (!b) return fail(c, kCheckFailed, "tap: no button is bound to " + binding);
-  if (!b->click()) {
+  if (!b->interactable || !b->isActiveAndEnabled()) {
     return fail(c, kCheckFailed, fmt::format("tap: the button bound to {} is {}", binding,
                                              b->interactable ? "not active" : "not interactable"));
   }
+  platform::PointerTargets list;
+  list.build(stage_.scene());
+  const platform::PointerTarget target = reachable(list, [&](const platform::PointerTarget& t) {
+    return t.button && t.button->binding() == binding && t.interactable() && t.button->isActiveAndEnabled();
+  });
+  if (std::string why = coveredBy(list, target); !why.empty()) {
+    return fail(c, kCheckFailed, fmt::format("tap: no button answered: the button bound to {} is {}", binding, why));
+  }
+  if (!platform::tapAtPlaceOf(target, list)) {
+    return fail(c, kCheckFailed, "tap: no button answered: the button bound to " + binding + " did not click");
+  }
   return true;
+}
+
+bool ScriptRunner::key(const ScriptCommand& c) {
+  if (!controls_.keys) return fail(c, kBadScript, "key: this run has no key bindings");
+  if (!stage_.hasScene()) return fail(c, kCheckFailed, "key: there is no scene");
+  switch (controls_.keys->press(c.name, stage_.scene())) {
+    case platform::KeyBindings::Outcome::Fired:
+      return true;
+    case platform::KeyBindings::Outcome::Quit:
+      quit_ = true;
+      if (next_ == commands_.size()) return false;
+      return fail(c, kCheckFailed, "key: " + c.name + " closed the program before the script's end");
+    case platform::KeyBindings::Outcome::Nothing:
+      break;
+  }
+  return fail(c, kCheckFailed, "key: no button answered " + c.name);
 }
 
 bool ScriptRunner::toggle(const ScriptCommand& c) {
@@ -127,7 +180,15 @@ bool ScriptRunner::toggle(const ScriptCommand& c) {
     return fail(c, kCheckFailed, fmt::format("toggle: the toggle bound to {} is {}", c.name,
                                              t->interactable ? "not active" : "not interactable"));
   }
-  t->setIsOn(c.on);
+  platform::PointerTargets list;
+  list.build(stage_.scene());
+  const platform::PointerTarget target = reachable(list, [&](const platform::PointerTarget& p) {
+    return p.toggle && p.toggle->handler == c.name && p.interactable() && p.toggle->isActiveAndEnabled();
+  });
+  if (std::string why = coveredBy(list, target); !why.empty()) {
+    return fail(c, kCheckFailed, fmt::format("toggle: no toggle answered: the toggle bound to {} is {}", c.name, why));
+  }
+  target.toggle->setIsOn(c.on);
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/run/Script.h"
+#include "platform/KeyBindings.h"
 #include "platform/Stage.h"
 #include "platform/services/AdService.h"
 #include "platform/services/VirtualClock.h"
@@ -25,6 +26,7 @@ class ScriptRunner {
     std::function<void(bool)> setAdsReady;
     std::function<void(platform::AdResult)> queueAdResult;
     platform::VirtualClock* clock = nullptr;  // nullptr: the wall clock, which scripts cannot move
+    const platform::KeyBindings* keys = nullptr;  // the game's keys; nullptr: none
   };
 
   ScriptRunner(platform::Stage& stage, std::vector<ScriptCommand> commands, Controls controls,
@@ -34,6 +36,8 @@ class ScriptRunner {
   bool beforeFrame();
 
   bool finished() const { return finished_; }
+  // Whether a key closed the program, as Escape on the title does.
+  bool quit() const { return quit_; }
   int exitCode() const { return exitCode_; }
   // "FILE:LINE: what went wrong"; empty when the script ran to its end.
   const std::string& failure() const { return failure_; }
@@ -43,6 +47,7 @@ class ScriptRunner {
   bool run(const ScriptCommand& c);
   bool fail(const ScriptCommand& c, int code, const std::string& message);
   bool tap(const ScriptCommand& c);
+  bool key(const ScriptCommand& c);
   bool toggle(const ScriptCommand& c);
   bool force(const ScriptCommand& c);
   bool expectLabel(const ScriptCommand& c);
@@ -57,6 +62,7 @@ class ScriptRunner {
   double waitUntil_ = 0.0;
   bool waiting_ = false;
   bool finished_ = false;
+  bool quit_ = false;
   int exitCode_ = kRanToEnd;
   std::string failure_;
 };

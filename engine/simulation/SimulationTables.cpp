@@ -83,9 +83,23 @@ SimulationTables::SimulationTables(const SlotConfig& c, const SimulationSettings
       symbols(static_cast<int>(c.symbolFrequencies.size())),
       bet(c.betsPerLine[settings.betIndex].value),
       linesPlayed(settings.linesPlayed) {
-  const bool game = rules == SimulationRules::game;
+  compileDraws(c);
+  compileLimits(c);
+  // Result rows: one key per distinct "Name:matches", combos sharing a key add up in it.
+  std::map<std::string, int> keyIndex;
+  addCombo(keyIndex, "Loss", 0, 0);
+  compileLines(c, keyIndex);
+  compileScatters(c, keyIndex);
+}
 
-  // The draw.
+int SimulationTables::addCombo(std::map<std::string, int>& keyIndex, const std::string& name, int matches, int pay) {
+  const auto [it, added] = keyIndex.try_emplace(ResultCountMap::key(name, matches), static_cast<int>(keys.size()));
+  if (added) keys.push_back({name, matches});
+  combos.push_back({it->second, pay});
+  return static_cast<int>(combos.size()) - 1;
+}
+
+void SimulationTables::compileDraws(const SlotConfig& c) {
   draws.resize(reels);
   for (int r = 0; r < reels; ++r) {
     ReelDraw& d = draws[r];
@@ -97,6 +111,10 @@ SimulationTables::SimulationTables(const SlotConfig& c, const SimulationSettings
     d.total = static_cast<int>(total);
     buildDraw(d, symbols);
   }
+}
+
+void SimulationTables::compileLimits(const SlotConfig& c) {
+  const bool game = rules == SimulationRules::game;
   rejected.assign(symbols + 1, 1);
   perReelLimit.assign(symbols + 1, unlimited);
   totalLimit.assign(symbols + 1, unlimited);
@@ -119,18 +137,10 @@ SimulationTables::SimulationTables(const SlotConfig& c, const SimulationSettings
                             static_cast<long long>(totalLimit[s]) < static_cast<long long>(reels) * std::min(perReelLimit[s], height);
     if (perReelBinds || totalBinds || forcedAbove[s] >= 0) columnsMatter = true;
   }
+}
 
-  // Result rows: one key per distinct "Name:matches", combos sharing a key add up in it.
-  std::map<std::string, int> keyIndex;
-  auto combo = [&](const std::string& name, int matches, int pay) {
-    const auto [it, added] = keyIndex.try_emplace(ResultCountMap::key(name, matches), static_cast<int>(keys.size()));
-    if (added) keys.push_back({name, matches});
-    combos.push_back({it->second, pay});
-    return static_cast<int>(combos.size()) - 1;
-  };
-  combo("Loss", 0, 0);
-
-  // Lines.
+void SimulationTables::compileLines(const SlotConfig& c, std::map<std::string, int>& keyIndex) {
+  const bool game = rules == SimulationRules::game;
   const int sets = static_cast<int>(c.symbolSets.size());
   for (int l = 0; l < linesPlayed; ++l) {
     longestLine = std::max(longestLine, static_cast<int>(c.lines[l].positions.size()));
@@ -172,12 +182,15 @@ SimulationTables::SimulationTables(const SlotConfig& c, const SimulationSettings
       runPay[s * runs + run] = pay;
       if (pay >= 1) {
         payingRun[run] |= std::uint64_t{1} << s;
-        runCombo[s * runs + run] = combo(c.symbolSetNames[s], run, pay);
+        runCombo[s * runs + run] = addCombo(keyIndex, c.symbolSetNames[s], run, pay);
       }
     }
   }
+}
 
-  // Scatters.
+void SimulationTables::compileScatters(const SlotConfig& c, std::map<std::string, int>& keyIndex) {
+  const bool game = rules == SimulationRules::game;
+  const int sets = static_cast<int>(c.symbolSets.size());
   scatterSets = scatterSetCount(c);
   scatterWords = (scatterSets + lanesPerWord - 1) / lanesPerWord;
   visibleCells = reels * (visibleEnd - visibleBegin);
@@ -206,11 +219,11 @@ SimulationTables::SimulationTables(const SlotConfig& c, const SimulationSettings
         // The machine makes a record from 3 up, paying or not: a trigger is an outcome too.
         if (count >= 3) {
           scatterPay[at] = pay;
-          scatterCombo[at] = combo(c.symbolSetNames[s], count, pay);
+          scatterCombo[at] = addCombo(keyIndex, c.symbolSetNames[s], count, pay);
         }
       } else {
         scatterPay[at] = pay;
-        if (pay >= 1) scatterCombo[at] = combo(c.symbolSetNames[s], count, pay);
+        if (pay >= 1) scatterCombo[at] = addCombo(keyIndex, c.symbolSetNames[s], count, pay);
       }
     }
     ++j;

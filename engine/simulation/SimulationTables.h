@@ -6,6 +6,7 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,16 @@ class SimulationTables {
   std::vector<Combo> combos;  // combo 0 is the loss row
   std::vector<Key> keys;
   static constexpr int lossCombo = 0;
+
+ private:
+  // The parts of the constructor, in its order.
+  void compileDraws(const SlotConfig& c);
+  void compileLimits(const SlotConfig& c);
+  void compileLines(const SlotConfig& c, std::map<std::string, int>& keyIndex);
+  void compileScatters(const SlotConfig& c, std::map<std::string, int>& keyIndex);
+  // The combo of a set's name, match count and pay, under the key it shares with any other combo
+  // of that name and count.
+  int addCombo(std::map<std::string, int>& keyIndex, const std::string& name, int matches, int pay);
 };
 
 }  // namespace slots

@@ -85,11 +85,12 @@ void MessageBox::CLICK_Cancel() {
 void MessageBox::End(int RetVal) {
   if (answered_) return;
   answered_ = true;
-  // A closing box takes no more presses, so a tap meant for a box opened in the callback
-  // reaches that box.
+  // A closing box takes no more presses, so a tap meant for a box opened in the callback, or
+  // for the screen, reaches it.
   for (platform::GameObject* b : {OKButton, CancelButton}) {
     if (auto* button = b ? b->getComponent<platform::Button>() : nullptr) button->interactable = false;
   }
+  if (Veil) Veil->setEnabled(false);
   animate(1.0f, 0.0f, [this] { scene().destroy(gameObject()); });
   // The caller hears the answer now, not when the box has gone: it may open the next box or
   // carry on while this one fades away.

@@ -9,6 +9,7 @@
 #include "platform/CanvasGroup.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
+#include "platform/ModalBlocker.h"
 #include "platform/Prefab.h"
 #include "platform/TextLabel.h"
 
@@ -26,6 +27,7 @@ class MessageBox : public platform::Component {
   platform::GameObject* OKButton = nullptr;      // a button with a text label among its children
   platform::GameObject* CancelButton = nullptr;
   platform::GameObject* Window = nullptr;        // the panel that scales and turns
+  platform::ModalBlocker* Veil = nullptr;        // let go when the box answers
   platform::AudioClipRef ButtonSound;
   platform::AudioSource* SoundPlayer = nullptr;
   std::function<void(int)> Finished;

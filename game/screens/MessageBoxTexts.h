@@ -20,7 +20,7 @@ struct MessageBoxTexts {
   }
   // The title screen's reward for the first Play.
   static MessageBoxTexts firstPlay() {
-    return {"First Play", "Watch a short ad and get and extra 25,000 to start with!", "Collect",
+    return {"First Play", "Watch a short ad and get an extra 25,000 to start with!", "Collect",
             "Skip"};
   }
 };

@@ -1,5 +1,7 @@
 #include "game/screens/OptionsWindow.h"
 
+#include <utility>
+
 #include "game/GlobalVars.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Scene.h"
@@ -29,15 +31,23 @@ platform::ValueTweenDef fade(platform::GameObject& window, const char* key, floa
 
 void OptionsWindow::fadeIn() {
   platform::ValueTweenDef def = fade(gameObject(), "FadeScreenIn", 0.0f, 1.0f);
-  def.onComplete = [this] { SettingUp = false; };
+  def.onComplete = [this] {
+    SettingUp = false;
+    showSettings();
+  };
   stage().tweens().begin(std::move(def));
 }
 
+void OptionsWindow::showSettings() {
+  for (auto [toggle, value] : {std::pair{Music, GlobalVars::Music}, std::pair{SoundEffects, GlobalVars::Sound}}) {
+    if (!toggle) continue;
+    toggle->setIsOnWithoutNotify(value == 1);
+    toggle->interactable = !SettingUp;
+  }
+}
+
 void OptionsWindow::start() {
-  fadeIn();
-  // The change handlers run here and see SettingUp, so setting the switches changes nothing.
-  if (Music) Music->setIsOn(GlobalVars::Music == 1);
-  if (SoundEffects) SoundEffects->setIsOn(GlobalVars::Sound == 1);
+  showSettings();
   SoundPlayer = gameObject().getComponent<platform::AudioSource>();
   fadeIn();
 }
@@ -49,7 +59,7 @@ void OptionsWindow::click() {
 }
 
 void OptionsWindow::SELECT_Music() {
-  if (SettingUp) return;
+  if (SettingUp) return showSettings();
   click();
   const bool on = Music && Music->isOn();
   GlobalVars::Music = on ? 1 : 0;
@@ -57,7 +67,7 @@ void OptionsWindow::SELECT_Music() {
 }
 
 void OptionsWindow::SELECT_Sound() {
-  if (SettingUp) return;
+  if (SettingUp) return showSettings();
   const bool on = SoundEffects && SoundEffects->isOn();
   GlobalVars::Sound = on ? 1 : 0;
   GlobalVars::SoundVolume = on ? 1.0f : 0.0f;
@@ -67,8 +77,10 @@ void OptionsWindow::SELECT_Sound() {
 void OptionsWindow::CLICK_Save() {
   if (SettingUp) return;
   click();
-  GlobalVars::Save();
+  GlobalVars::SaveSwitches();
   SettingUp = true;
+  showSettings();
+  if (Veil) Veil->setEnabled(false);  // the screen answers again as the window fades away
   platform::ValueTweenDef def = fade(gameObject(), "FadeScreenOut", 1.0f, 0.0f);
   def.onComplete = [this] { scene().destroy(gameObject()); };
   stage().tweens().begin(std::move(def));

@@ -26,17 +26,21 @@ std::int32_t saturatingAdd(std::int32_t a, std::int32_t b) {
 
 }  // namespace
 
+// One year while the current one is the first (or the device clock lies before it), else the
+// span from the first.
+std::string TitleScreen::copyrightNotice(const Settings& settings, int year) {
+  std::string years = std::to_string(settings.copyrightFirstYear);
+  if (year > settings.copyrightFirstYear) years += "-" + std::to_string(year);
+  return "Copyright \u00a9 " + years + " " + settings.publisherName + "\n" + settings.webAddress;
+}
+
 platform::Ticks TitleScreen::now() const { return services().clock->now(); }
 
 void TitleScreen::start() {
   GlobalVars::Load();
   SoundPlayer = gameObject().getComponent<platform::AudioSource>();
 
-  const int year = platform::civilFromTicks(now()).year;
-  if (Copyright) {
-    Copyright->text = "Copyright \u00a9 " + std::to_string(Config.copyrightFirstYear) + "-" +
-                      std::to_string(year) + " " + Config.publisherName + "\n" + Config.webAddress;
-  }
+  if (Copyright) Copyright->text = copyrightNotice(Config, platform::civilFromTicks(now()).year);
   if (VersionText) VersionText->text = "Version " + Config.version;
 
   if (Screen) Screen->alpha = 0.0f;

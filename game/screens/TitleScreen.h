@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "game/AdViewer.h"
@@ -28,6 +29,9 @@ class TitleScreen : public platform::Component {
   static constexpr std::int32_t kFirstPlayReward = 25'000;
   static constexpr std::int32_t kNotificationsReward = 10'000;
   static constexpr float kFadeSeconds = 1.0f;
+
+  // "Copyright © 2026-2031 Publisher\nwww.example": the publisher notice in the given year.
+  static std::string copyrightNotice(const Settings& settings, int year);
 
   platform::CanvasGroup* Screen = nullptr;
   platform::GameObject* Title = nullptr;

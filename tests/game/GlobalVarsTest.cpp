@@ -66,7 +66,7 @@ TEST_F(GlobalVarsTest, SaveThenLoadChangesNothingAndFlushes) {
   GlobalVars::AskNotifications = 0;
   GlobalVars::NextDailyBonusTimeStamp = future;
   const Ticks ad = GlobalVars::NextAdTimeStamp;
-  ASSERT_TRUE(GlobalVars::Save());
+  ASSERT_TRUE(GlobalVars::SaveSwitches());
   EXPECT_FALSE(prefs().hasUnflushedChanges());
   EXPECT_EQ(prefs().getString("NextBonus"), std::to_string(future));
 
@@ -81,6 +81,28 @@ TEST_F(GlobalVarsTest, SaveThenLoadChangesNothingAndFlushes) {
   EXPECT_EQ(GlobalVars::NextAdTimeStamp, ad);  // a new run's own, never stored
   for (const auto& [key, value] : prefs().entries()) EXPECT_NE(key, "NextAdTimeStamp");
   EXPECT_EQ(prefs().entries().size(), 5u);
+}
+
+// The options window's switches hold for the run when not saved: no other screen's save stores
+// them and no screen's load undoes them.
+TEST_F(GlobalVarsTest, OnlySaveSwitchesStoresTheSwitchesAndLoadKeepsUnsavedOnes) {
+  prefs().setInt("Music", 1);
+  prefs().setInt("Sound", 1);
+  GlobalVars::Load();
+  GlobalVars::Music = 0;
+  GlobalVars::MusicVolume = 0.0f;
+  ASSERT_TRUE(GlobalVars::Save());
+  EXPECT_EQ(prefs().getInt("Music", -1), 1);
+  GlobalVars::Load();  // the next screen starts
+  EXPECT_EQ(GlobalVars::Music, 0);
+  EXPECT_EQ(GlobalVars::MusicVolume, 0.0f);
+  EXPECT_EQ(GlobalVars::Sound, 1);
+
+  ASSERT_TRUE(GlobalVars::SaveSwitches());
+  EXPECT_EQ(prefs().getInt("Music", -1), 0);
+  prefs().setInt("Music", 1);  // stored since, say by an older run
+  GlobalVars::Load();
+  EXPECT_EQ(GlobalVars::Music, 1) << "a saved switch follows the store again";
 }
 
 TEST_F(GlobalVarsTest, UnusableNextBonusTextMakesTheBonusDueNow) {

@@ -15,6 +15,8 @@
 #include "engine/Slot.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
+#include "platform/KeyBindings.h"
+#include "platform/ModalBlocker.h"
 #include "platform/TextLabel.h"
 #include "platform/Toggle.h"
 #include "platform/services/TempDir.h"
@@ -32,11 +34,13 @@ class ScriptRunnerTest : public AppFixture {
     playButton->handler = "BUTTON_CLICK_Play";
     playButton->onClick = [this] { ++plays; };
     platform::GameObject& shoot = scene->createObject("Shoot");
+    shoot.transform().localPosition = {3, 0, 0};  // each control at its own place, as on a screen
     auto& b = shoot.addComponent<platform::Button>();
     b.handler = "CLICK_Shoot";
     b.argument = 2;
     b.onClick = [this] { ++shots; };
     platform::GameObject& t = scene->createObject("MusicToggle");
+    t.transform().localPosition = {-3, 0, 0};
     musicToggle = &t.addComponent<platform::Toggle>();
     musicToggle->handler = "SELECT_Music";
     musicToggle->onValueChanged = [this](bool on) { toggled.push_back(on); };
@@ -95,6 +99,49 @@ TEST_F(ScriptRunnerTest, ClockMovesTheVirtualClockOnly) {
   wallClock.clock = nullptr;
   EXPECT_EQ(play("wait 0\nclock +1h", wallClock), ScriptRunner::kBadScript);
   EXPECT_EQ(failure, "test.vscript:2: clock: only a headless run's virtual clock can be moved");
+}
+
+// A window's veil over the controls, with its own OK button drawn above it.
+TEST_F(ScriptRunnerTest, TapPressesAtTheButtonsPlaceSoAWindowTakesIt) {
+  platform::GameObject& window = scene->createObject("Window");
+  scene->createObject("Veil", &window).addComponent<platform::ModalBlocker>();
+  platform::GameObject& ok = scene->createObject("OK", &window);
+  ok.transform().localPosition = {0, -2, 0};
+  auto& okButton = ok.addComponent<platform::Button>();
+  okButton.handler = "CLICK_OK";
+  int oks = 0;
+  okButton.onClick = [&] { ++oks; };
+
+  EXPECT_EQ(play("tap BUTTON_CLICK_Play"), ScriptRunner::kCheckFailed);
+  EXPECT_EQ(failure, "test.vscript:1: tap: no button answered: the button bound to BUTTON_CLICK_Play is covered by a window");
+  EXPECT_EQ(play("toggle SELECT_Music on"), ScriptRunner::kCheckFailed);
+  EXPECT_EQ(failure, "test.vscript:1: toggle: no toggle answered: the toggle bound to SELECT_Music is covered by a window");
+  EXPECT_EQ(play("tap CLICK_OK"), 0) << failure;
+  EXPECT_EQ(oks, 1);
+
+  window.setActive(false);
+  // A button that lies under another button answers no more than one under a window.
+  ok.setParent(nullptr);
+  ok.transform().localPosition = {0, 0, 0};
+  EXPECT_EQ(play("tap BUTTON_CLICK_Play"), ScriptRunner::kCheckFailed);
+  EXPECT_EQ(failure, "test.vscript:1: tap: no button answered: the button bound to BUTTON_CLICK_Play is covered by CLICK_OK");
+  EXPECT_EQ(plays, 0);
+  EXPECT_TRUE(toggled.empty());
+}
+
+TEST_F(ScriptRunnerTest, KeyPressesThroughTheGamesBindings) {
+  platform::KeyBindings keys;
+  keys.table = {{"Return", {"BUTTON_CLICK_Play"}}};
+  ScriptRunner::Controls c = controls();
+  c.keys = &keys;
+  EXPECT_EQ(play("key Return\nkey return", c), 0) << failure;
+  EXPECT_EQ(plays, 2);
+  EXPECT_EQ(play("key Space", c), ScriptRunner::kCheckFailed);
+  EXPECT_EQ(failure, "test.vscript:1: key: no button answered Space");
+  EXPECT_EQ(play("key Escape\nwait 1", c), ScriptRunner::kCheckFailed);
+  EXPECT_EQ(failure, "test.vscript:1: key: Escape closed the program before the script's end");
+  EXPECT_EQ(play("wait 1\nkey Escape", c), 0) << "closing the program at the end is the end of the run";
+  EXPECT_EQ(play("key Return"), ScriptRunner::kBadScript);
 }
 
 struct FailingLine {

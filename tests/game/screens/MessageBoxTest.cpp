@@ -36,7 +36,7 @@ TEST_F(MessageBoxTest, ShowsItsTextsUnderTheHolderAtItsOrigin) {
   EXPECT_EQ(box.gameObject().parent(), holder);
   EXPECT_EQ(box.transform().localPosition, glm::vec3(0.0f));
   EXPECT_EQ(box.Title->text, "First Play");
-  EXPECT_EQ(box.Message->text, "Watch a short ad and get and extra 25,000 to start with!");
+  EXPECT_EQ(box.Message->text, "Watch a short ad and get an extra 25,000 to start with!");
   EXPECT_EQ(box.OKButton->findChild("OKButtonLabel")->getComponent<platform::TextLabel>()->text, "Collect");
   EXPECT_EQ(box.CancelButton->findChild("CancelButtonLabel")->getComponent<platform::TextLabel>()->text, "Skip");
   EXPECT_TRUE(box.OKButton->activeInHierarchy());

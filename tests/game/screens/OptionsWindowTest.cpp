@@ -43,14 +43,19 @@ TEST_F(OptionsWindowTest, SwitchesShowTheSettingsAndIgnoreTapsWhileFadingIn) {
   EXPECT_TRUE(w.SettingUp);
   EXPECT_GT(w.gameObject().getComponent<platform::CanvasGroup>()->alpha, 0.0f);
 
+  EXPECT_FALSE(w.Music->tap()) << "the switches take no taps while the window fades in";
   w.Music->setIsOn(true);
   w.SoundEffects->setIsOn(false);
   EXPECT_EQ(GlobalVars::Music, 0);
   EXPECT_EQ(GlobalVars::Sound, 1);
+  EXPECT_FALSE(w.Music->isOn()) << "the switch shows the setting in effect";
+  EXPECT_TRUE(w.SoundEffects->isOn());
   EXPECT_EQ(clicks(), 0);
   runFor(0.6);
   EXPECT_FALSE(w.SettingUp);
   EXPECT_EQ(w.gameObject().getComponent<platform::CanvasGroup>()->alpha, 1.0f);
+  EXPECT_TRUE(w.Music->tap());
+  EXPECT_EQ(GlobalVars::Music, 1);
 }
 
 TEST_F(OptionsWindowTest, SwitchesTakeEffectAtOnceButAreStoredOnlyBySave) {
@@ -108,6 +113,7 @@ TEST_F(OptionsWindowTest, ControlsAreIgnoredWhileFadingOut) {
   EXPECT_EQ(prefs().flushCount(), afterSave);
   EXPECT_TRUE(links().links().empty());
   EXPECT_EQ(GlobalVars::Music, 1);
+  EXPECT_TRUE(w.Music->isOn());
 }
 
 TEST_F(OptionsWindowTest, FadesDoNotCutShortTheTitleFadesUnderTheSameKeys) {

@@ -47,12 +47,27 @@ class TitleScreenTest : public AppFixture {
   velmora::Settings settings;
 };
 
+TEST_F(TitleScreenTest, TheNoticeShowsOneYearUntilTheFirstHasPassed) {
+  struct Case {
+    const char* name;
+    int year;
+    const char* years;
+  };
+  settings.copyrightFirstYear = 2026;
+  for (const Case& c : {Case{"the first year", 2026, "2026"}, Case{"a later year", 2031, "2026-2031"},
+                        Case{"a clock set before it", 2019, "2026"}}) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(TitleScreen::copyrightNotice(settings, c.year),
+              std::string("Copyright \u00a9 ") + c.years + " " + settings.publisherName + "\n" + settings.webAddress);
+  }
+}
+
 TEST_F(TitleScreenTest, FreshInstallShowsAndStoresTheStartingTickets) {
   TitleScreen& title = open();
   EXPECT_EQ(title.Tickets->text, "5,000");
   EXPECT_EQ(flushed("Tamberlyn_credits"), platform::PreferenceValue(5000));
   EXPECT_EQ(title.VersionText->text, "Version " + settings.version);
-  EXPECT_EQ(title.Copyright->text, "Copyright \u00a9 2026-2026 " + settings.publisherName + "\n" + settings.webAddress);
+  EXPECT_EQ(title.Copyright->text, "Copyright \u00a9 2026 " + settings.publisherName + "\n" + settings.webAddress);
   EXPECT_EQ(title.NextBonusText->text, "Next Bonus In:\n20: 00: 00");
   runFor(0.5);
   EXPECT_EQ(title.NextBonusText->text, "Next Bonus In:\n19: 59: 59");

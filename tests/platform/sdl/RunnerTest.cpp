@@ -77,7 +77,7 @@ TEST_F(RunnerTest, AScreenshotStepsTheFramesAndWritesThePictureWithoutAWindow) {
 TEST_F(RunnerTest, FailuresAreReportedAsAnExitStatus) {
   log::Capture capture;
   sdl::WindowOptions options;
-  options.keyBindings = {{"Spcae", {"CLICK_Spin"}}};
+  options.keys.table = {{"Spcae", {"CLICK_Spin"}}};
   EXPECT_EQ(sdl::runWindowed(stage, options), 1);
   EXPECT_TRUE(capture.contains("'Spcae'"));
   EXPECT_EQ(stage.frameCount(), 0u);
@@ -95,7 +95,7 @@ TEST_F(RunnerTest, TheWindowDeliversClicksAndBoundKeysToButtons) {
   options.width = 320;  // 20 pixels a unit: the button spans x 40 .. 120, y 70 .. 110
   options.height = 180;
   options.fixedDt = 0.25f;
-  options.keyBindings = {{"Space", {"CLICK_Spin"}}};
+  options.keys.table = {{"Space", {"CLICK_Spin"}}};
   int frame = 0;
   const int status = sdl::runWindowed(stage, options, [&] {
     ++frame;
@@ -119,18 +119,18 @@ TEST_F(RunnerTest, TheWindowDeliversClicksAndBoundKeysToButtons) {
 TEST_F(RunnerTest, EscapeQuitsUnlessABindingTakesIt) {
   struct Case {
     bool bindEscape;
-    bool quitOnUnhandledEscape;
+    bool escapeQuits;
     bool quits;
   };
   for (const Case c : {Case{false, true, true}, Case{true, true, false}, Case{false, false, false}}) {
-    SCOPED_TRACE(std::to_string(c.bindEscape) + std::to_string(c.quitOnUnhandledEscape));
+    SCOPED_TRACE(std::to_string(c.bindEscape) + std::to_string(c.escapeQuits));
     freshScene();
     clicks = 0;
     spinButton();
     sdl::WindowOptions options;
     options.fixedDt = 0.25f;
-    options.quitOnUnhandledEscape = c.quitOnUnhandledEscape;
-    if (c.bindEscape) options.keyBindings = {{"Escape", {"CLICK_Spin"}}};
+    options.keys.escapeQuits = [&c](std::string_view) { return c.escapeQuits; };
+    if (c.bindEscape) options.keys.table = {{"Escape", {"CLICK_Spin"}}};
     int frames = 0;
     ASSERT_EQ(sdl::runWindowed(stage, options, [&] {
       if (++frames == 2) push(SDL_KEYDOWN, 0, 0, SDLK_ESCAPE);

@@ -3,7 +3,7 @@
 #include "platform/Button.h"
 #include "platform/Toggle.h"
 
-namespace platform::sdl {
+namespace platform {
 
 struct PointerTarget {
   Button* button = nullptr;
@@ -18,4 +18,4 @@ struct PointerTarget {
   friend bool operator==(const PointerTarget&, const PointerTarget&) = default;
 };
 
-}  // namespace platform::sdl
+}  // namespace platform

@@ -1,17 +1,17 @@
-#include "platform/sdl/PointerInput.h"
+#include "platform/PointerInput.h"
 
 #include <algorithm>
 
-#include "platform/sdl/HitTest.h"
+#include "platform/HitTest.h"
 
-namespace platform::sdl {
+namespace platform {
 
-void PointerInput::press(PointerId pointer, glm::vec2 world, const DrawList& list) {
+void PointerInput::press(PointerId pointer, glm::vec2 world, const PointerTargets& list) {
   std::erase_if(presses_, [&](const auto& p) { return p.first == pointer; });
   if (const PointerTarget target = hitTest(list, world)) presses_.emplace_back(pointer, target);
 }
 
-bool PointerInput::release(PointerId pointer, glm::vec2 world, const DrawList& list) {
+bool PointerInput::release(PointerId pointer, glm::vec2 world, const PointerTargets& list) {
   const auto it = std::find_if(presses_.begin(), presses_.end(),
                                [&](const auto& p) { return p.first == pointer; });
   if (it == presses_.end()) return false;
@@ -22,7 +22,7 @@ bool PointerInput::release(PointerId pointer, glm::vec2 world, const DrawList& l
   return under.button ? under.button->click() : under.toggle->tap();
 }
 
-void PointerInput::sync(const DrawList& list) {
+void PointerInput::sync(const PointerTargets& list) {
   const auto& targets = list.targets();
   std::erase_if(presses_, [&](const auto& p) {
     return std::find(targets.begin(), targets.end(), p.second) == targets.end();
@@ -36,4 +36,13 @@ bool PointerInput::holds(const PointerTarget& target) const {
   return std::any_of(presses_.begin(), presses_.end(), [&](const auto& p) { return p.second == target; });
 }
 
-}  // namespace platform::sdl
+bool tapAtPlaceOf(const PointerTarget& target, const PointerTargets& list) {
+  if (!target) return false;
+  const glm::vec2 at = centreOf(target);
+  if (!(hitTest(list, at) == target)) return false;
+  PointerInput finger;
+  finger.press(0, at, list);
+  return finger.release(0, at, list);
+}
+
+}  // namespace platform

@@ -4,17 +4,17 @@
 #include <vector>
 
 #include "platform/Button.h"
+#include "platform/CanvasGroup.h"
 #include "platform/Image.h"
 #include "platform/Stage.h"
 #include "platform/Toggle.h"
-#include "platform/sdl/DrawList.h"
-#include "platform/sdl/HitTest.h"
-#include "platform/sdl/KeyBindings.h"
-#include "platform/sdl/PointerInput.h"
+#include "platform/HitTest.h"
+#include "platform/KeyBindings.h"
+#include "platform/ModalBlocker.h"
+#include "platform/PointerInput.h"
+#include "platform/PointerTargets.h"
 
 using namespace platform;
-using platform::sdl::DrawList;
-using platform::sdl::PointerInput;
 
 namespace {
 
@@ -36,9 +36,9 @@ class HitTestTest : public ::testing::Test {
     return b;
   }
   const Component* hit(glm::vec2 world) {
-    DrawList list;
+    PointerTargets list;
     list.build(scene);
-    return sdl::hitTest(list, world).component();
+    return hitTest(list, world).component();
   }
 };
 
@@ -76,8 +76,8 @@ TEST_F(HitTestTest, AreasFollowPositionScaleAndRotation) {
     o.transform().localPosition = {3, 1, 0};
     o.transform().localScale = c.scale;
     o.transform().localEulerAngles = c.euler;
-    for (glm::vec2 p : c.inside) EXPECT_TRUE(sdl::areaContains(o.transform(), {2, 1}, p)) << p.x << "," << p.y;
-    for (glm::vec2 p : c.outside) EXPECT_FALSE(sdl::areaContains(o.transform(), {2, 1}, p)) << p.x << "," << p.y;
+    for (glm::vec2 p : c.inside) EXPECT_TRUE(areaContains(o.transform(), {2, 1}, p)) << p.x << "," << p.y;
+    for (glm::vec2 p : c.outside) EXPECT_FALSE(areaContains(o.transform(), {2, 1}, p)) << p.x << "," << p.y;
   }
 }
 
@@ -95,7 +95,7 @@ TEST_F(HitTestTest, ReleasingOverThePressedTargetClicksIt) {
   button("Spin", {0, 0});
   button("Bet", {4, 0});
   PointerInput input;
-  DrawList list;
+  PointerTargets list;
   list.build(scene);
   auto tap = [&](glm::vec2 down, glm::vec2 up) {
     input.press(1, down, list);
@@ -113,7 +113,7 @@ TEST_F(HitTestTest, APressShowsThePressedLookUntilReleased) {
   Button& spin = button("Spin");
   Button& bet = button("Bet", {4, 0});
   PointerInput input;
-  DrawList list;
+  PointerTargets list;
   list.build(scene);
   input.press(1, {0, 0}, list);
   input.press(2, {4, 0}, list);  // a second finger
@@ -137,7 +137,7 @@ TEST_F(HitTestTest, TogglesFlipOnRelease) {
   std::vector<bool> changes;
   toggle.onValueChanged = [&](bool on) { changes.push_back(on); };
   PointerInput input;
-  DrawList list;
+  PointerTargets list;
   list.build(scene);
   input.press(1, {0.2f, 0.2f}, list);
   EXPECT_TRUE(changes.empty()) << "nothing happens on the press itself";
@@ -149,7 +149,7 @@ TEST_F(HitTestTest, ATargetHiddenOrDestroyedWhilePressedIsNotClicked) {
   Button& hidden = button("Hidden", {4, 0});
   Button& gone = button("Gone");
   PointerInput input;
-  DrawList list;
+  PointerTargets list;
   list.build(scene);
   input.press(1, {4, 0}, list);
   input.press(2, {0, 0}, list);
@@ -180,29 +180,122 @@ TEST_F(HitTestTest, KeyBindingsFireTheFirstHandlerThatFinds) {
   auto& toggle = t.addComponent<Toggle>();
   toggle.handler = "SELECT_Sound";
 
-  std::string error;
-  const auto keys = sdl::KeyBindings::parse({{"Space", {"CLICK_Missing", "CLICK_Spin"}},
-                                             {"2", {"CLICK_Shoot 2"}},
-                                             {"S", {"SELECT_Sound"}},
-                                             {"Return", {"CLICK_Spin"}}},
-                                            error);
-  ASSERT_TRUE(keys) << error;
-  DrawList list;
-  list.build(scene);
-  EXPECT_TRUE(keys->fire(SDLK_SPACE, list)) << "falls through to the second binding";
-  EXPECT_TRUE(keys->fire(SDLK_2, list));
-  EXPECT_TRUE(keys->fire(SDLK_s, list));
+  KeyBindings keys;
+  keys.table = {{"Space", {"CLICK_Missing", "CLICK_Spin"}},
+                {"2", {"CLICK_Shoot 2"}},
+                {"S", {"SELECT_Sound"}},
+                {"Return", {"CLICK_Spin"}}};
+  using Outcome = KeyBindings::Outcome;
+  EXPECT_EQ(keys.press("Space", scene), Outcome::Fired) << "falls through to the second binding";
+  EXPECT_EQ(keys.press("space", scene), Outcome::Fired) << "names compare without regard to case";
+  EXPECT_EQ(keys.press("2", scene), Outcome::Fired);
+  EXPECT_EQ(keys.press("S", scene), Outcome::Fired);
   EXPECT_TRUE(toggle.isOn());
-  EXPECT_FALSE(keys->fire(SDLK_ESCAPE, list)) << "an unbound key";
+  EXPECT_EQ(keys.press("Tab", scene), Outcome::Nothing) << "an unbound key";
   scene.find("Spin")->getComponent<Button>()->interactable = false;
-  EXPECT_FALSE(keys->fire(SDLK_RETURN, list)) << "a non-interactable button does not fire";
-  EXPECT_EQ(clicks, (std::vector<std::string>{"Spin", "Shoot 2"}));
+  EXPECT_EQ(keys.press("Return", scene), Outcome::Nothing) << "a non-interactable button does not fire";
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Spin", "Spin", "Shoot 2"}));
 }
 
-TEST_F(HitTestTest, UnknownKeyNamesAreRefusedByName) {
-  std::string error;
-  EXPECT_FALSE(sdl::KeyBindings::parse({{"Space", {"CLICK_Spin"}}, {"Spcae", {"CLICK_Spin"}}}, error));
-  EXPECT_NE(error.find("'Spcae'"), std::string::npos) << error;
+// A window over the screen: a small dim veil (its size does not matter) and one button of its own.
+struct ModalWindow {
+  GameObject* root;
+  ModalBlocker* blocker;
+  Button* ok;
+};
+
+class ModalTest : public HitTestTest {
+ protected:
+  ModalWindow window(GameObject* parent = nullptr) {
+    GameObject& root = scene.createObject("Window", parent);
+    GameObject& veil = scene.createObject("Veil", &root);
+    veil.addComponent<Image>().sortingLayer = "Windows";
+    auto& blocker = veil.addComponent<ModalBlocker>();
+    Button& ok = button("OK", {0, -3}, "Windows", &root);
+    return {&root, &blocker, &ok};
+  }
+  KeyBindings keys() const {
+    KeyBindings k;
+    k.table = {{"Space", {"CLICK_Spin"}}, {"Return", {"CLICK_OK"}}, {"Escape", {"CLICK_Quit"}}};
+    return k;
+  }
+};
+
+TEST_F(ModalTest, AnOpenWindowTakesEveryPressOnWhatItCovers) {
+  Button& spin = button("Spin", {5, 2});
+  Button& overlay = button("Overlay", {-5, 2}, "Overlay");  // drawn above the window
+  const ModalWindow w = window();
+  EXPECT_EQ(hit({5, 2}), nullptr) << "outside the veil's own small area, and still covered";
+  EXPECT_EQ(hit({0, -3}), w.ok) << "the window's own controls answer";
+  EXPECT_EQ(hit({-5, 2}), &overlay) << "what is drawn above the window answers";
+  using Outcome = KeyBindings::Outcome;
+  EXPECT_EQ(keys().press("Space", scene), Outcome::Nothing) << "keys do not reach covered buttons either";
+  EXPECT_EQ(keys().press("Escape", scene), Outcome::Nothing) << "nor does Escape close the program";
+  EXPECT_EQ(keys().press("Return", scene), Outcome::Fired);
+
+  w.blocker->setEnabled(false);  // the window is closing
+  EXPECT_EQ(hit({5, 2}), &spin);
+  w.blocker->setEnabled(true);
+  w.root->setActive(false);
+  EXPECT_EQ(hit({5, 2}), &spin);
+  EXPECT_EQ(keys().press("Space", scene), Outcome::Fired);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"OK", "Spin"}));
+}
+
+// A scripted finger answers only where the target is what the hit test finds at its place, and
+// then never presses what covers it instead.
+TEST_F(ModalTest, ATapAtATargetsPlaceAnswersOnlyWhenNothingCoversIt) {
+  Button& spin = button("Spin", {5, 2});
+  Button& cover = button("Cover", {5.5f, 2});
+  PointerTargets list;
+  list.build(scene);
+  EXPECT_FALSE(tapAtPlaceOf({&spin, nullptr}, list));
+  cover.gameObject().setActive(false);
+  list.build(scene);
+  EXPECT_TRUE(tapAtPlaceOf({&spin, nullptr}, list));
+  const ModalWindow w = window();
+  list.build(scene);
+  EXPECT_FALSE(tapAtPlaceOf({&spin, nullptr}, list));
+  EXPECT_TRUE(tapAtPlaceOf({w.ok, nullptr}, list));
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Spin", "OK"}));
+}
+
+TEST_F(ModalTest, APressHeldWhenAWindowOpensIsLetGo) {
+  button("Spin", {5, 2});
+  PointerInput input;
+  PointerTargets list;
+  list.build(scene);
+  input.press(1, {5, 2}, list);
+  window();
+  list.build(scene);
+  input.sync(list);
+  EXPECT_FALSE(input.release(1, {5, 2}, list));
+  EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(ModalTest, EscapeThatFiresNothingClosesTheProgramWhereTheBindingsSaySo) {
+  struct Case {
+    const char* name;
+    bool quitButton, escapeQuitsHere, windowOpen;
+    KeyBindings::Outcome outcome;
+  };
+  using Outcome = KeyBindings::Outcome;
+  const std::vector<Case> cases{
+      {"bound button answers", true, true, false, Outcome::Fired},
+      {"nothing bound answers", false, true, false, Outcome::Quit},
+      {"a scene where escape backs out", false, false, false, Outcome::Nothing},
+      {"a window is open", false, true, true, Outcome::Nothing},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject& holder = scene.createObject(c.name);
+    if (c.quitButton) button("Quit", {0, 0}, "UI", &holder);
+    if (c.windowOpen) window(&holder);
+    KeyBindings k = keys();
+    k.escapeQuits = [&](std::string_view name) { return name == "Buttons" && c.escapeQuitsHere; };
+    EXPECT_EQ(k.press("Escape", scene), c.outcome);
+    scene.destroy(holder);
+  }
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-#include "platform/sdl/HitTest.h"
+#include "platform/HitTest.h"
 
 #include <cmath>
 
-namespace platform::sdl {
+namespace platform {
 
 bool areaContains(const Transform& transform, glm::vec2 size, glm::vec2 world) {
   const glm::mat4 m = transform.localToWorld();
@@ -15,7 +15,7 @@ bool areaContains(const Transform& transform, glm::vec2 size, glm::vec2 world) {
   return std::abs(u) <= std::abs(size.x) * 0.5f && std::abs(v) <= std::abs(size.y) * 0.5f;
 }
 
-PointerTarget hitTest(const DrawList& list, glm::vec2 world) {
+PointerTarget hitTest(const PointerTargets& list, glm::vec2 world) {
   const auto& targets = list.targets();
   for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
     if (!it->interactable()) continue;
@@ -24,4 +24,8 @@ PointerTarget hitTest(const DrawList& list, glm::vec2 world) {
   return {};
 }
 
-}  // namespace platform::sdl
+glm::vec2 centreOf(const PointerTarget& target) {
+  return glm::vec2(target.component()->transform().localToWorld()[3]);
+}
+
+}  // namespace platform

@@ -5,7 +5,7 @@
 // press independently.
 //
 // Held targets are only ever compared with the targets of a fresh list, never followed. The
-// window syncs the presses with the list it draws every frame, so a target that was hidden or
+// window syncs the presses with a fresh list every frame, so a target that was hidden or
 // destroyed while pressed lets its press go before anything new can take its place.
 #include <cstdint>
 #include <utility>
@@ -13,22 +13,22 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/sdl/DrawList.h"
+#include "platform/PointerTargets.h"
 
-namespace platform::sdl {
+namespace platform {
 
 class PointerInput {
  public:
   using PointerId = std::int64_t;
 
-  void press(PointerId pointer, glm::vec2 world, const DrawList& list);
+  void press(PointerId pointer, glm::vec2 world, const PointerTargets& list);
   // Returns whether a button clicked or a toggle flipped.
-  bool release(PointerId pointer, glm::vec2 world, const DrawList& list);
+  bool release(PointerId pointer, glm::vec2 world, const PointerTargets& list);
   // Lets every press go without a click (a new scene, a lost window focus).
   void cancelAll() { presses_.clear(); }
   // Lets go of presses whose target is not in the list any more, and sets Button::pressed on
   // every button of the list from the presses held.
-  void sync(const DrawList& list);
+  void sync(const PointerTargets& list);
 
  private:
   bool holds(const PointerTarget& target) const;
@@ -36,4 +36,9 @@ class PointerInput {
   std::vector<std::pair<PointerId, PointerTarget>> presses_;
 };
 
-}  // namespace platform::sdl
+// A finger's tap at the middle of the target, as a scripted or simulated player presses: it
+// answers only when the target is what the hit test finds there (not under a window or another
+// control). Returns whether the button clicked or the toggle flipped.
+bool tapAtPlaceOf(const PointerTarget& target, const PointerTargets& list);
+
+}  // namespace platform
