@@ -195,11 +195,14 @@ SimulateResult simulateHere(const SimulateOptions& options, std::ostream& out, s
   settings.linesPlayed = options.lines.value_or(static_cast<int>(config.lines.size()));
   settings.seed = options.seed ? *options.seed : std::random_device{}();
   // Across ranks, --threads counts the workers of each rank (one by default: a rank a core).
-  const int ranks = session ? session->ranks() : 1;
   const int defaultThreads = session ? 1 : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   settings.threads = reference ? 1 : (options.threads > 0 ? options.threads : defaultThreads);
+  int ranks = 1;
 #ifdef VELMORA_MPI
-  if (session) settings.seed = session->agree(settings.seed);
+  if (session) {
+    ranks = session->ranks();
+    settings.seed = session->agree(settings.seed);
+  }
 #endif
   const auto problems = reference ? slots::SimulationLimits::check(config, settings)
                                   : slots::FastSimulator::check(config, settings);

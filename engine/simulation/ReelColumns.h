@@ -74,7 +74,7 @@ class ReelColumns {
     int c;
     do {
       c = draw(d);
-    } while (!t_.free[c] && (t_.rejected[c] | (reel[c] >= t_.perReelLimit[c]) | (onGrid_[c] >= t_.totalLimit[c])));
+    } while (!t_.acceptedAtOnce[c] && (t_.rejected[c] | (reel[c] >= t_.perReelLimit[c]) | (onGrid_[c] >= t_.totalLimit[c])));
     return c;
   }
 

@@ -128,10 +128,10 @@ void SimulationTables::compileLimits(const SlotConfig& c) {
     }
     if (game && i.linked && i.linkPosition != LinkPosition::Top) forcedAbove[s] = i.link;
   }
-  free.assign(symbols + 1, 0);
+  acceptedAtOnce.assign(symbols + 1, 0);
   columnsMatter = false;
   for (int s = 0; s < symbols; ++s) {
-    free[s] = !rejected[s] && perReelLimit[s] == unlimited && totalLimit[s] == unlimited;
+    acceptedAtOnce[s] = !rejected[s] && perReelLimit[s] == unlimited && totalLimit[s] == unlimited;
     const bool perReelBinds = perReelLimit[s] < height;
     const bool totalBinds = totalLimit[s] != unlimited &&
                             static_cast<long long>(totalLimit[s]) < static_cast<long long>(reels) * std::min(perReelLimit[s], height);

@@ -70,7 +70,7 @@ class SimulationTables {
   std::vector<int> totalLimit;
   std::vector<int> forcedAbove;  // game rules: the part a lower linked part forces above it, or -1
   // Per symbol: accepted at once when drawn (active, not an upper linked part, no limit).
-  std::vector<std::uint8_t> free;
+  std::vector<std::uint8_t> acceptedAtOnce;
 
   // Game rules: whether a reel's kept column can change what it shows next (a limit that can
   // bind, a linked symbol). Where it cannot, every cell is an independent draw, and a spin

@@ -94,7 +94,7 @@ void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::in
   const std::uint64_t* match = Kept ? columns->match() : freshMatch.data();
   std::vector<std::uint64_t> scatter(t.scatterWords);
   const std::uint64_t* payingRun = t.payingRun.data();
-  const std::uint8_t* free = t.free.data();
+  const std::uint8_t* acceptedAtOnce = t.acceptedAtOnce.data();
 
   for (std::int64_t spin = 0; spin < spins; ++spin) {
     if constexpr (Kept) {
@@ -107,7 +107,7 @@ void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::in
         const ReelDraw& d = t.draws[r];
         for (const int row : t.freshRows) {
           int c = draw(d);
-          while (!free[c] && (t.rejected[c] | (onReel[c] >= t.perReelLimit[c]) | (onGrid[c] >= t.totalLimit[c]))) {
+          while (!acceptedAtOnce[c] && (t.rejected[c] | (onReel[c] >= t.perReelLimit[c]) | (onGrid[c] >= t.totalLimit[c]))) {
             c = draw(d);
           }
           ++onReel[c];
