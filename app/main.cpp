@@ -1,5 +1,7 @@
 // velmora: the game in a window, or headless on the virtual clock for scripted runs, the demo
 // and screenshots.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -36,6 +38,7 @@
 #include "platform/services/Log.h"
 #include "platform/services/MemoryPreferenceStore.h"
 #include "platform/services/ProcessLinkOpener.h"
+#include "platform/services/ProgressBar.h"
 #include "platform/services/Random.h"
 #include "platform/services/RecordingAudio.h"
 #include "platform/services/RecordingLinkOpener.h"
@@ -274,9 +277,14 @@ int run(const Options& o) {
 
   // Before each frame: the demo or the script acts; false ends the run.
   int framesLeft = o.frames.value_or(o.screenshot.empty() ? -1 : 1);
+  // A long autoplay shows how far it has got on a terminal; its figures go to standard output.
+  platform::ProgressBar bar(std::cerr, d.autoplay && platform::ProgressBar::wanted(STDERR_FILENO, false), "paid spins");
   const std::function<bool()> beforeFrame = [&]() -> bool {
     if (d.demo) return d.demo->beforeFrame();
-    if (d.autoplay) return d.autoplay->beforeFrame();
+    if (d.autoplay) {
+      bar.update(d.autoplay->paidSpins(), d.autoplay->spinsWanted());
+      return d.autoplay->beforeFrame();
+    }
     if (d.runner) return d.runner->beforeFrame();
     return framesLeft < 0 || framesLeft-- > 0;
   };
@@ -287,6 +295,10 @@ int run(const Options& o) {
     if (!o.screenshot.empty()) status = screenshot(stage, o.screenshot);
   } else {
     status = playInWindow(stage, o, d, framesLeft, beforeFrame, keys);
+  }
+  if (d.autoplay) {
+    bar.update(d.autoplay->paidSpins(), d.autoplay->spinsWanted());
+    bar.finish();
   }
   return exitStatus(d, o, status);
 }
