@@ -4,10 +4,8 @@
 #include <string>
 
 #include "app/Art.h"
-#include "game/BackgroundSound.h"
-#include "game/SunportGUI.h"
-#include "app/run/StateDump.h"
 #include "app/UiBuilder.h"
+#include "app/run/StateDump.h"
 #include "app/scenes/AdBonusPanel.h"
 #include "app/scenes/AdViewerObject.h"
 #include "app/scenes/BigWinWindowLayout.h"
@@ -20,11 +18,13 @@
 #include "app/scenes/GameMachine.h"
 #include "app/scenes/HelpWindowLayout.h"
 #include "app/scenes/MiniGameLayout.h"
-#include "game/SceneNames.h"
 #include "engine/MachineBuilder.h"
 #include "engine/Slot.h"
 #include "engine/SlotCredits.h"
+#include "game/BackgroundSound.h"
 #include "game/GameController.h"
+#include "game/SceneNames.h"
+#include "game/SunportGUI.h"
 #include "platform/AudioSource.h"
 #include "platform/Stage.h"
 

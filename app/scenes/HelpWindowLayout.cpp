@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "game/screens/HelpWindow.h"
 #include "app/UiBuilder.h"
 #include "app/scenes/GameArt.h"
+#include "game/screens/HelpWindow.h"
 #include "platform/AudioSource.h"
 #include "platform/Prefab.h"
 #include "platform/Scene.h"

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "support/HudStage.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
+#include "support/HudStage.h"
 
 namespace velmora {
 namespace {

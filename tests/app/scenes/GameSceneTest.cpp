@@ -6,7 +6,6 @@
 
 #include <unistd.h>
 
-#include "support/GameScreen.h"
 #include "app/run/SceneQuery.h"
 #include "app/run/StateDump.h"
 #include "app/scenes/GameMachine.h"
@@ -15,6 +14,7 @@
 #include "game/bonus/AdBonusGame.h"
 #include "platform/Animator.h"
 #include "platform/SpriteRenderer.h"
+#include "support/GameScreen.h"
 
 namespace velmora {
 namespace {
