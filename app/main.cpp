@@ -25,6 +25,7 @@
 #include "app/run/Script.h"
 #include "app/run/ScriptRunner.h"
 #include "app/scenes/Scenes.h"
+#include "engine/GameRecordBook.h"
 #include "engine/RNGManager.h"
 #include "game/SceneNames.h"
 #include "game/Settings.h"
@@ -60,6 +61,7 @@ struct Options {
   std::optional<std::int64_t> autoplay;  // paid spins
   std::optional<int> bet;
   bool quick = false;
+  bool recall = false;
 };
 
 constexpr int kScreenshotWidth = 1280;
@@ -137,6 +139,26 @@ int screenshot(platform::Stage& stage, const std::string& path) {
   return 1;
 }
 
+// The recorded games of the preference file as a JSON array, newest last. A file that is not
+// there holds no games; the file is read, never changed.
+int printRecall(const Options& o) {
+  const std::filesystem::path path = o.prefs.empty() ? platform::defaultPreferencePath() : std::filesystem::path(o.prefs);
+  nlohmann::json out = nlohmann::json::array();
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) {
+    std::string error;
+    const auto rows = platform::SqlitePreferenceStore::readRows(path, slots::GameRecordBook::kTable, &error);
+    if (!rows) {
+      std::cerr << "velmora: cannot read the preference file " << path << ": " << error << "\n";
+      return 1;
+    }
+    for (const slots::GameRecord& game : slots::GameRecordBook::recordsOf(*rows, slots::GameRecordBook::kKeep))
+      out.push_back(game.toJson());
+  }
+  std::cout << out.dump(2) << "\n";
+  return 0;
+}
+
 // Why these options cannot make a run (printed), as the exit status; nullopt when they can.
 std::optional<int> refusal(const Options& o) {
   if (!o.headless && !o.demo && !o.autoplay && o.screenshot.empty() && !platform::sdl::displayAvailable()) {
@@ -210,6 +232,7 @@ int exitStatus(const Drivers& d, const Options& o, int status) {
 }
 
 int run(const Options& o) {
+  if (o.recall) return printRecall(o);
   if (const std::optional<int> refused = refusal(o)) return *refused;
   if (o.seed) {
     platform::engineRandom().seed(*o.seed);
@@ -287,6 +310,9 @@ int main(int argc, char** argv) {
                "With --autoplay: shorten the reels' motion and the win display (outcomes do not depend on them; "
                "the jackpot meters, which rise by frames, see fewer frames per spin)")
       ->needs(autoplay);
+  auto* recall = cli.add_flag("--recall", o.recall,
+                              "Print the recorded games of the preference file (--prefs) as a JSON array, newest last");
+  recall->excludes(script)->excludes(frames)->excludes(demo)->excludes(autoplay);
   demo->excludes(script)->excludes(frames);
   autoplay->excludes(script)->excludes(frames)->excludes(demo);
   script->excludes(frames);

@@ -60,6 +60,9 @@ class Slot : public platform::Component, public SlotConfig, public SlotEvents {
 
   // Run-time state.
   SlotState state = SlotState::ready;
+  // Scales the time of every reel step and stop and of a win's count into the balance (1: as
+  // configured; below 1: quicker, as turbo play asks). Every reel takes as many steps.
+  float timeScale = 1.0f;
   std::map<int, SlotReel*> reels;  // keyed 0 .. numberOfReels - 1 from the left
   SlotPools pools{*this, *this};
   SlotComponents refs;

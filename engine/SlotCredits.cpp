@@ -57,7 +57,8 @@ void SlotCredits::awardWin(int amount) {
   finishCreditCount();
   lastWin = amount;
   queue = amount;
-  beginCountOff(amount, std::clamp(static_cast<float>(amount) * 0.05f, 2.0f, 3.0f), false);
+  const float scale = slot != nullptr ? slot->timeScale : 1.0f;
+  beginCountOff(amount, std::clamp(static_cast<float>(amount) * 0.05f, 2.0f, 3.0f) * scale, false);
   if (slot != nullptr) SlotEvents::beginCreditWinCountOff(lastWin);
   totalOut = cappedSum(totalOut, amount);
   save();

@@ -6,6 +6,7 @@
 #include "engine/SlotCredits.h"
 #include "game/AdViewer.h"
 #include "game/GameController.h"
+#include "game/GameRecall.h"
 #include "game/GlobalVars.h"
 #include "game/ScopedTween.h"
 #include "game/bonus/AdBonusGame.h"
@@ -130,6 +131,7 @@ void AdOffer::DONE_AdBonus(int Amount) {
     }
     return;
   }
+  if (c_.Recall) c_.Recall->adPrize(Amount);
   if (c_.Credits) {
     c_.Credits->depositCredits(Amount);
     c_.Credits->save();  // stored at once, like every prize of the screen

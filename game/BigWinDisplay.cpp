@@ -62,14 +62,17 @@ void BigWinDisplay::ProcessBigWinWindow() {
   scopedTween(c_.gameObject(), "BWinFadeIn", 0.0f, 1.0f, kTurnSeconds, [this](float v) { setBigWinLook(v); }, [this] {
     if (c_.BigWinWindow) c_.BigWinWindow->transform().localEulerAngles = glm::vec3(0.0f);
     const int total = c_.TotalWin;
+    counting_ = true;
+    amountShown_ = false;
     scopedTween(
         c_.gameObject(), "BFlashWinWait", 0.0f, static_cast<float>(total), kCountSeconds,
-        [this](float v) {
-          if (c_.BigWinAmountText) {
-            c_.BigWinAmountText->text = platform::formatN0(static_cast<std::int64_t>(std::trunc(v)));
-          }
+        [this, total](float v) {
+          // Once a tap has shown the whole amount the count's time runs on and the amount stays.
+          const std::int64_t shown = amountShown_ ? total : static_cast<std::int64_t>(std::trunc(v));
+          if (c_.BigWinAmountText) c_.BigWinAmountText->text = platform::formatN0(shown);
         },
         [this, total] {
+          counting_ = false;
           if (c_.BigWinAmountText) c_.BigWinAmountText->text = platform::formatN0(total);
           scopedTween(c_.gameObject(), "BFlashWinWait2", 0.0f, static_cast<float>(total), kHoldSeconds, nullptr, [this] {
             scopedTween(c_.gameObject(), "BFlashWin", 1.0f, 0.0f, kTurnSeconds, [this](float v) { setBigWinLook(v); }, [this] {
@@ -83,6 +86,12 @@ void BigWinDisplay::ProcessBigWinWindow() {
           });
         });
   });
+}
+
+void BigWinDisplay::showWholeAmount() {
+  if (!counting()) return;
+  amountShown_ = true;
+  if (c_.BigWinAmountText) c_.BigWinAmountText->text = platform::formatN0(c_.TotalWin);
 }
 
 }  // namespace velmora

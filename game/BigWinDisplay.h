@@ -19,6 +19,10 @@ class BigWinDisplay final : public ScreenWindow {
 
   bool isDue() const override { return tier().has_value(); }
   void open(std::function<void()> closed) override;
+  // Whether the window is counting its amount up (and no tap has shown it whole).
+  bool counting() const { return counting_ && !amountShown_; }
+  // A tap: the whole amount shows at once; the window keeps its time.
+  void showWholeAmount();
 
  private:
   struct Tier {
@@ -32,6 +36,8 @@ class BigWinDisplay final : public ScreenWindow {
 
   GameController& c_;
   std::function<void()> closed_;
+  bool counting_ = false;
+  bool amountShown_ = false;
 };
 
 }  // namespace velmora

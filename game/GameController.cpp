@@ -7,6 +7,7 @@
 #include "engine/Slot.h"
 #include "engine/SlotCredits.h"
 #include "game/AdViewer.h"
+#include "game/GameRecall.h"
 #include "game/GlobalVars.h"
 #include "game/SceneNames.h"
 #include "game/ScopedTween.h"
@@ -62,6 +63,7 @@ void GameController::start() {
 
   if (platform::GameObject* ads = scene().findWithTag(AdViewer::kTag)) Ads = ads->getComponent<AdViewer>();
   if (HelpWindow) HelpWindow->setActive(false);
+  if (HistoryWindow) HistoryWindow->setActive(false);
   if (LineWinText) {
     LineWinTextCG = LineWinText->gameObject().getComponent<platform::CanvasGroup>();
     LineWinText->gameObject().setActive(false);
@@ -112,8 +114,13 @@ void GameController::onDestroy() {
 
 void GameController::update(float /*dt*/) {
   if (!windowOpen_ && dailyBonus_.isDue()) openWindow(dailyBonus_);
+  if (!windowOpen_ && realityCheck_.isDue()) openWindow(realityCheck_);
   dailyBonus_.showCountdown();
   adOffer_.checkAdOffer();
+  if (SkipArea) {
+    const bool counting = countUpRunning();
+    if (SkipArea->activeSelf() != counting) SkipArea->setActive(counting);
+  }
 }
 
 // The windows, one at a time.
@@ -150,6 +157,29 @@ void GameController::followUpWin() {
   if (!DisplayWinEffect()) NextSpin();
 }
 
+bool GameController::countUpRunning() const {
+  const auto& tweens = stage().tweens();
+  const bool credits = Credits && Credits->creditsTween.valid() && tweens.isActive(Credits->creditsTween);
+  return credits || bigWin_.counting();
+}
+
+bool GameController::finishCountUps() {
+  if (!countUpRunning()) return false;
+  bigWin_.showWholeAmount();
+  // The balance first: the readout then counts to where the balance ends, and ends there at once.
+  if (Credits) Credits->finishCreditCount();
+  UpdateTickets();
+  if (ticketsCountUp_.valid() && stage().tweens().isActive(ticketsCountUp_)) stage().tweens().complete(ticketsCountUp_);
+  return true;
+}
+
+void GameController::CLICK_Skip() { finishCountUps(); }
+
+void GameController::PRESS_Spin() {
+  if (finishCountUps()) return;
+  CLICK_Spin();
+}
+
 // Sounds.
 
 void GameController::PlaySound(const platform::AudioClipRef& clip) {
@@ -180,7 +210,7 @@ void GameController::UpdateTickets() {
   const int old = LastTickets;
   LastTickets = target;
   showTickets(target);
-  scopedTween(
+  const platform::TweenId tween = scopedTween(
       gameObject(), "DecTickets", static_cast<float>(old), static_cast<float>(target), kTicketsCountSeconds,
       [this](float v) { showTickets(static_cast<std::int64_t>(std::trunc(v))); },
       [this, target] {
@@ -188,12 +218,14 @@ void GameController::UpdateTickets() {
         showTickets(target);
         GlobalVars::Save();
       });
+  // A rise ends at once when a tap finishes a win's count; the bet's fall runs its course.
+  ticketsCountUp_ = target > old ? tween : platform::TweenId{};
 }
 
 void GameController::UpdateBetButton() {
   if (!Credits) return;
   if (TotalBetText) TotalBetText->text = "Total Bet: " + platform::formatN0(Credits->totalBet());
-  if (BetText) BetText->text = std::to_string(Credits->betPerLine);
+  if (BetText) BetText->text = platform::formatN0(Credits->betPerLine);
 }
 
 void GameController::showFreeSpins() {
@@ -208,6 +240,7 @@ void GameController::setControlsInteractable(bool on) {
   if (Button_LowerBet) Button_LowerBet->interactable = on;
   setInteractable(ButtonSpin, on);
   setInteractable(ButtonHelp, on);
+  setInteractable(ButtonHistory, on);
 }
 
 void GameController::CLICK_Spin() {
@@ -246,6 +279,11 @@ void GameController::CLICK_AutoSpin() { PlaySound(ButtonSound); }
 
 void GameController::CLICK_Help() {
   if (HelpWindow) HelpWindow->setActive(true);
+  PlaySound(ButtonSound);
+}
+
+void GameController::CLICK_History() {
+  if (HistoryWindow) HistoryWindow->setActive(true);
   PlaySound(ButtonSound);
 }
 
@@ -368,6 +406,8 @@ void GameController::NextSpin() {
   UpdateTickets();
   // A box that opened beside the game (the daily bonus) is dealt with first.
   if (waitForWindow([this] { NextSpin(); })) return;
+  // Nothing more belongs to the game that was played: its record closes with the balance.
+  if (Recall && !NeedsMiniGame && !NeedsAd && FreeSpins == 0) Recall->gameEnded();
 
   if (NeedsMiniGame) {
     if (!Minigame) {
@@ -394,6 +434,7 @@ void GameController::NextSpin() {
 void GameController::DONE_Minigame(int amountWon) {
   NeedsMiniGame = false;
   if (Minigame) Minigame->gameObject().setActive(false);
+  if (Recall) Recall->bonusGameEnded(Minigame ? Minigame->Picks : std::vector<int>{}, amountWon);
   if (Credits) {
     Credits->depositCredits(amountWon);
     // Stored at once: otherwise the win would reach the store only with the next bet, and be

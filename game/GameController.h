@@ -24,6 +24,7 @@
 #include "game/AdOffer.h"
 #include "game/BigWinDisplay.h"
 #include "game/DailyBonusOffer.h"
+#include "game/RealityCheck.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/CanvasGroup.h"
@@ -34,6 +35,7 @@
 #include "platform/Prefab.h"
 #include "platform/TextLabel.h"
 #include "platform/Toggle.h"
+#include "platform/Tweens.h"
 
 namespace slots {
 class Slot;
@@ -44,6 +46,7 @@ namespace velmora {
 
 class AdBonusGame;
 class AdViewer;
+class GameRecall;
 class MiniGame;
 
 class GameController : public platform::Component {
@@ -76,10 +79,15 @@ class GameController : public platform::Component {
   platform::TextLabel* NextBonusText = nullptr;
   platform::GameObject* ButtonSpin = nullptr;
   platform::GameObject* ButtonHelp = nullptr;
+  platform::GameObject* ButtonHistory = nullptr;  // locked with help while a game plays
+  // Covers the screen under the windows while a count-up runs: a tap on it finishes the count.
+  platform::GameObject* SkipArea = nullptr;
+  GameRecall* Recall = nullptr;  // none: games are not recorded
   platform::Button* Button_RaiseBet = nullptr;
   platform::Button* Button_LowerBet = nullptr;
   platform::Toggle* AutoSpin = nullptr;
   platform::GameObject* HelpWindow = nullptr;
+  platform::GameObject* HistoryWindow = nullptr;
   std::shared_ptr<const platform::Prefab> OptionsScreen;
   std::shared_ptr<const platform::Prefab> MBPrefab;
   platform::GameObject* Holder = nullptr;
@@ -123,10 +131,14 @@ class GameController : public platform::Component {
 
   // Buttons.
   void CLICK_Spin();
+  // The spin button: during a count-up its press finishes the count (and spins nothing).
+  void PRESS_Spin();
+  void CLICK_Skip();
   void CLICK_RaiseBet();
   void CLICK_LowerBet();
   void CLICK_AutoSpin();
   void CLICK_Help();
+  void CLICK_History();
   void CLICK_Options();
   void CLICK_Quit();
   void PlayStopSound();
@@ -145,6 +157,12 @@ class GameController : public platform::Component {
 
   void NextSpin();
   void UpdateTickets();
+  // Whether a win is being counted into the balance, or the big-win window is counting up its
+  // amount.
+  bool countUpRunning() const;
+  // Ends every running count-up at its end value; false when none was running. The big-win
+  // window keeps its time: only its amount jumps.
+  bool finishCountUps();
   void UpdateBetButton();
   void PlaySound(const platform::AudioClipRef& clip);
   void PlayWinEffectSound();
@@ -182,9 +200,11 @@ class GameController : public platform::Component {
   BigWinDisplay bigWin_{*this};
   AdOffer adOffer_{*this};
   DailyBonusOffer dailyBonus_{*this};
+  RealityCheck realityCheck_{*this};
   bool windowOpen_ = false;        // one of the windows above, or the bonus game, is open
   std::function<void()> waiting_;  // the game's next step, held while a window is open
   std::vector<platform::ScopedConnection> connections_;
+  platform::TweenId ticketsCountUp_;  // the readout's count while it rises
   // Lets an ad result that arrives after the screen is gone find nobody.
   std::shared_ptr<GameController*> self_ = std::make_shared<GameController*>(this);
 };

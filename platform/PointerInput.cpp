@@ -36,4 +36,13 @@ bool PointerInput::holds(const PointerTarget& target) const {
   return std::any_of(presses_.begin(), presses_.end(), [&](const auto& p) { return p.second == target; });
 }
 
+bool tapAtPlaceOf(const PointerTarget& target, const PointerTargets& list) {
+  if (!target) return false;
+  const glm::vec2 at = centreOf(target);
+  if (!(hitTest(list, at) == target)) return false;
+  PointerInput finger;
+  finger.press(0, at, list);
+  return finger.release(0, at, list);
+}
+
 }  // namespace platform

@@ -36,4 +36,9 @@ class PointerInput {
   std::vector<std::pair<PointerId, PointerTarget>> presses_;
 };
 
+// A finger's tap at the middle of the target, as a scripted or simulated player presses: it
+// answers only when the target is what the hit test finds there (not under a window or another
+// control). Returns whether the button clicked or the toggle flipped.
+bool tapAtPlaceOf(const PointerTarget& target, const PointerTargets& list);
+
 }  // namespace platform

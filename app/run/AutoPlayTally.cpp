@@ -32,6 +32,11 @@ double percentOf(std::int64_t part, std::int64_t whole) {
   return whole > 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(whole) : 0.0;
 }
 
+// A win of the given size at the given total bet, in credits and in total bets.
+json largestWin(std::int64_t credits, int bet) {
+  return {{"credits", credits}, {"totalBets", bet > 0 ? static_cast<double>(credits) / bet : 0.0}};
+}
+
 json booked(const AutoPlayTally::Booked& b, std::int64_t totalBet) {
   return {{"credits", b.credits}, {"wins", b.wins}, {"returnPercent", percentOf(b.credits, totalBet)}};
 }
@@ -103,6 +108,7 @@ void AutoPlayTally::onSpinDone(int won) {
     }
   }
   if (booked != won) ++unbooked_;
+  largestSpin_.offer(booked, roundBet_);
   totalWon_ += booked;
   roundWon_ += booked;
   if (!spinIsFree_ && won >= 1) ++hits_;
@@ -117,6 +123,7 @@ void AutoPlayTally::bonusGame(int amount) {
 void AutoPlayTally::closeRound() {
   if (!roundOpen_) return;
   roundOpen_ = false;
+  largestRound_.offer(roundWon_, roundBet_);
   if (roundBet_ > 0) {
     const double x = static_cast<double>(roundWon_) / roundBet_;
     ++rounds_;
@@ -172,6 +179,11 @@ json AutoPlayTally::summary() const {
       // paid jackpots held above their restart values.
       {"jackpotMeters",
        {{"start", metersAtStart_}, {"end", end}, {"growth", meterChange + jackpotCredits - jackpotResets_}}},
+      // A free spin counts at the bet of the paid spin that brought it; a round's win includes
+      // its free spins and bonus games.
+      {"largestWin",
+       {{"spin", largestWin(largestSpin_.credits, largestSpin_.bet)},
+        {"game", largestWin(largestRound_.credits, largestRound_.bet)}}},
       {"unbookedSpins", unbooked_},
   };
 }

@@ -93,6 +93,20 @@ class AutoPlayTally {
   std::int64_t rounds_ = 0;
   double roundSum_ = 0.0;
   double roundSquares_ = 0.0;
+
+  // The largest win of one spin and of one round, in credits and in that spin's or round's bet.
+  struct Largest {
+    std::int64_t credits = 0;
+    int bet = 0;
+    void offer(std::int64_t won, int atBet) {
+      if (won > credits) {
+        credits = won;
+        bet = atBet;
+      }
+    }
+  };
+  Largest largestSpin_;
+  Largest largestRound_;
 };
 
 }  // namespace velmora

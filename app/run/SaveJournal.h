@@ -36,6 +36,12 @@ class SaveJournal final : public platform::PreferenceStore {
   void deleteKey(std::string_view key) override;
   bool flush() override;
   std::vector<std::pair<std::string, platform::PreferenceValue>> entries() const override { return inner_->entries(); }
+  // Rows go to the next flush with the keys; the lines name the keys only.
+  bool setRow(std::string_view table, std::int64_t id, std::string_view text) override {
+    return inner_->setRow(table, id, text);
+  }
+  void deleteRow(std::string_view table, std::int64_t id) override { inner_->deleteRow(table, id); }
+  std::map<std::int64_t, std::string> rows(std::string_view table) const override { return inner_->rows(table); }
 
  private:
   std::shared_ptr<platform::PreferenceStore> inner_;

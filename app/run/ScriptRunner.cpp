@@ -151,10 +151,7 @@ bool ScriptRunner::tap(const ScriptCommand& c) {
   if (std::string why = coveredBy(list, target); !why.empty()) {
     return fail(c, kCheckFailed, fmt::format("tap: no button answered: the button bound to {} is {}", binding, why));
   }
-  platform::PointerInput finger;
-  const glm::vec2 at = platform::centreOf(target);
-  finger.press(0, at, list);
-  if (!finger.release(0, at, list)) {
+  if (!platform::tapAtPlaceOf(target, list)) {
     return fail(c, kCheckFailed, "tap: no button answered: the button bound to " + binding + " did not click");
   }
   return true;
@@ -167,7 +164,7 @@ bool ScriptRunner::key(const ScriptCommand& c) {
     case platform::KeyBindings::Outcome::Fired:
       return true;
     case platform::KeyBindings::Outcome::Quit:
-      quit_ = true;
+      // The program closes here, as Escape on the title closes it: the run's end.
       if (next_ == commands_.size()) return false;
       return fail(c, kCheckFailed, "key: " + c.name + " closed the program before the script's end");
     case platform::KeyBindings::Outcome::Nothing:

@@ -81,8 +81,9 @@ void SlotReel::spinReel(float spinTime) {
   cacheSymbolFrequency();
   snapped = false;
   stopped = false;
-  speed = slot->spinningSpeed;
-  symbolsSpinRemaining = static_cast<int>(spinTime / speed);
+  // The steps are counted at the configured speed; a quicker motion only shortens each one.
+  symbolsSpinRemaining = static_cast<int>(spinTime / slot->spinningSpeed);
+  speed = slot->spinningSpeed * slot->timeScale;
   spinning_ = true;
   // The first step covers the symbol height only, without the padding.
   stage().tweens().moveYBy(transform(), -symbolHeight, speed, platform::Ease::Linear, [this] { OnNextSymbol(); });
@@ -124,9 +125,10 @@ void SlotReel::OnNextSymbol() {
     stopped = false;
     symbolsSpinRemaining = slot->reelHeight;
   } else if (stopped) {
-    stage().tweens().moveYBy(transform(), -(symbolHeight + symbolPadding), slot->easeOutTime, slot->reelEase,
+    const float easeOut = slot->easeOutTime * slot->timeScale;
+    stage().tweens().moveYBy(transform(), -(symbolHeight + symbolPadding), easeOut, slot->reelEase,
                              [this] { OnReelStopped(); });
-    invoke(slot->easeOutTime * 0.5f, [this] { checkScatterLanded(); });
+    invoke(easeOut * 0.5f, [this] { checkScatterLanded(); });
     SlotEvents::reelLanded(reelIndex);
     return;
   }

@@ -158,6 +158,7 @@ void SqlitePreferenceStore::open() {
   // newer format) holds good values that no save would ever reach: it is set aside and its
   // values move to a new file, so the player keeps them and later saves land.
   PreferenceTable::Map carried;
+  PreferenceRows::Tables carriedRows;
   bool readOnly = false;
   if (problem.empty()) {
     bool busy = false;
@@ -167,9 +168,11 @@ void SqlitePreferenceStore::open() {
     if (problem.empty()) {
       readOnly = true;
       carried = table_.values();
+      carriedRows = rows_.tables();
       problem = "cannot be written (the database is read-only)";
     } else {
       table_.load({});
+      rows_.load({});
       if (busy) {
         log::error(fmt::format("Preferences: {} is locked by another process; preferences will not be saved",
                                path_.string()));
@@ -187,12 +190,14 @@ void SqlitePreferenceStore::open() {
   if (!again.empty()) {
     closeDatabase();
     table_.load(std::move(carried));
+    rows_.load(std::move(carriedRows));
     log::error(
         fmt::format("Preferences: a new file {} {}; preferences will not be saved", path_.string(), again));
     return;
   }
   if (readOnly) {
     table_.loadUnsaved(std::move(carried));
+    rows_.loadUnsaved(std::move(carriedRows));
     flush();
   }
 }
@@ -211,8 +216,26 @@ std::string SqlitePreferenceStore::tryOpen(bool& busy) {
   if (problem.empty()) problem = checkTable(busy);
   if (problem.empty()) problem = readValues(values, busy);
   if (problem.empty()) problem = prepareWrites(busy);
-  if (problem.empty()) table_.load(std::move(values));
+  if (problem.empty()) {
+    table_.load(std::move(values));
+    loadSideTables();
+  }
   return problem;
+}
+
+void SqlitePreferenceStore::loadSideTables() {
+  PreferenceRows::Tables sideTables;
+  unusableTables_.clear();
+  for (const std::string& name : otherTables_) {
+    if (!PreferenceRows::isTableName(name)) continue;  // not one of ours: left alone
+    // A table of another shape is not one of ours: it stays as it is, and is reported only if
+    // rows are ever saved under its name.
+    if (!readSideTable(db_, name, sideTables[name], nullptr)) {
+      sideTables.erase(name);
+      unusableTables_.insert(name);
+    }
+  }
+  rows_.load(std::move(sideTables));
 }
 
 std::string SqlitePreferenceStore::failure(int rc, bool& busy) const {
@@ -234,6 +257,7 @@ std::string SqlitePreferenceStore::checkTable(bool& busy) {
   int rc = SQLITE_OK;
   bool hasPrefs = false;
   bool hasOtherTables = false;
+  otherTables_.clear();
   bool hasTriggers = false;
   {
     Statement tables(db_, "SELECT type, name FROM sqlite_master WHERE type IN ('table', 'trigger')");
@@ -244,8 +268,10 @@ std::string SqlitePreferenceStore::checkTable(bool& busy) {
         hasTriggers = true;
       else if (name == "prefs")
         hasPrefs = true;
-      else if (!name.starts_with("sqlite_"))
+      else if (!name.starts_with("sqlite_")) {
         hasOtherTables = true;
+        otherTables_.push_back(name);
+      }
     }
     if (rc != SQLITE_DONE) return failure(rc, busy);
   }
@@ -342,6 +368,97 @@ std::string SqlitePreferenceStore::prepareWrites(bool& busy) {
   return {};
 }
 
+bool SqlitePreferenceStore::readSideTable(sqlite3* db, const std::string& name, PreferenceRows::Rows& rows,
+                                          std::string* problem) {
+  {
+    Statement info(db, fmt::format("PRAGMA table_info(\"{}\")", name).c_str());
+    if (!info.ok()) return false;
+    std::vector<std::string> columns;
+    bool idIsKey = false;
+    int rc;
+    while ((rc = sqlite3_step(info.get())) == SQLITE_ROW) {
+      std::string type = columnText(info.get(), 2);
+      for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      columns.push_back(columnText(info.get(), 1) + " " + type);
+      if (columns.size() == 1) idIsKey = sqlite3_column_int(info.get(), 5) == 1;
+    }
+    if (rc != SQLITE_DONE) return false;
+    if (columns.empty()) return true;  // no such table
+    if (columns != std::vector<std::string>{"id INTEGER", "body TEXT"} || !idIsKey) {
+      if (problem) *problem = fmt::format("holds a table \"{}\" of another shape", name);
+      return false;
+    }
+  }
+  Statement select(db, fmt::format("SELECT id, body FROM \"{}\"", name).c_str());
+  if (!select.ok()) return false;
+  int rc;
+  while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+    // A row that is not text is not one this game wrote: it is skipped, the rest still count.
+    if (sqlite3_column_type(select.get(), 1) != SQLITE_TEXT) continue;
+    rows.emplace(sqlite3_column_int64(select.get(), 0), columnText(select.get(), 1));
+  }
+  return rc == SQLITE_DONE;
+}
+
+std::optional<PreferenceRows::Rows> SqlitePreferenceStore::readRows(const fs::path& path, std::string_view table,
+                                                                    std::string* error) {
+  auto fail = [error](std::string why) -> std::optional<PreferenceRows::Rows> {
+    if (error) *error = std::move(why);
+    return std::nullopt;
+  };
+  if (!PreferenceRows::isTableName(table)) return fail(fmt::format("\"{}\" is not a table name", table));
+  if (!hasSqliteHeader(path)) return fail("it is not an SQLite database");
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(db, sqlite3_close_v2);
+  if (rc != SQLITE_OK) return fail(describe(db, rc));
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  PreferenceRows::Rows rows;
+  std::string problem;
+  if (!readSideTable(db, std::string(table), rows, &problem))
+    return fail(problem.empty() ? describe(db, sqlite3_errcode(db)) : problem);
+  return rows;
+}
+
+// Writes the changed rows of the side tables inside the flush's transaction; SQLITE_DONE when
+// every one was written.
+int SqlitePreferenceStore::writeSideRows() {
+  const auto& changed = rows_.changedRows();
+  auto it = changed.begin();
+  while (it != changed.end()) {
+    const std::string& name = it->first;
+    auto end = it;
+    while (end != changed.end() && end->first == name) ++end;
+    if (unusableTables_.contains(name)) {
+      log::error(fmt::format("Preferences: rows for the table \"{}\" are not saved: the file holds a table of "
+                             "that name of another shape",
+                             name));
+      it = end;
+      continue;
+    }
+    int rc = run(db_, fmt::format("CREATE TABLE IF NOT EXISTS \"{}\"(id INTEGER PRIMARY KEY, body TEXT NOT NULL)",
+                                  name).c_str());
+    if (rc != SQLITE_OK) return rc;
+    Statement put(db_, fmt::format("INSERT OR REPLACE INTO \"{}\"(id, body) VALUES (?1, ?2)", name).c_str());
+    Statement remove(db_, fmt::format("DELETE FROM \"{}\" WHERE id = ?1", name).c_str());
+    if (!put.ok()) return put.rc();
+    if (!remove.ok()) return remove.rc();
+    const PreferenceRows::Rows& rows = rows_.rows(name);
+    for (; it != end; ++it) {
+      const auto row = rows.find(it->second);
+      sqlite3_stmt* s = row != rows.end() ? put.get() : remove.get();
+      sqlite3_bind_int64(s, 1, it->second);
+      if (row != rows.end())
+        sqlite3_bind_text(s, 2, row->second.data(), static_cast<int>(row->second.size()), SQLITE_STATIC);
+      rc = sqlite3_step(s);
+      sqlite3_reset(s);
+      sqlite3_clear_bindings(s);
+      if (rc != SQLITE_DONE) return rc;
+    }
+  }
+  return SQLITE_DONE;
+}
+
 bool SqlitePreferenceStore::setAsideBadFile(const std::string& problem, std::string_view thenWhat) {
   if (!pathExists(path_)) {
     log::error(fmt::format("Preferences: {} {}; preferences will not be saved", path_.string(), problem));
@@ -379,7 +496,7 @@ bool SqlitePreferenceStore::setAsideBadFile(const std::string& problem, std::str
 }
 
 bool SqlitePreferenceStore::flush() {
-  if (!table_.hasChanges()) return true;
+  if (!hasChanges()) return true;
   if (db_ == nullptr) {
     log::error(fmt::format("Preferences: cannot save to {}: the file is not open", path_.string()));
     return false;
@@ -412,6 +529,7 @@ bool SqlitePreferenceStore::flush() {
       }
       if ((rc = stepOnce(s)) != SQLITE_DONE) break;
     }
+    if (rc == SQLITE_DONE) rc = writeSideRows();
     if (rc == SQLITE_DONE) rc = stepOnce(commit_);
   }
   if (rc != SQLITE_DONE) {
@@ -422,6 +540,7 @@ bool SqlitePreferenceStore::flush() {
     return false;
   }
   table_.markFlushed();
+  rows_.markFlushed();
   return true;
 }
 

@@ -64,6 +64,7 @@ TEST_F(GlobalVarsTest, SaveThenLoadChangesNothingAndFlushes) {
   GlobalVars::Sound = 1;
   GlobalVars::FirstTime = 0;
   GlobalVars::AskNotifications = 0;
+  GlobalVars::RealityCheck = 60;
   GlobalVars::NextDailyBonusTimeStamp = future;
   const Ticks ad = GlobalVars::NextAdTimeStamp;
   ASSERT_TRUE(GlobalVars::SaveSwitches());
@@ -77,10 +78,22 @@ TEST_F(GlobalVarsTest, SaveThenLoadChangesNothingAndFlushes) {
   EXPECT_EQ(GlobalVars::Sound, 1);
   EXPECT_EQ(GlobalVars::FirstTime, 0);
   EXPECT_EQ(GlobalVars::AskNotifications, 0);
+  EXPECT_EQ(GlobalVars::RealityCheck, 60);
   EXPECT_EQ(GlobalVars::NextDailyBonusTimeStamp, future);
   EXPECT_EQ(GlobalVars::NextAdTimeStamp, ad);  // a new run's own, never stored
   for (const auto& [key, value] : prefs().entries()) EXPECT_NE(key, "NextAdTimeStamp");
-  EXPECT_EQ(prefs().entries().size(), 5u);
+  EXPECT_EQ(prefs().entries().size(), 6u);
+}
+
+// Only the choices the options window offers are read back; an edited number means none.
+TEST_F(GlobalVarsTest, ARealityCheckIsEvery30Or60MinutesOrNone) {
+  const std::pair<int, int> cases[] = {{30, 30}, {60, 60}, {0, 0}, {45, 0}, {-30, 0}, {2147483647, 0}};
+  for (const auto& [stored, read] : cases) {
+    GlobalVars::Initialize();
+    prefs().setInt("RealityCheck", stored);
+    GlobalVars::Load();
+    EXPECT_EQ(GlobalVars::RealityCheck, read) << stored;
+  }
 }
 
 // The options window's switches hold for the run when not saved: no other screen's save stores

@@ -28,6 +28,8 @@
 #include "game/screens/MessageBox.h"
 #include "game/screens/OptionsWindow.h"
 #include "game/screens/TitleScreen.h"
+#include "platform/PointerInput.h"
+#include "platform/PointerTargets.h"
 #include "platform/services/Log.h"
 #include "platform/services/MemoryPreferenceStore.h"
 #include "platform/services/Random.h"
@@ -168,8 +170,20 @@ class Monkey {
     return out;
   }
 
-  // The windows open over the screen. On a phone a window's veil takes the presses meant for
-  // what lies under it; the headless taps (and the SDL window's hit test) reach through it.
+  // The live buttons a finger can reach, topmost first: the window on top answers first.
+  std::vector<platform::Button*> reachableButtons() {
+    platform::PointerTargets list;
+    list.build(app_.stage.scene());
+    std::vector<platform::Button*> out;
+    for (auto it = list.targets().rbegin(); it != list.targets().rend(); ++it) {
+      platform::Button* b = it->button;
+      if (b != nullptr && b->interactable && query::isLive(*b) && !b->gameObject().pendingDestroy()) out.push_back(b);
+    }
+    return out;
+  }
+
+  // The windows open over the screen, whose veils take the presses meant for what lies under
+  // them.
   std::vector<const platform::GameObject*> openWindows() {
     std::vector<const platform::GameObject*> out;
     auto add = [&out](const platform::Component* c) {
@@ -193,7 +207,7 @@ class Monkey {
   }
 
   // A live button at random, as a player would press it: within the open windows, if any, but
-  // now and then through a window's veil. Leaving the game screen, the store link and the
+  // now and then one under a window's veil (which must not answer). Leaving the game screen, the store link and the
   // windows of settings and help are pressed seldom, so that most of the run is play.
   platform::Button* pick() {
     std::vector<platform::Button*> buttons = liveButtons();
@@ -210,10 +224,18 @@ class Monkey {
     return buttons[static_cast<std::size_t>(chance(static_cast<int>(buttons.size())))];
   }
 
+  // Presses as a finger does, at the control's place: one under a window's veil or under
+  // another control does not answer.
+  void press(const platform::PointerTarget& target) {
+    platform::PointerTargets list;
+    list.build(app_.stage.scene());
+    platform::tapAtPlaceOf(target, list);
+  }
+
   void tap(platform::Button& b) {
     bookBonuses();  // a box can be answered in the frame it opened
     ++taps_[b.binding()];
-    b.click();
+    press({&b, nullptr});
   }
 
   void act() {
@@ -233,7 +255,7 @@ class Monkey {
       }
       if (!toggles.empty()) {
         platform::Toggle* t = toggles[static_cast<std::size_t>(chance(static_cast<int>(toggles.size())))];
-        t->setIsOn(!t->isOn());
+        press({nullptr, t});
       }
     } else if (roll < 68) {
       app_.ads().setReady(chance(3) != 0);
@@ -359,7 +381,7 @@ class Monkey {
       ASSERT_LT(now - std::max(began, lastSpinAt_), kSettleSeconds)
           << "the controls did not come back on " << app_.scene() << "; " << summary();
       ASSERT_LT(now - began, kFreeSpinsCapSeconds) << "the free spins did not end; " << summary();
-      for (platform::Button* b : liveButtons()) {
+      for (platform::Button* b : reachableButtons()) {
         const std::string& h = b->handler;
         if (h == "CLICK_OK" || h == "CLICK_Cancel" || h == "CLICK_Close" || h == "CLICK_Save" || h == "CLICK_Shoot" ||
             h == "CLICK_Button") {

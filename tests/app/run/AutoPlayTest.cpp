@@ -130,6 +130,11 @@ TEST_F(AutoPlayTest, LastPaidSpinsFreeSpinsAndBonusGameArePlayedUnbet) {
   EXPECT_GE(bonus, 3 * 10);  // three picks of at least 10 times the bet of 1
   EXPECT_EQ(won["bonusGames"]["credits"], bonus);
   EXPECT_EQ(s["totalWon"], 2 + 3 + bonus);
+  // The largest spin is the paid one (free spins won nothing); the game adds its bonus game.
+  EXPECT_EQ(s["largestWin"]["spin"]["credits"], 5);
+  EXPECT_DOUBLE_EQ(s["largestWin"]["spin"]["totalBets"].get<double>(), 5.0 / 20);
+  EXPECT_EQ(s["largestWin"]["game"]["credits"], 5 + bonus);
+  EXPECT_DOUBLE_EQ(s["largestWin"]["game"]["totalBets"].get<double>(), (5.0 + bonus) / 20);
   EXPECT_TRUE(s["balance"]["agrees"].get<bool>());
 }
 

@@ -89,6 +89,15 @@ TEST(GameScene, TheScreenStartsWithItsWindowsHiddenAndTheTicketsCountingUp) {
   EXPECT_EQ(g.controller->TicketsText->text, "5,000");
 }
 
+// Every figure of the screen has thousands separators, the bet per line too.
+TEST(GameScene, BetLabelsSeparateThousands) {
+  testing::GameScreen g;
+  g.credits->betPerLine = 2'500;
+  g.controller->UpdateBetButton();
+  EXPECT_EQ(g.controller->BetText->text, "2,500");
+  EXPECT_EQ(g.controller->TotalBetText->text, "Total Bet: " + platform::formatN0(g.credits->totalBet()));
+}
+
 TEST(GameScene, DumpsCarryTheGamesFreeSpins) {
   testing::GameScreen g;
   g.controller->FreeSpins = 7;

@@ -242,6 +242,24 @@ TEST_F(ModalTest, AnOpenWindowTakesEveryPressOnWhatItCovers) {
   EXPECT_EQ(clicks, (std::vector<std::string>{"OK", "Spin"}));
 }
 
+// A scripted finger answers only where the target is what the hit test finds at its place, and
+// then never presses what covers it instead.
+TEST_F(ModalTest, ATapAtATargetsPlaceAnswersOnlyWhenNothingCoversIt) {
+  Button& spin = button("Spin", {5, 2});
+  Button& cover = button("Cover", {5.5f, 2});
+  PointerTargets list;
+  list.build(scene);
+  EXPECT_FALSE(tapAtPlaceOf({&spin, nullptr}, list));
+  cover.gameObject().setActive(false);
+  list.build(scene);
+  EXPECT_TRUE(tapAtPlaceOf({&spin, nullptr}, list));
+  const ModalWindow w = window();
+  list.build(scene);
+  EXPECT_FALSE(tapAtPlaceOf({&spin, nullptr}, list));
+  EXPECT_TRUE(tapAtPlaceOf({w.ok, nullptr}, list));
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Spin", "OK"}));
+}
+
 TEST_F(ModalTest, APressHeldWhenAWindowOpensIsLetGo) {
   button("Spin", {5, 2});
   PointerInput input;
