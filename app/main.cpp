@@ -1,5 +1,7 @@
 // velmora: the game in a window, or headless on the virtual clock for scripted runs, the demo
 // and screenshots.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -17,26 +19,27 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameKeys.h"
+#include "app/HouseAdService.h"
 #include "app/run/AutoPlay.h"
 #include "app/run/DemoRun.h"
-#include "app/HouseAdService.h"
 #include "app/run/MachineEventLog.h"
 #include "app/run/RunStore.h"
 #include "app/run/SaveJournal.h"
 #include "app/run/StopSignals.h"
 #include "app/run/Script.h"
 #include "app/run/ScriptRunner.h"
-#include "game/Settings.h"
-#include "game/SceneNames.h"
 #include "app/scenes/GameMachine.h"
 #include "app/scenes/Scenes.h"
 #include "engine/GameRecordBook.h"
 #include "engine/RNGManager.h"
+#include "game/SceneNames.h"
+#include "game/Settings.h"
 #include "platform/CommandLine.h"
 #include "platform/Stage.h"
 #include "platform/sdl/SdlRunner.h"
 #include "platform/services/Log.h"
 #include "platform/services/ProcessLinkOpener.h"
+#include "platform/services/ProgressBar.h"
 #include "platform/services/Random.h"
 #include "platform/services/RecordingAudio.h"
 #include "platform/services/RecordingLinkOpener.h"
@@ -272,10 +275,15 @@ int run(const Options& o) {
   // too, on the same way out.
   int framesLeft = o.frames.value_or(o.screenshot.empty() ? -1 : 1);
   velmora::installStopSignals();
+  // A long autoplay shows how far it has got on a terminal; its figures go to standard output.
+  platform::ProgressBar bar(std::cerr, d.autoplay && platform::ProgressBar::wanted(STDERR_FILENO, false), "paid spins");
   const std::function<bool()> beforeFrame = [&]() -> bool {
     if (velmora::stopSignal() != 0) return false;
     if (d.demo) return d.demo->beforeFrame();
-    if (d.autoplay) return d.autoplay->beforeFrame();
+    if (d.autoplay) {
+      bar.update(d.autoplay->paidSpins(), d.autoplay->spinsWanted());
+      return d.autoplay->beforeFrame();
+    }
     if (d.runner) return d.runner->beforeFrame();
     return framesLeft < 0 || framesLeft-- > 0;
   };
@@ -286,6 +294,10 @@ int run(const Options& o) {
     if (!o.screenshot.empty()) status = screenshot(stage, o.screenshot);
   } else {
     status = playInWindow(stage, o, d, framesLeft, beforeFrame, keys);
+  }
+  if (d.autoplay) {
+    bar.update(d.autoplay->paidSpins(), d.autoplay->spinsWanted());
+    bar.finish();
   }
   // Every way out passes here: the last spin's experience and the meters' growth since the last
   // save are written before the process ends.

@@ -1,10 +1,10 @@
 #include "app/scenes/TitleScene.h"
 
 #include "app/Art.h"
-#include "game/screens/TitleScreen.h"
 #include "app/UiBuilder.h"
 #include "app/scenes/AdViewerObject.h"
 #include "app/scenes/SaveNoticeLayout.h"
+#include "game/screens/TitleScreen.h"
 #include "platform/AudioSource.h"
 #include "platform/CanvasGroup.h"
 
