@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <ostream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -41,6 +42,9 @@ struct MpiCase {
   int workersPerRank;
   const char* arguments;
 };
+
+// A failing case names itself rather than its bytes.
+void PrintTo(const MpiCase& k, std::ostream* os) { *os << k.name; }
 
 class MpiSimulate : public ::testing::TestWithParam<MpiCase> {};
 

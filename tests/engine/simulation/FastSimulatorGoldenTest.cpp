@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "engine/simulation/FastSimulator.h"
@@ -32,6 +33,9 @@ struct GoldenCase {
   std::int64_t losses;
   std::uint64_t rows;
 };
+
+// A failing case names itself rather than its bytes.
+void PrintTo(const GoldenCase& k, std::ostream* os) { *os << k.name; }
 
 class FastSimulatorGolden : public ::testing::TestWithParam<GoldenCase> {};
 
