@@ -42,6 +42,7 @@ struct MpiCase {
   int workersPerRank;
   const char* arguments;
 };
+void PrintTo(const MpiCase& c, std::ostream* os) { *os << c.name; }
 
 // A failing case names itself rather than its bytes.
 void PrintTo(const MpiCase& k, std::ostream* os) { *os << k.name; }

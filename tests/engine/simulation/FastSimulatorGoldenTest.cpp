@@ -33,6 +33,7 @@ struct GoldenCase {
   std::int64_t losses;
   std::uint64_t rows;
 };
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
 
 // A failing case names itself rather than its bytes.
 void PrintTo(const GoldenCase& k, std::ostream* os) { *os << k.name; }
