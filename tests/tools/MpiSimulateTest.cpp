@@ -44,9 +44,6 @@ struct MpiCase {
 };
 void PrintTo(const MpiCase& c, std::ostream* os) { *os << c.name; }
 
-// A failing case names itself rather than its bytes.
-void PrintTo(const MpiCase& k, std::ostream* os) { *os << k.name; }
-
 class MpiSimulate : public ::testing::TestWithParam<MpiCase> {};
 
 TEST_P(MpiSimulate, GivesTheReportOfOneProcessWithAsManyWorkers) {

@@ -35,9 +35,6 @@ struct GoldenCase {
 };
 void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
 
-// A failing case names itself rather than its bytes.
-void PrintTo(const GoldenCase& k, std::ostream* os) { *os << k.name; }
-
 class FastSimulatorGolden : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(FastSimulatorGolden, ReferenceRulesKeepTheirFigures) {
