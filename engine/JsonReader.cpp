@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/services/EditDistance.h"
+
 namespace slots {
 
 namespace {
@@ -28,22 +30,6 @@ JsonReader::Pointer pathOf(const std::vector<OpenContainer>& open) {
     }
   }
   return p;
-}
-
-// Edit distance, to suggest the field a misspelt name was meant to be.
-std::size_t distance(std::string_view a, std::string_view b) {
-  std::vector<std::size_t> row(b.size() + 1);
-  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-  for (std::size_t i = 1; i <= a.size(); ++i) {
-    std::size_t diagonal = row[0];
-    row[0] = i;
-    for (std::size_t j = 1; j <= b.size(); ++j) {
-      const std::size_t above = row[j];
-      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-      diagonal = above;
-    }
-  }
-  return row[b.size()];
 }
 
 // The digits at the front of s, taken off it; empty when there are none.
@@ -225,9 +211,9 @@ void JsonReader::Members::finish() {
     if (known_.contains(key)) continue;
     std::string message = "unknown field";
     const auto nearest = std::min_element(known_.begin(), known_.end(), [&key](const auto& a, const auto& b) {
-      return distance(key, a) < distance(key, b);
+      return platform::editDistance(key, a) < platform::editDistance(key, b);
     });
-    if (nearest != known_.end() && distance(key, *nearest) <= std::max<std::size_t>(2, key.size() / 4)) {
+    if (nearest != known_.end() && platform::editDistance(key, *nearest) <= std::max<std::size_t>(2, key.size() / 4)) {
       message += " (did you mean \"" + *nearest + "\"?)";
     }
     reader_->error(path(key), message);

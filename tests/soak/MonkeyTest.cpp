@@ -416,17 +416,17 @@ class Monkey {
 std::vector<unsigned> monkeySeeds() {
   const char* text = std::getenv("VELMORA_MONKEY_SEEDS");
   if (text == nullptr || *text == '\0') return {20240601u, 7u};
-  const std::string spec(text);
+  const std::string range(text);
   auto number = [](const std::string& digits, unsigned& out) {
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) return false;
     out = static_cast<unsigned>(std::stoul(digits));
     return true;
   };
-  const std::size_t dash = spec.find('-');
+  const std::size_t dash = range.find('-');
   unsigned first = 0, last = 0;
-  if (!number(spec.substr(0, dash), first) || !number(dash == std::string::npos ? spec : spec.substr(dash + 1), last) ||
+  if (!number(range.substr(0, dash), first) || !number(dash == std::string::npos ? range : range.substr(dash + 1), last) ||
       last < first) {
-    ADD_FAILURE() << "VELMORA_MONKEY_SEEDS must be a seed or FIRST-LAST, not \"" << spec << "\"";
+    ADD_FAILURE() << "VELMORA_MONKEY_SEEDS must be a seed or FIRST-LAST, not \"" << range << "\"";
     return {};
   }
   std::vector<unsigned> seeds;
