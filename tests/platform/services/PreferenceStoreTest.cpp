@@ -136,6 +136,25 @@ class SqliteStore : public testing::Test {
   std::filesystem::path path = dir / "prefs.db";
 };
 
+// Another connection holding the file's write lock, for longer than the store waits for it,
+// until release(): the store's saves fail meanwhile, as on a file another program is writing.
+class WriteLockHolder {
+ public:
+  explicit WriteLockHolder(const std::filesystem::path& path) {
+    EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  ~WriteLockHolder() { release(); }
+  void release() {
+    if (db_ == nullptr) return;
+    EXPECT_EQ(sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db_);
+    db_ = nullptr;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
 TEST_F(SqliteStore, RoundTripSurvivesReopen) {
   const Ticks nextBonus = ticksFromCivil(2026, 6, 2, 8, 0, 0) + 1234567;
   {
@@ -257,10 +276,7 @@ TEST_F(SqliteStore, AFailedSaveIsKeptRetriedAndItsRecoveryTold) {
   { SqlitePreferenceStore(path).saveNow(); }
   SqlitePreferenceStore store(path);
   store.setInt("k", 9);
-  // Another connection holds the write lock for longer than the store waits.
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  WriteLockHolder other(path);
   log::Capture capture;
   EXPECT_FALSE(store.saveNow());
   EXPECT_FALSE(store.saveStatus().ok);
@@ -269,8 +285,7 @@ TEST_F(SqliteStore, AFailedSaveIsKeptRetriedAndItsRecoveryTold) {
   ASSERT_EQ(capture.lines().size(), 1u);
   EXPECT_TRUE(capture.lines()[0].error);
   EXPECT_TRUE(capture.contains(path.string()));
-  ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
-  sqlite3_close(other);
+  other.release();
   // Nothing new is flushed: the writer tries again by itself.
   for (int i = 0; i < 100 && store.writtenFlushes() < 3; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_TRUE(store.saveNow());
@@ -308,10 +323,8 @@ TEST_F(SqliteStore, SideTableRowsSurviveReopenWithTheKeysOfTheirFlush) {
     store.deleteRow("recall", 8);
     store.setRow("recall", 9, "nine");
     store.setInt("credits", 470);
-    // Another connection holds the write lock: neither the key nor the rows reach the file.
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    // Neither the key nor the rows reach the file while another connection writes.
+    WriteLockHolder other(path);
     {
       log::Capture capture;
       EXPECT_FALSE(store.saveNow());
@@ -321,8 +334,7 @@ TEST_F(SqliteStore, SideTableRowsSurviveReopenWithTheKeysOfTheirFlush) {
       EXPECT_EQ(reader.getInt("credits"), 480);
       EXPECT_EQ(reader.rows("recall").size(), 2u);
     }
-    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(other);
+    other.release();
     ASSERT_TRUE(store.saveNow());
   }
   log::Capture capture;
