@@ -58,7 +58,9 @@ TEST(SaveJournal, TellsOfABackgroundWriteOnlyOnceItLanded) {
     journal.setInt("n", i);
     journal.flush();
     for (const json& line : jsonLines(out.str())) {
-      if (line["save"] == "done") EXPECT_LE(line["n"].get<std::uint64_t>(), inner->writtenFlushes());
+      if (line["save"] == "done") {
+        EXPECT_LE(line["n"].get<std::uint64_t>(), inner->writtenFlushes());
+      }
     }
   }
   ASSERT_TRUE(journal.waitForWrites());
