@@ -10,9 +10,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/MachineFile.h"
 #include "engine/simulation/ExactReturn.h"
 #include "platform/services/ProgressBar.h"
+#include "tools/MachineRun.h"
 
 namespace slotsim {
 
@@ -104,22 +104,12 @@ void printText(std::ostream& out, const std::string& machine, const slots::Exact
 }  // namespace
 
 ExactStatus exactMachine(const ExactOptions& options, std::ostream& out, std::ostream& err, bool progressBar) {
-  slots::TemplateCatalogue catalogue(slots::TemplateCatalogue::Mode::Placeholders);
-  const slots::MachineLoadResult loaded = slots::loadMachineFile(options.machine, catalogue);
-  if (!loaded) {
-    for (const auto& e : loaded.errors) err << e << '\n';
-    return ExactUnreadable;
-  }
-  const auto rules = slots::rulesFromName(options.rules);
-  if (!rules) {
-    err << "unknown rules \"" << options.rules << "\": expected \"reference\" or \"game\"\n";
-    return ExactRefused;
-  }
-  slots::SlotConfig config = loaded.machine->slot;
-  // As simulate: a machine made with no bets gets one bet of 1.
-  if (config.betsPerLine.empty()) config.betsPerLine.push_back({1, true});
+  auto prepared = prepareMachineRun(options.machine, options.rules, err);
+  if (const int* status = std::get_if<int>(&prepared)) return static_cast<ExactStatus>(*status);
+  const MachineRun& run = std::get<MachineRun>(prepared);
+  const slots::SlotConfig& config = run.config;
   slots::SimulationSettings settings;
-  settings.rules = *rules;
+  settings.rules = run.rules;
   settings.betIndex = options.betIndex;
   settings.linesPlayed = options.lines.value_or(static_cast<int>(config.lines.size()));
   if (const auto problems = slots::ExactReturn::check(config, settings); !problems.empty()) {
@@ -139,9 +129,9 @@ ExactStatus exactMachine(const ExactOptions& options, std::ostream& out, std::os
   }
   bar.finish();
   if (options.json) {
-    out << toJson(loaded.machine->name, result).dump(2) << '\n';
+    out << toJson(run.name, result).dump(2) << '\n';
   } else {
-    printText(out, loaded.machine->name, result);
+    printText(out, run.name, result);
   }
   return ExactDone;
 }

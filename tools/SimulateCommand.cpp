@@ -17,12 +17,12 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/MachineFile.h"
 #include "engine/RNGManager.h"
 #include "engine/simulation/FastSimulator.h"
 #include "engine/simulation/SimulationLimits.h"
 #include "engine/simulation/SlotComputeEditor.h"
 #include "platform/services/ProgressBar.h"
+#include "tools/MachineRun.h"
 #include "tools/mpi/MpiLaunch.h"
 #ifdef VELMORA_MPI
 #include "tools/mpi/MpiSession.h"
@@ -160,23 +160,15 @@ void printText(std::ostream& out, const std::string& machine, const std::string&
 // Plays the run in this process or, with a session, as one rank of an MPI run.
 SimulateResult simulateHere(const SimulateOptions& options, std::ostream& out, std::ostream& err, bool progressBar,
                             MpiSession* session) {
-  slots::TemplateCatalogue catalogue(slots::TemplateCatalogue::Mode::Placeholders);
-  const slots::MachineLoadResult loaded = slots::loadMachineFile(options.machine, catalogue);
-  if (!loaded) {
-    for (const auto& e : loaded.errors) err << e << '\n';
-    return SimulateUnreadable;
-  }
-  const auto rules = slots::rulesFromName(options.rules);
-  if (!rules) {
-    err << "unknown rules \"" << options.rules << "\": expected \"reference\" or \"game\"\n";
-    return SimulateRefused;
-  }
+  auto prepared = prepareMachineRun(options.machine, options.rules, err);
+  if (const int* status = std::get_if<int>(&prepared)) return static_cast<SimulateResult>(*status);
+  const MachineRun& run = std::get<MachineRun>(prepared);
   const bool reference = options.mode == "reference";
   if (!reference && options.mode != "fast") {
     err << "unknown mode \"" << options.mode << "\": expected \"fast\" or \"reference\"\n";
     return SimulateRefused;
   }
-  if (reference && *rules != slots::SimulationRules::reference) {
+  if (reference && run.rules != slots::SimulationRules::reference) {
     err << "the reference simulator plays the reference rules only: use --mode fast with --rules game\n";
     return SimulateRefused;
   }
@@ -184,12 +176,10 @@ SimulateResult simulateHere(const SimulateOptions& options, std::ostream& out, s
     err << "the reference simulator runs in one process: run it without mpirun\n";
     return SimulateRefused;
   }
-  slots::SlotConfig config = loaded.machine->slot;
-  // A machine made with no bets gets one bet of 1.
-  if (config.betsPerLine.empty()) config.betsPerLine.push_back({1, true});
+  const slots::SlotConfig& config = run.config;
 
   slots::SimulationSettings settings;
-  settings.rules = *rules;
+  settings.rules = run.rules;
   settings.spins = options.spins;
   settings.betIndex = options.betIndex;
   settings.linesPlayed = options.lines.value_or(static_cast<int>(config.lines.size()));
@@ -235,7 +225,7 @@ SimulateResult simulateHere(const SimulateOptions& options, std::ostream& out, s
     return SimulateRefused;
   }
   bar.finish();
-  const std::string name = loaded.machine->name;
+  const std::string& name = run.name;
   if (options.json) {
     out << toJson(name, options.mode, result, ranks).dump(2) << '\n';
   } else {

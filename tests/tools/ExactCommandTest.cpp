@@ -79,6 +79,9 @@ TEST(SlotsimExact, RefusesClearlyAndExitsAsSimulateDoes) {
   EXPECT_NE(linked.err.find("use simulate"), std::string::npos) << linked.err;
 
   EXPECT_EQ(exact(options("not-json.json", "game")).status, ExactUnreadable);
+  const Outcome unknown = exact(options("sim-plain.json", "house"));
+  EXPECT_EQ(unknown.status, ExactRefused);
+  EXPECT_NE(unknown.err.find("unknown rules \"house\""), std::string::npos) << unknown.err;
 }
 
 TEST(SlotsimExact, TheToolTellsTheSameAsTheFunction) {

@@ -124,11 +124,14 @@ TEST(SlotsimSimulate, RefusedRunsSayWhy) {
   SimulateOptions referenceGame = options("sim-plain.json", 10);
   referenceGame.mode = "reference";
   referenceGame.rules = "game";
+  SimulateOptions unknownRules = options("sim-plain.json", 10);
+  unknownRules.rules = "house";
   SimulateOptions missing = options("no-such-machine.json", 10);
   SimulateOptions broken = options("not-json.json", 10);
   for (const Case& c : {Case{"bet", badBet, SimulateRefused, "bet index 7 is outside betsPerLine, which has 2 entries"},
                         Case{"lines", badLines, SimulateRefused, "number of paylines (4), asked for 5"},
                         Case{"rules", referenceGame, SimulateRefused, "reference simulator plays the reference rules only"},
+                        Case{"unknown rules", unknownRules, SimulateRefused, "unknown rules \"house\""},
                         Case{"missing", missing, SimulateUnreadable, "no such file"},
                         Case{"broken", broken, SimulateUnreadable, "not-json.json"}}) {
     const Outcome run = simulate(c.options);
