@@ -42,8 +42,9 @@ json machine(const platform::Scene& scene, const StateDump::MachineHook& hook) {
 
 json prefs(const platform::PreferenceStore& store) {
   json out = json::object();
-  for (const auto& [key, value] : store.entries()) {
-    std::visit([&out, &key](const auto& v) { out[key] = v; }, value);
+  for (const auto& entry : store.entries()) {
+    const std::string& key = entry.first;  // named, not bound: older compilers cannot capture a binding
+    std::visit([&out, &key](const auto& v) { out[key] = v; }, entry.second);
   }
   return out;
 }

@@ -19,26 +19,21 @@
 #include "app/DemoRun.h"
 #include "app/HouseAdService.h"
 #include "app/MachineEventLog.h"
+#include "app/run/RunServices.h"
 #include "app/SaveJournal.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/Settings.h"
 #include "app/scenes/SceneNames.h"
 #include "app/scenes/Scenes.h"
-#include "engine/RNGManager.h"
 #include "platform/Stage.h"
 #include "platform/sdl/SdlRunner.h"
 #include "platform/services/Log.h"
 #include "platform/services/MemoryPreferenceStore.h"
 #include "platform/services/ProcessLinkOpener.h"
-#include "platform/services/Random.h"
-#include "platform/services/RecordingAudio.h"
-#include "platform/services/RecordingLinkOpener.h"
 #include "platform/services/SimpleBusyIndicator.h"
 #include "platform/services/SqlitePreferenceStore.h"
 #include "platform/services/SystemClock.h"
-#include "platform/services/TestAdService.h"
-#include "platform/services/VirtualClock.h"
 
 namespace {
 
@@ -76,18 +71,6 @@ std::shared_ptr<platform::PreferenceStore> makePrefs(const Options& o) {
   return std::make_shared<platform::SqlitePreferenceStore>(path);
 }
 
-// Headless runs: the virtual clock from a fixed date, so every run is the same, and the test
-// services at the edges.
-platform::Services headlessServices(bool adsReady) {
-  platform::Services s;
-  s.clock = std::make_shared<platform::VirtualClock>(platform::kVirtualClockStart);
-  s.audio = std::make_shared<platform::RecordingAudio>();
-  s.ads = std::make_shared<platform::TestAdService>(adsReady);
-  s.storeLink = std::make_shared<platform::RecordingLinkOpener>();
-  s.busy = std::make_shared<platform::SimpleBusyIndicator>();
-  return s;
-}
-
 platform::Services windowedServices(const velmora::Settings& settings, const std::string& assetsDir) {
   platform::Services s;
   s.clock = std::make_shared<platform::SystemClock>();
@@ -96,20 +79,6 @@ platform::Services windowedServices(const velmora::Settings& settings, const std
   s.storeLink = std::make_shared<platform::ProcessLinkOpener>();
   s.busy = std::make_shared<platform::SimpleBusyIndicator>();
   return s;
-}
-
-// What a script may drive: the ad service of either kind, and the clock when it is virtual.
-velmora::ScriptRunner::Controls scriptControls(platform::Services& s) {
-  velmora::ScriptRunner::Controls c;
-  if (auto* test = dynamic_cast<platform::TestAdService*>(s.ads.get())) {
-    c.setAdsReady = [test](bool on) { test->setReady(on); };
-    c.queueAdResult = [test](platform::AdResult r) { test->queueResult(r); };
-  } else if (auto* house = dynamic_cast<velmora::HouseAdService*>(s.ads.get())) {
-    c.setAdsReady = [house](bool on) { house->setReady(on); };
-    c.queueAdResult = [house](platform::AdResult r) { house->queueResult(r); };
-  }
-  c.clock = dynamic_cast<platform::VirtualClock*>(s.clock.get());
-  return c;
 }
 
 // The parsed script, or nullopt after printing every problem (or why it cannot be read).
@@ -140,10 +109,7 @@ int run(const Options& o) {
                  "`velmora --headless --demo`, or --script FILE for a scripted run).\n";
     return 1;
   }
-  if (o.seed) {
-    platform::engineRandom().seed(*o.seed);
-    slots::RNGManager::seedShared(*o.seed);
-  }
+  if (o.seed) velmora::seedRandomGenerators(*o.seed);
   const bool headless = o.headless || o.demo || o.autoplay;
   if (headless && !o.demo && !o.autoplay && o.script.empty() && !o.frames && o.screenshot.empty()) {
     std::cerr << "velmora: a headless run needs --frames N, --script FILE, --screenshot FILE.png, --demo or --autoplay SPINS\n";
@@ -158,7 +124,7 @@ int run(const Options& o) {
   // An autoplay measures the machine: no ads, and no engine log lines among its figures.
   if (o.autoplay) platform::log::setConsoleEnabled(false);
   platform::Services services =
-      headless ? headlessServices(!o.autoplay && settings.adsReadyAtStart) : windowedServices(settings, app.assetsDir);
+      headless ? velmora::headlessServices(!o.autoplay && settings.adsReadyAtStart) : windowedServices(settings, app.assetsDir);
   services.app = app;
   services.app.version = settings.version;
   services.prefs = makePrefs(o);
@@ -181,7 +147,7 @@ int run(const Options& o) {
     autoplay.emplace(stage, velmora::AutoPlay::Options{*o.autoplay, o.bet, o.quick, o.seed.value_or(std::random_device{}())});
   }
   std::optional<velmora::ScriptRunner> runner;
-  if (script) runner.emplace(stage, std::move(script->commands), scriptControls(stage.services()), o.script);
+  if (script) runner.emplace(stage, std::move(script->commands), velmora::scriptControls(stage.services()), o.script);
   stage.loadSceneNow(velmora::kSplashScene);
 
   // Before each frame: the demo or the script acts; false ends the run.
@@ -205,8 +171,7 @@ int run(const Options& o) {
       // A script or the demo decides when the picture is taken.
       window.screenshotAfterFrames = (runner || demo) ? std::numeric_limits<int>::max() : std::max(0, framesLeft);
     }
-    // Return answers a message box or presses Play; Escape cancels a box, or else quits.
-    window.keyBindings = {{"Return", {"CLICK_OK", "BUTTON_CLICK_Play"}}, {"Escape", {"CLICK_Cancel"}}};
+    window.keyBindings = velmora::playerKeyBindings();
     if (beforeFrame()) status = platform::sdl::runWindowed(stage, window, beforeFrame);
   }
   if (demo) return demo->exitCode();

@@ -17,17 +17,33 @@ WindowLoop::WindowLoop(Stage& stage, GameWindow& window, const WindowOptions& op
       sceneLoaded_(connect(stage.sceneLoaded, [this](const std::string&) { pointers_.cancelAll(); })) {}
 
 int WindowLoop::run(const std::function<bool()>& perFrame) {
-  while (!quit_) {
+  while (true) {
     const std::uint64_t frameStart = SDL_GetPerformanceCounter();
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) handle(e);
-    if (quit_) break;
-    stage_.frame(clock_.next());
+    if (!pollEvents()) break;
+    advance();
     drawFrame();
     if (perFrame && !perFrame()) break;
     pace(frameStart);
   }
   return 0;
+}
+
+bool WindowLoop::pollEvents() {
+  SDL_Event e;
+  while (!quit_ && SDL_PollEvent(&e)) handle(e);
+  return !quit_;
+}
+
+std::optional<glm::vec2> WindowLoop::targetCentre(const std::string& binding) {
+  if (!stage_.hasScene()) return std::nullopt;
+  list_.build(stage_.scene());
+  for (const PointerTarget& t : list_.targets()) {
+    const std::string name = t.button ? t.button->binding() : t.toggle->handler;
+    if (name != binding || !t.component()->isActiveAndEnabled()) continue;
+    const glm::ivec2 out = window_.outputSize();
+    return ViewMapping(stage_.scene().view, out.x, out.y).toPixels(glm::vec2(t.component()->transform().position()));
+  }
+  return std::nullopt;
 }
 
 void WindowLoop::handle(const SDL_Event& e) {
