@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "platform/sdl/HitTest.h"
 #include "platform/sdl/ViewMapping.h"
 
 namespace platform::sdl {
@@ -40,8 +41,11 @@ std::optional<glm::vec2> WindowLoop::targetCentre(const std::string& binding) {
   for (const PointerTarget& t : list_.targets()) {
     const std::string name = t.button ? t.button->binding() : t.toggle->handler;
     if (name != binding || !t.component()->isActiveAndEnabled()) continue;
+    // Only where a press would land on it: not while it grows in from nothing or lies under another.
+    const glm::vec2 centre(t.component()->transform().position());
+    if (!(hitTest(list_, centre) == t)) continue;
     const glm::ivec2 out = window_.outputSize();
-    return ViewMapping(stage_.scene().view, out.x, out.y).toPixels(glm::vec2(t.component()->transform().position()));
+    return ViewMapping(stage_.scene().view, out.x, out.y).toPixels(centre);
   }
   return std::nullopt;
 }

@@ -34,7 +34,8 @@ class WindowLoop {
   void drawFrame();
   // After a pause (a hidden page): the next frame is a first step, not the whole pause.
   void restartClock() { clock_.restart(); }
-  // The centre of the button or toggle bound to `binding` in output pixels, if one is drawn.
+  // The centre of the button or toggle bound to `binding` in output pixels, when a press there
+  // would land on it.
   std::optional<glm::vec2> targetCentre(const std::string& binding);
 
  private:

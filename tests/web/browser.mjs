@@ -3,7 +3,7 @@
 //
 //   node browser.mjs CASE --site DIR [--velmora EXE] [--chromium PATH]
 //
-// CASE is one of the names in `cases` below. The browser is found on PATH as `chromium` unless
+// CASE is one of the names in `cases` below; VELMORA_BROWSER_DEBUG=1 echoes the page's console. The browser is found on PATH as `chromium` unless
 // --chromium or VELMORA_CHROMIUM names it. Exits 0 when the case passed, 1 with the reason.
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
@@ -36,12 +36,13 @@ function findChromium(given) {
 }
 
 // Serves the site's files on 127.0.0.1 at a free port.
-async function serve(site) {
+async function serve(siteDir) {
+  const site = path.resolve(siteDir);
   const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream" };
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, "http://localhost").pathname);
     const file = path.join(site, name === "/" ? "index.html" : name);
-    if (!file.startsWith(path.resolve(site) + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       res.writeHead(404).end();
       return;
     }
@@ -64,11 +65,14 @@ async function launch(chromium) {
 
 // A page of the game with its console watched: every error, failed request and uncaught
 // exception is kept in `problems`, every console line in `lines`.
+let lastPage = null;  // for a picture of what the page showed when a case failed
 async function openPage(browser, beforeLoad) {
   const page = await browser.newPage();
+  lastPage = page;
   await page.emulate({ viewport: phone, userAgent: await browser.userAgent() });
   const watch = { problems: [], lines: [] };
   page.on("console", (m) => {
+    if (process.env.VELMORA_BROWSER_DEBUG) console.log(`console.${m.type()}: ${m.text().slice(0, 400)}`);
     watch.lines.push(m.text());
     if (m.type() === "error") watch.problems.push(`console error: ${m.text()}`);
   });
@@ -88,34 +92,53 @@ async function waitFor(what, test, timeoutMs = sceneTimeoutMs) {
     const value = await test();
     if (value) return value;
     if (Date.now() > until) throw new Error(`timed out waiting for ${what}`);
-    await new Promise((r) => setTimeout(r, 50));
+    await new Promise((r) => setTimeout(r, 100));
   }
 }
 
 async function waitForScene(page, scene) {
+  let seen = null;
   return waitFor(`the scene "${scene}"`, async () => {
     const s = await state(page);
+    seen = s ? `${s.scene} at ${s.time.toFixed(1)} s` : "the game not started";
     return s && s.scene === scene ? s : null;
+  }).catch((e) => {
+    throw new Error(`${e.message} (last seen: ${seen})`);
   });
 }
 
-// Taps the button or toggle bound to `binding` with a finger, where the page shows it.
+// Taps the button or toggle bound to `binding` with a finger, where the page shows it, once it
+// holds still (windows spin and grow in as they open).
 async function tap(page, binding) {
-  const at = await waitFor(`a button bound to ${binding}`, () =>
+  const where = () =>
     page.evaluate((b) => {
       const c = JSON.parse(Module.ccall("velmora_target_centre", "string", ["string"], [b]));
       if (!c) return null;
       const r = Module.canvas.getBoundingClientRect();
       return { x: r.left + (c.x * r.width) / Module.canvas.width, y: r.top + (c.y * r.height) / Module.canvas.height };
-    }, binding));
+    }, binding);
+  let last = null;
+  const at = await waitFor(`a still button bound to ${binding}`, async () => {
+    const now = await where();
+    const still = now && last && Math.hypot(now.x - last.x, now.y - last.y) < 0.5;
+    last = now;
+    return still ? now : null;
+  });
   await page.touchscreen.tap(at.x, at.y);
 }
 
-// From the title, PLAY by touch, and the game with its controls ready.
+// From the title, PLAY by touch, and the game with its controls ready. A first PLAY with an ad
+// ready offers tickets for watching it: the player skips it.
 async function playFromTitle(page) {
   await waitForScene(page, "Title Screen");
   await waitForButton(page, "BUTTON_CLICK_Play");
   await tap(page, "BUTTON_CLICK_Play");
+  const next = await waitFor("the game or the first-play offer", async () => {
+    const s = await state(page);
+    if (s.scene === "Game") return "game";
+    return s.buttons.CLICK_Cancel && s.buttons.CLICK_Cancel.active && s.buttons.CLICK_Cancel.interactable ? "offer" : null;
+  });
+  if (next === "offer") await tap(page, "CLICK_Cancel");
   await waitForScene(page, "Game");
   return waitForButton(page, "CLICK_Spin");
 }
@@ -279,6 +302,10 @@ async function main() {
     console.log(`${o.case}: passed`);
   } catch (e) {
     console.error(`${o.case}: FAILED: ${e.message}`);
+    if (lastPage) {
+      const shot = path.join(os.tmpdir(), `velmora-web-${o.case}.png`);
+      await lastPage.screenshot({ path: shot }).then(() => console.error(`what the page showed: ${shot}`), () => {});
+    }
     process.exitCode = 1;
   } finally {
     await browser.close();
