@@ -154,21 +154,26 @@ async function waitForButton(page, binding) {
 
 const formatTickets = (n) => n.toLocaleString("en-US");
 
-// One spin by touch: the bet goes, the win comes, and the balance shows what the machine holds.
+// One spin by touch: the bet goes at once, the balance shown comes to what the machine holds,
+// and what came on top of the bet is the spin's win. Returns the state after it and whether it paid.
 async function spinOnce(page) {
   const before = await waitForButton(page, "CLICK_Spin");
   const bet = before.machine.betPerLine * before.machine.linesPlayed;
   await tap(page, "CLICK_Spin");
-  await waitFor("the reels to start", async () => (await state(page)).machine.credits !== before.machine.credits);
+  const started = await waitFor("the reels to start", async () => {
+    const s = await state(page);
+    return s.machine.credits !== before.machine.credits ? s : null;
+  });
+  check(started.machine.credits === before.machine.credits - bet,
+    `the spin took ${before.machine.credits - started.machine.credits}, not the bet of ${bet}`);
   const after = await waitFor("the spin to end with the balance shown", async () => {
     const s = await state(page);
-    const settled = s.buttons.CLICK_Spin && s.buttons.CLICK_Spin.interactable && s.machine.state === before.machine.state;
-    return settled && s.labels.TicketsText.text === formatTickets(s.machine.credits) ? s : null;
+    const ready = s.buttons.CLICK_Spin && s.buttons.CLICK_Spin.interactable;
+    return ready && s.labels.TicketsText.text === formatTickets(s.machine.credits) ? s : null;
   });
-  const expected = before.machine.credits - bet + after.machine.lastWin;
-  check(after.machine.credits === expected,
-    `the balance after a spin is ${after.machine.credits}, not ${before.machine.credits} - ${bet} + ${after.machine.lastWin}`);
-  return after;
+  const won = after.machine.credits - started.machine.credits;
+  check(won === 0 || won === after.machine.lastWin, `the balance rose by ${won} but the last win shows ${after.machine.lastWin}`);
+  return { after, won };
 }
 
 function check(ok, message) {
@@ -191,12 +196,15 @@ const cases = {
     noProblems(watch);
   },
 
-  // Taps spin the reels, and the balance changes as the machine says.
+  // Taps spin the reels, and the balance changes as the machine says. With seed 2 the second
+  // spin pays (as it does natively) and none starts free spins or the bonus game.
   async spins({ browser, url }) {
     const { page, watch } = await openPage(browser);
-    await page.goto(url);
+    await page.goto(`${url}index.html?seed=2`);
     await playFromTitle(page);
-    for (let i = 0; i < 3; ++i) await spinOnce(page);
+    let paid = 0;
+    for (let i = 0; i < 3; ++i) paid += (await spinOnce(page)).won;
+    check(paid > 0, "no spin paid: the win path went untested");
     noProblems(watch);
   },
 
@@ -237,16 +245,19 @@ const cases = {
   // A reload keeps the balance and the settings.
   async reload({ browser, url }) {
     const { page, watch } = await openPage(browser);
-    await page.goto(url);
+    // Seed 1: the first spins pay nothing and start nothing, so the saved game is plain.
+    await page.goto(`${url}index.html?seed=1`);
     await waitForScene(page, "Title Screen");
     await waitForButton(page, "BUTTON_CLICK_Options");
     await tap(page, "BUTTON_CLICK_Options");
     await waitForButton(page, "CLICK_Save");
+    // The window ignores its switches until it has faded in (a second), though they flip.
+    await new Promise((r) => setTimeout(r, 1500));
     await tap(page, "SELECT_Music");
     await tap(page, "CLICK_Save");
     await playFromTitle(page);
-    const played = await spinOnce(page);
-    check(played.prefs.Music === 0, "the music switch was not saved");
+    const played = (await spinOnce(page)).after;
+    check(played.prefs.Music === 0, `the music switch was not saved: ${JSON.stringify(played.prefs)}`);
     await page.reload();
     const after = await waitForScene(page, "Title Screen");
     for (const key of Object.keys(played.prefs)) {
@@ -263,7 +274,7 @@ const cases = {
         get() { throw new DOMException("storage is switched off", "SecurityError"); },
       });
     });
-    await page.goto(url);
+    await page.goto(`${url}index.html?seed=1`);
     await playFromTitle(page);
     await spinOnce(page);
     const notice = await page.$eval("#notice", (n) => ({ shown: getComputedStyle(n).display !== "none", text: n.textContent }));
