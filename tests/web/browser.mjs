@@ -215,9 +215,10 @@ const cases = {
     const dir = fs.mkdtempSync(path.join(os.tmpdir(), "velmora-golden-"));
     let nativeStatus = 0;
     try {
-      execFileSync(velmora, ["--headless", "--seed", "1", "--fresh-prefs", "--prefs", path.join(dir, "prefs.db"),
+      execFileSync(path.resolve(velmora), ["--headless", "--seed", "1", "--fresh-prefs", "--prefs", path.join(dir, "prefs.db"),
         "--script", path.join(here, "golden.vscript")], { cwd: dir, stdio: ["ignore", "ignore", "inherit"] });
     } catch (e) {
+      if (typeof e.status !== "number") throw e;
       nativeStatus = e.status;
     }
     const { page, watch } = await openPage(browser);
