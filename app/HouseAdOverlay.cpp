@@ -7,6 +7,7 @@
 #include "app/Art.h"
 #include "app/UiBuilder.h"
 #include "platform/CanvasGroup.h"
+#include "platform/ModalBlocker.h"
 #include "platform/Stage.h"
 
 namespace velmora {
@@ -26,6 +27,7 @@ HouseAdOverlay& HouseAdOverlay::create(platform::Scene& scene, float seconds,
     platform::Image& panel = ui::image(root, "HouseAdPanel", art::ui("house_ad.svg", s.view.size, art::kNavy),
                                        {0.0f, 0.0f}, layer);
     panel.size = s.view.size;  // the whole screen, whatever its shape
+    panel.gameObject().addComponent<platform::ModalBlocker>();  // the ad takes every press
     ui::image(root, "HouseAdLogo", art::ui("title_logo.svg", {8.0f, 2.5f}, art::kGold), {0.0f, 2.2f}, layer);
     ui::LabelStyle body{0.45f, {12.0f, 2.4f}, art::kCream};
     ui::label(root, "HouseAdFeatures",

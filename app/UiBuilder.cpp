@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/Art.h"
-#include "app/ToggleLook.h"
+#include "game/screens/ToggleLook.h"
 #include "platform/Scene.h"
 
 namespace velmora::ui {
@@ -39,6 +39,12 @@ platform::Image& image(platform::GameObject& parent, std::string name, platform:
   img.sprite = std::move(sprite);
   img.sortingLayer = layer;
   return img;
+}
+
+platform::ModalBlocker& veil(platform::GameObject& parent, float alpha, const std::string& layer) {
+  platform::Image& img =
+      image(parent, "Backdrop", platform::makeSprite("", {16.0f, 9.0f}, {0.0f, 0.0f, 0.0f, alpha}), {0.0f, 0.0f}, layer);
+  return img.gameObject().addComponent<platform::ModalBlocker>();
 }
 
 platform::Button& button(platform::GameObject& parent, std::string name, std::string handler,

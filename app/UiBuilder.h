@@ -9,6 +9,7 @@
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/ModalBlocker.h"
 #include "platform/Sprite.h"
 #include "platform/TextLabel.h"
 #include "platform/Toggle.h"
@@ -26,6 +27,11 @@ struct LabelStyle {
 // A child object at pos carrying a text label in the given sorting layer.
 platform::TextLabel& label(platform::GameObject& parent, std::string name, std::string text,
                            glm::vec2 pos, const LabelStyle& style, const std::string& layer);
+
+// A modal window's dim veil: a child object covering the 16×9 screen in black at `alpha`, which
+// takes every press on what lies beneath it (its ModalBlocker). Build it before the window's own
+// controls in the same layer, so that they stay above it.
+platform::ModalBlocker& veil(platform::GameObject& parent, float alpha, const std::string& layer);
 
 // A child object at pos carrying an image of the sprite's size.
 platform::Image& image(platform::GameObject& parent, std::string name, platform::SpriteRef sprite,

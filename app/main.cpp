@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <limits>
 #include <memory>
@@ -15,17 +16,19 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
-#include "app/AutoPlay.h"
-#include "app/DemoRun.h"
+#include "app/GameKeys.h"
+#include "app/run/AutoPlay.h"
+#include "app/run/DemoRun.h"
 #include "app/HouseAdService.h"
-#include "app/MachineEventLog.h"
+#include "app/run/MachineEventLog.h"
 #include "app/run/RunServices.h"
-#include "app/SaveJournal.h"
-#include "app/Script.h"
-#include "app/ScriptRunner.h"
-#include "app/Settings.h"
-#include "app/scenes/SceneNames.h"
+#include "app/run/SaveJournal.h"
+#include "app/run/Script.h"
+#include "app/run/ScriptRunner.h"
+#include "game/Settings.h"
+#include "game/SceneNames.h"
 #include "app/scenes/Scenes.h"
+#include "engine/GameRecordBook.h"
 #include "platform/Stage.h"
 #include "platform/sdl/SdlRunner.h"
 #include "platform/services/Log.h"
@@ -53,6 +56,7 @@ struct Options {
   std::optional<std::int64_t> autoplay;  // paid spins
   std::optional<int> bet;
   bool quick = false;
+  bool recall = false;
 };
 
 constexpr int kScreenshotWidth = 1280;
@@ -103,18 +107,103 @@ int screenshot(platform::Stage& stage, const std::string& path) {
   return 1;
 }
 
-int run(const Options& o) {
+// The recorded games of the preference file as a JSON array, newest last. A file that is not
+// there holds no games; the file is read, never changed.
+int printRecall(const Options& o) {
+  const std::filesystem::path path = o.prefs.empty() ? platform::defaultPreferencePath() : std::filesystem::path(o.prefs);
+  nlohmann::json out = nlohmann::json::array();
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) {
+    std::string error;
+    const auto rows = platform::SqlitePreferenceStore::readRows(path, slots::GameRecordBook::kTable, &error);
+    if (!rows) {
+      std::cerr << "velmora: cannot read the preference file " << path << ": " << error << "\n";
+      return 1;
+    }
+    for (const slots::GameRecord& game : slots::GameRecordBook::recordsOf(*rows, slots::GameRecordBook::kKeep))
+      out.push_back(game.toJson());
+  }
+  std::cout << out.dump(2) << "\n";
+  return 0;
+}
+
+// Why these options cannot make a run (printed), as the exit status; nullopt when they can.
+std::optional<int> refusal(const Options& o) {
   if (!o.headless && !o.demo && !o.autoplay && o.screenshot.empty() && !platform::sdl::displayAvailable()) {
     std::cerr << "velmora: no display is available here. Run it with --headless (for example "
                  "`velmora --headless --demo`, or --script FILE for a scripted run).\n";
     return 1;
   }
-  if (o.seed) velmora::seedRandomGenerators(*o.seed);
   const bool headless = o.headless || o.demo || o.autoplay;
   if (headless && !o.demo && !o.autoplay && o.script.empty() && !o.frames && o.screenshot.empty()) {
     std::cerr << "velmora: a headless run needs --frames N, --script FILE, --screenshot FILE.png, --demo or --autoplay SPINS\n";
     return 2;
   }
+  return std::nullopt;
+}
+
+// The services of the run, headless or windowed, with its preference store (journalled when
+// asked); nullopt when the store cannot be made.
+std::optional<platform::Services> makeServices(const Options& o, const velmora::Settings& settings,
+                                               const platform::AppInfo& app, bool headless) {
+  platform::Services services =
+      headless ? velmora::headlessServices(!o.autoplay && settings.adsReadyAtStart) : windowedServices(settings, app.assetsDir);
+  services.app = app;
+  services.app.version = settings.version;
+  services.prefs = makePrefs(o);
+  if (!services.prefs) return std::nullopt;
+  if (o.journalSaves) {
+    services.prefs = std::make_shared<velmora::SaveJournal>(services.prefs, std::cout, [] {
+      const platform::Stage* stage = platform::Stage::currentOrNull();
+      return stage != nullptr ? stage->time() : 0.0;
+    });
+  }
+  return services;
+}
+
+// What drives a run besides the player: at most one of the demo, the autoplay and a script.
+struct Drivers {
+  std::optional<velmora::DemoRun> demo;
+  std::optional<velmora::AutoPlay> autoplay;
+  std::optional<velmora::ScriptRunner> runner;
+};
+
+int playInWindow(platform::Stage& stage, const Options& o, const Drivers& d, int framesLeft,
+                 const std::function<bool()>& beforeFrame, const platform::KeyBindings& keys) {
+  platform::sdl::WindowOptions window;
+  if (o.dtGiven) window.fixedDt = o.dt;
+  if (!o.screenshot.empty()) {
+    window.screenshotPath = o.screenshot;
+    // A script or the demo decides when the picture is taken.
+    window.screenshotAfterFrames = (d.runner || d.demo) ? std::numeric_limits<int>::max() : std::max(0, framesLeft);
+  }
+  window.keys = keys;
+  return beforeFrame() ? platform::sdl::runWindowed(stage, window, beforeFrame) : 0;
+}
+
+// The run's exit status: the driver's verdict (with its report), else the window's or the
+// screenshot's.
+int exitStatus(const Drivers& d, const Options& o, int status) {
+  if (d.demo) return d.demo->exitCode();
+  if (d.autoplay) {
+    nlohmann::json summary = d.autoplay->summary();
+    summary["seed"] = o.seed ? nlohmann::json(*o.seed) : nlohmann::json(nullptr);
+    std::cout << summary.dump(2) << "\n";
+    if (!d.autoplay->failure().empty()) std::cerr << d.autoplay->failure() << "\n";
+    return d.autoplay->exitCode();
+  }
+  if (d.runner) {
+    if (!d.runner->failure().empty()) std::cerr << d.runner->failure() << "\n";
+    return d.runner->exitCode() != 0 ? d.runner->exitCode() : status;
+  }
+  return status;
+}
+
+int run(const Options& o) {
+  if (o.recall) return printRecall(o);
+  if (const std::optional<int> refused = refusal(o)) return *refused;
+  if (o.seed) velmora::seedRandomGenerators(*o.seed);
+  const bool headless = o.headless || o.demo || o.autoplay;
   const platform::AppInfo app;
   const velmora::Settings settings = velmora::Settings::load(velmora::Settings::defaultPath(app.assetsDir));
 
@@ -123,39 +212,28 @@ int run(const Options& o) {
 
   // An autoplay measures the machine: no ads, and no engine log lines among its figures.
   if (o.autoplay) platform::log::setConsoleEnabled(false);
-  platform::Services services =
-      headless ? velmora::headlessServices(!o.autoplay && settings.adsReadyAtStart) : windowedServices(settings, app.assetsDir);
-  services.app = app;
-  services.app.version = settings.version;
-  services.prefs = makePrefs(o);
-  if (!services.prefs) return 1;
-  if (o.journalSaves) {
-    services.prefs = std::make_shared<velmora::SaveJournal>(services.prefs, std::cout, [] {
-      const platform::Stage* stage = platform::Stage::currentOrNull();
-      return stage != nullptr ? stage->time() : 0.0;
-    });
-  }
+  std::optional<platform::Services> services = makeServices(o, settings, app, headless);
+  if (!services) return 1;
 
-  platform::Stage stage(services);
+  platform::Stage stage(*services);
   velmora::registerScenes(stage, settings);
   std::optional<velmora::MachineEventLog> events;
   if (o.events) events.emplace(std::cout, [&stage] { return stage.time(); });
-  std::optional<velmora::DemoRun> demo;
-  if (o.demo) demo.emplace(stage, std::cout);
-  std::optional<velmora::AutoPlay> autoplay;
+  Drivers d;
+  if (o.demo) d.demo.emplace(stage, std::cout);
   if (o.autoplay) {
-    autoplay.emplace(stage, velmora::AutoPlay::Options{*o.autoplay, o.bet, o.quick, o.seed.value_or(std::random_device{}())});
+    d.autoplay.emplace(stage, velmora::AutoPlay::Options{*o.autoplay, o.bet, o.quick, o.seed.value_or(std::random_device{}())});
   }
-  std::optional<velmora::ScriptRunner> runner;
-  if (script) runner.emplace(stage, std::move(script->commands), velmora::scriptControls(stage.services()), o.script);
+  const platform::KeyBindings keys = velmora::gameKeys();
+  if (script) d.runner.emplace(stage, std::move(script->commands), velmora::scriptControls(stage.services(), keys), o.script);
   stage.loadSceneNow(velmora::kSplashScene);
 
   // Before each frame: the demo or the script acts; false ends the run.
   int framesLeft = o.frames.value_or(o.screenshot.empty() ? -1 : 1);
-  const auto beforeFrame = [&]() -> bool {
-    if (demo) return demo->beforeFrame();
-    if (autoplay) return autoplay->beforeFrame();
-    if (runner) return runner->beforeFrame();
+  const std::function<bool()> beforeFrame = [&]() -> bool {
+    if (d.demo) return d.demo->beforeFrame();
+    if (d.autoplay) return d.autoplay->beforeFrame();
+    if (d.runner) return d.runner->beforeFrame();
     return framesLeft < 0 || framesLeft-- > 0;
   };
 
@@ -164,29 +242,9 @@ int run(const Options& o) {
     while (beforeFrame()) stage.frame(o.dt);
     if (!o.screenshot.empty()) status = screenshot(stage, o.screenshot);
   } else {
-    platform::sdl::WindowOptions window;
-    if (o.dtGiven) window.fixedDt = o.dt;
-    if (!o.screenshot.empty()) {
-      window.screenshotPath = o.screenshot;
-      // A script or the demo decides when the picture is taken.
-      window.screenshotAfterFrames = (runner || demo) ? std::numeric_limits<int>::max() : std::max(0, framesLeft);
-    }
-    window.keyBindings = velmora::playerKeyBindings();
-    if (beforeFrame()) status = platform::sdl::runWindowed(stage, window, beforeFrame);
+    status = playInWindow(stage, o, d, framesLeft, beforeFrame, keys);
   }
-  if (demo) return demo->exitCode();
-  if (autoplay) {
-    nlohmann::json summary = autoplay->summary();
-    summary["seed"] = o.seed ? nlohmann::json(*o.seed) : nlohmann::json(nullptr);
-    std::cout << summary.dump(2) << "\n";
-    if (!autoplay->failure().empty()) std::cerr << autoplay->failure() << "\n";
-    return autoplay->exitCode();
-  }
-  if (runner) {
-    if (!runner->failure().empty()) std::cerr << runner->failure() << "\n";
-    return runner->exitCode() != 0 ? runner->exitCode() : status;
-  }
-  return status;
+  return exitStatus(d, o, status);
 }
 
 }  // namespace
@@ -217,6 +275,9 @@ int main(int argc, char** argv) {
                "With --autoplay: shorten the reels' motion and the win display (outcomes do not depend on them; "
                "the jackpot meters, which rise by frames, see fewer frames per spin)")
       ->needs(autoplay);
+  auto* recall = cli.add_flag("--recall", o.recall,
+                              "Print the recorded games of the preference file (--prefs) as a JSON array, newest last");
+  recall->excludes(script)->excludes(frames)->excludes(demo)->excludes(autoplay);
   demo->excludes(script)->excludes(frames);
   autoplay->excludes(script)->excludes(frames)->excludes(demo);
   script->excludes(frames);

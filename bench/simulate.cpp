@@ -17,10 +17,10 @@
 
 #include "engine/MachineFile.h"
 #include "engine/RNGManager.h"
-#include "engine/compute/FastSimulator.h"
-#include "engine/compute/SimulationTables.h"
-#include "engine/compute/SimulationWorker.h"
-#include "engine/compute/SlotComputeEditor.h"
+#include "engine/simulation/FastSimulator.h"
+#include "engine/simulation/SimulationTables.h"
+#include "engine/simulation/SimulationWorker.h"
+#include "engine/simulation/SlotComputeEditor.h"
 
 namespace {
 

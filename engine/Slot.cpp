@@ -17,8 +17,8 @@ void Slot::awake() {
   if (reelCenter == nullptr) reelCenter = &transform();
   // The pools must exist before the first reel fills itself.
   if (usePool) {
-    createGlobalSymbolPool();
-    createGlobalWinboxPool();
+    pools.createGlobalSymbolPool();
+    pools.createGlobalWinboxPool();
   }
   createReels();
   refs.credits = gameObject().getComponent<SlotCredits>();
@@ -44,8 +44,8 @@ void Slot::onEnable() {
 void Slot::onDisable() {
   SlotReel::OnReelDoneSpinning.unsubscribe(reelDoneConnection_);
   reelDoneConnection_ = 0;
-  releaseGlobalSymbolPool();
-  releaseGlobalWinboxPool();
+  pools.releaseGlobalSymbolPool();
+  pools.releaseGlobalWinboxPool();
 }
 
 void Slot::createReels() {
@@ -55,6 +55,7 @@ void Slot::createReels() {
     SlotReel& reel = object.addComponent<SlotReel>();
     reel.reelIndex = i + 1;
     reel.slot = this;
+    reel.pools = &pools;
     // Activating lets the reel lay itself out and fill its column; it joins the table only
     // afterwards, so the all-reels count sees just the reels to its left while it fills.
     object.setActive(true);
@@ -194,18 +195,6 @@ int Slot::getSymbolCountCurrentlyTotal(int index) const {
     if (const auto it = reels.find(key); it != reels.end()) count += it->second->getSymbolCountCurrentlyOnReel(index);
   }
   return count;
-}
-
-void Slot::log(std::string_view text) const {
-  if (debugMode) platform::log::info(text);
-}
-
-void Slot::logError(std::string_view text) const {
-  if (debugMode) platform::log::error(text);
-}
-
-void Slot::logConfigError(std::string_view text) const {
-  if (debugMode) platform::log::error(text);
 }
 
 }  // namespace slots

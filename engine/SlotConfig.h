@@ -5,6 +5,7 @@
 // symbolSetNames). Templates are borrowed: their owner (a TemplateCatalogue) outlives the
 // machine. A null template is an empty entry.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/BetsWrapper.h"
@@ -55,6 +56,11 @@ struct SlotConfig {
   std::vector<PaysWrapper> setPays;
   std::vector<LinesWrapper> lines;
   int percision = 0;  // the frequency editor's precision; not read at run time
+
+  // Written only with debugMode set.
+  void log(std::string_view text) const;
+  void logError(std::string_view text) const;
+  void logConfigError(std::string_view text) const;
 };
 
 }  // namespace slots

@@ -57,8 +57,9 @@ void SlotCredits::awardWin(int amount) {
   finishCreditCount();
   lastWin = amount;
   queue = amount;
-  beginCountOff(amount, std::clamp(static_cast<float>(amount) * 0.05f, 2.0f, 3.0f), false);
-  if (slot != nullptr) slot->beginCreditWinCountOff(lastWin);
+  const float scale = slot != nullptr ? slot->timeScale : 1.0f;
+  beginCountOff(amount, std::clamp(static_cast<float>(amount) * 0.05f, 2.0f, 3.0f) * scale, false);
+  if (slot != nullptr) SlotEvents::beginCreditWinCountOff(lastWin);
   totalOut = cappedSum(totalOut, amount);
   save();
 }
@@ -67,7 +68,7 @@ void SlotCredits::awardBonus(int amount, bool addToTotalIn) {
   finishCreditCount();
   queue = amount;
   beginCountOff(amount, std::clamp(static_cast<float>(amount) * 0.0005f, 2.0f, 3.0f), true);
-  if (slot != nullptr) slot->beginCreditBonusCountOff(amount);
+  if (slot != nullptr) SlotEvents::beginCreditBonusCountOff(amount);
   if (addToTotalIn) totalOut = cappedSum(totalOut, amount);
   save();
 }
@@ -76,14 +77,14 @@ void SlotCredits::completedCreditTween() {
   credits = cappedSum(credits, queue);
   queue = 0;
   countingQueue = 0;
-  if (slot != nullptr) slot->completedCreditCountOff(lastWin);
+  if (slot != nullptr) SlotEvents::completedCreditCountOff(lastWin);
 }
 
 void SlotCredits::completedBonusCreditTween() {
   credits = cappedSum(credits, queue);
   queue = 0;
   countingQueue = 0;
-  if (slot != nullptr) slot->completedBonusCreditCountOff();
+  if (slot != nullptr) SlotEvents::completedBonusCreditCountOff();
 }
 
 void SlotCredits::finishCreditCount() {
@@ -114,9 +115,9 @@ void SlotCredits::changeBet(int direction) {
     changeBet(direction);
   } else if (slot->state == SlotState::ready && stepBet(direction)) {
     if (direction > 0) {
-      slot->incrementedBet(betPerLine);
+      SlotEvents::incrementedBet(betPerLine);
     } else {
-      slot->decrementedBet(betPerLine);
+      SlotEvents::decrementedBet(betPerLine);
     }
   }
   save();
@@ -141,9 +142,9 @@ void SlotCredits::changeLines(int direction) {
     if (linesPlayed > numberOfLines()) linesPlayed = 1;
     if (linesPlayed < 1) linesPlayed = numberOfLines();
     if (direction > 0) {
-      slot->incrementedLinesPlayed(linesPlayed);
+      SlotEvents::incrementedLinesPlayed(linesPlayed);
     } else {
-      slot->decrementedLinesPlayed(linesPlayed);
+      SlotEvents::decrementedLinesPlayed(linesPlayed);
     }
     if (slot->refs.lines != nullptr) slot->refs.lines->displayLines(linesPlayed);
   }

@@ -51,6 +51,9 @@ class SlotCredits : public platform::Component, public SlotCreditsConfig {
   bool placeBet();
 
   void awardWin(int amount);
+  // A bonus paid through a count-off of its own (lastWin stays). Despite its name, addToTotalIn
+  // adds the amount to totalOut: a bonus is money paid out, and the flag says whether it counts
+  // towards the machine's return, as the stored totals have always had it.
   void awardBonus(int amount, bool addToTotalIn);
   void completedCreditTween();
   void completedBonusCreditTween();

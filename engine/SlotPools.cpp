@@ -1,10 +1,12 @@
-// The symbol and winbox pools of Slot: every copy is made when the machine is created, and play
-// only activates, deactivates and re-parents them.
+#include "engine/SlotPools.h"
+
 #include <algorithm>
 
-#include "engine/Slot.h"
+#include "engine/SlotConfig.h"
 #include "engine/SlotErrors.h"
+#include "engine/SlotEvents.h"
 #include "engine/SlotSymbol.h"
+#include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Prefab.h"
 #include "platform/Scene.h"
@@ -32,41 +34,43 @@ platform::GameObject* takeFirst(std::vector<platform::GameObject*>& list) {
 
 }  // namespace
 
-platform::GameObject* Slot::makeSymbolCopy(int symbolIndex, bool withBackground) {
+glm::vec3 SlotPools::machineScale() const { return machine_.transform().localScale; }
+
+platform::GameObject* SlotPools::makeSymbolCopy(int symbolIndex, bool withBackground) {
   const platform::Prefab* prefab =
-      symbolIndex >= 0 && symbolIndex < static_cast<int>(symbolPrefabs.size()) ? symbolPrefabs[symbolIndex] : nullptr;
+      symbolIndex >= 0 && symbolIndex < static_cast<int>(config_.symbolPrefabs.size()) ? config_.symbolPrefabs[symbolIndex] : nullptr;
   if (prefab == nullptr) {
-    logConfigError(SlotErrors::MISSING_SYMBOL);
+    config_.logConfigError(SlotErrors::MISSING_SYMBOL);
     return nullptr;
   }
-  platform::GameObject& copy = scene().instantiate(*prefab);
+  platform::GameObject& copy = machine_.scene().instantiate(*prefab);
   markSymbol(copy, symbolIndex);
   copy.transform().localScale *= machineScale();
-  if (withBackground && symbolIndex < static_cast<int>(symbolBgPrefabs.size()) && symbolBgPrefabs[symbolIndex] != nullptr) {
+  if (withBackground && symbolIndex < static_cast<int>(config_.symbolBgPrefabs.size()) && config_.symbolBgPrefabs[symbolIndex] != nullptr) {
     // Parented keeping its own world size, like every object that joins another.
-    platform::GameObject& background = scene().instantiate(*symbolBgPrefabs[symbolIndex]);
+    platform::GameObject& background = machine_.scene().instantiate(*config_.symbolBgPrefabs[symbolIndex]);
     background.setParent(&copy);
     background.transform().localScale *= machineScale();
   }
   return &copy;
 }
 
-platform::GameObject* Slot::makeWinboxCopy(int symbolIndex) {
-  if (symbolIndex < 0 || symbolIndex >= static_cast<int>(winboxPrefabs.size()) || winboxPrefabs[symbolIndex] == nullptr) {
+platform::GameObject* SlotPools::makeWinboxCopy(int symbolIndex) {
+  if (symbolIndex < 0 || symbolIndex >= static_cast<int>(config_.winboxPrefabs.size()) || config_.winboxPrefabs[symbolIndex] == nullptr) {
     return nullptr;
   }
-  platform::GameObject& box = scene().instantiate(*winboxPrefabs[symbolIndex]);
+  platform::GameObject& box = machine_.scene().instantiate(*config_.winboxPrefabs[symbolIndex]);
   if (symbolIndex < static_cast<int>(winboxTemplateScale_.size())) {
     winboxTemplateScale_[symbolIndex] = box.transform().localScale;
   }
   return &box;
 }
 
-void Slot::createGlobalSymbolPool() {
-  poolContainer = &scene().createObject("_SymbolPool", &gameObject());
-  pool.assign(symbolPrefabs.size(), {});
-  const int copies = numberOfReels * reelHeight;
-  for (std::size_t i = 0; i < symbolPrefabs.size(); ++i) {
+void SlotPools::createGlobalSymbolPool() {
+  poolContainer = &machine_.scene().createObject("_SymbolPool", &machine_.gameObject());
+  pool.assign(config_.symbolPrefabs.size(), {});
+  const int copies = config_.numberOfReels * config_.reelHeight;
+  for (std::size_t i = 0; i < config_.symbolPrefabs.size(); ++i) {
     pool[i].reserve(static_cast<std::size_t>(std::max(copies, 0)));
     for (int n = 0; n < copies; ++n) {
       platform::GameObject* copy = makeSymbolCopy(static_cast<int>(i), true);
@@ -78,17 +82,17 @@ void Slot::createGlobalSymbolPool() {
   }
 }
 
-void Slot::createGlobalWinboxPool() {
-  poolWinboxContainer = &scene().createObject("_SymbolWinboxPool", &gameObject());
-  poolWinbox.assign(winboxPrefabs.size(), {});
-  winboxListOf_.assign(winboxPrefabs.size(), 0);
-  winboxTemplateScale_.assign(winboxPrefabs.size(), glm::vec3(1.0f));
+void SlotPools::createGlobalWinboxPool() {
+  poolWinboxContainer = &machine_.scene().createObject("_SymbolWinboxPool", &machine_.gameObject());
+  poolWinbox.assign(config_.winboxPrefabs.size(), {});
+  winboxListOf_.assign(config_.winboxPrefabs.size(), 0);
+  winboxTemplateScale_.assign(config_.winboxPrefabs.size(), glm::vec3(1.0f));
   std::size_t copies = 0;
-  for (const PaysWrapper& pays : setPays) copies = std::max(copies, pays.pays.size());
-  for (std::size_t i = 0; i < winboxPrefabs.size(); ++i) {
+  for (const PaysWrapper& pays : config_.setPays) copies = std::max(copies, pays.pays.size());
+  for (std::size_t i = 0; i < config_.winboxPrefabs.size(); ++i) {
     winboxListOf_[i] = static_cast<int>(i);
-    if (winboxPrefabs[i] == nullptr) continue;
-    if (i > 0 && winboxPrefabs[i - 1] == winboxPrefabs[i]) {
+    if (config_.winboxPrefabs[i] == nullptr) continue;
+    if (i > 0 && config_.winboxPrefabs[i - 1] == config_.winboxPrefabs[i]) {
       winboxListOf_[i] = winboxListOf_[i - 1];
       winboxTemplateScale_[i] = winboxTemplateScale_[i - 1];
       continue;
@@ -103,60 +107,60 @@ void Slot::createGlobalWinboxPool() {
   }
 }
 
-void Slot::releaseGlobalSymbolPool() {
-  if (!usePool) return;
+void SlotPools::releaseGlobalSymbolPool() {
+  if (!config_.usePool) return;
   for (auto& list : pool) {
-    for (platform::GameObject* object : list) scene().destroy(*object);
+    for (platform::GameObject* object : list) machine_.scene().destroy(*object);
     list.clear();
   }
-  if (poolContainer != nullptr) scene().destroy(*poolContainer);
+  if (poolContainer != nullptr) machine_.scene().destroy(*poolContainer);
   poolContainer = nullptr;
 }
 
-void Slot::releaseGlobalWinboxPool() {
-  if (!usePool) return;
+void SlotPools::releaseGlobalWinboxPool() {
+  if (!config_.usePool) return;
   for (auto& list : poolWinbox) {
-    for (platform::GameObject* object : list) scene().destroy(*object);
+    for (platform::GameObject* object : list) machine_.scene().destroy(*object);
     list.clear();
   }
-  if (poolWinboxContainer != nullptr) scene().destroy(*poolWinboxContainer);
+  if (poolWinboxContainer != nullptr) machine_.scene().destroy(*poolWinboxContainer);
   poolWinboxContainer = nullptr;
 }
 
-platform::GameObject* Slot::getSymbolFromPool(int symbolIndex) {
+platform::GameObject* SlotPools::getSymbolFromPool(int symbolIndex) {
   if (symbolIndex >= 0 && symbolIndex < static_cast<int>(pool.size()) && !pool[symbolIndex].empty()) {
     return takeFirst(pool[symbolIndex]);
   }
   return makeSymbolCopy(symbolIndex, true);
 }
 
-void Slot::returnSymbolToPool(platform::GameObject* symbol) {
-  OnSymbolReturningToPool.raise(symbol);
+void SlotPools::returnSymbolToPool(platform::GameObject* symbol) {
+  SlotEvents::OnSymbolReturningToPool.raise(symbol);
   // A released pool is rebuilt lazily: the container and the lists come back as symbols do.
-  if (poolContainer == nullptr) poolContainer = &scene().createObject("_SymbolPool", &gameObject());
+  if (poolContainer == nullptr) poolContainer = &machine_.scene().createObject("_SymbolPool", &machine_.gameObject());
   const SlotSymbol* marker = symbol->getComponent<SlotSymbol>();
   const int index = marker != nullptr ? marker->symbolIndex : -1;
-  if (index >= 0 && index < static_cast<int>(symbolPrefabs.size())) {
-    if (pool.size() < symbolPrefabs.size()) pool.resize(symbolPrefabs.size());
+  if (index >= 0 && index < static_cast<int>(config_.symbolPrefabs.size())) {
+    if (pool.size() < config_.symbolPrefabs.size()) pool.resize(config_.symbolPrefabs.size());
     pool[index].push_back(symbol);
   }
   symbol->setParent(poolContainer);
   symbol->setActive(false);
 }
 
-std::vector<platform::GameObject*>& Slot::winboxList(int symbolIndex) {
-  if (poolWinbox.size() < winboxPrefabs.size()) {
+std::vector<platform::GameObject*>& SlotPools::winboxList(int symbolIndex) {
+  if (poolWinbox.size() < config_.winboxPrefabs.size()) {
     // No pool was built (pools off at creation): every symbol has a list of its own.
-    poolWinbox.resize(winboxPrefabs.size());
-    winboxListOf_.resize(winboxPrefabs.size());
-    winboxTemplateScale_.resize(winboxPrefabs.size(), glm::vec3(1.0f));
+    poolWinbox.resize(config_.winboxPrefabs.size());
+    winboxListOf_.resize(config_.winboxPrefabs.size());
+    winboxTemplateScale_.resize(config_.winboxPrefabs.size(), glm::vec3(1.0f));
     for (std::size_t i = 0; i < winboxListOf_.size(); ++i) winboxListOf_[i] = static_cast<int>(i);
   }
   return poolWinbox[static_cast<std::size_t>(winboxListOf_[symbolIndex])];
 }
 
-platform::GameObject* Slot::getWinboxFromPool(int symbolIndex) {
-  if (symbolIndex < 0 || symbolIndex >= static_cast<int>(winboxPrefabs.size())) return nullptr;
+platform::GameObject* SlotPools::getWinboxFromPool(int symbolIndex) {
+  if (symbolIndex < 0 || symbolIndex >= static_cast<int>(config_.winboxPrefabs.size())) return nullptr;
   std::vector<platform::GameObject*>& list = winboxList(symbolIndex);
   if (list.empty()) return makeWinboxCopy(symbolIndex);
   platform::GameObject* box = takeFirst(list);
@@ -164,15 +168,15 @@ platform::GameObject* Slot::getWinboxFromPool(int symbolIndex) {
   return box;
 }
 
-void Slot::returnWinboxToPool(platform::GameObject* winbox, int /*symbolIndex*/) {
+void SlotPools::returnWinboxToPool(platform::GameObject* winbox, int /*symbolIndex*/) {
   // The box is filed by the symbol it stands on, not by the caller's index.
   platform::GameObject* parent = winbox->parent();
   const SlotSymbol* marker = parent != nullptr ? parent->getComponent<SlotSymbol>() : nullptr;
-  if (marker != nullptr && marker->symbolIndex >= 0 && marker->symbolIndex < static_cast<int>(winboxPrefabs.size())) {
+  if (marker != nullptr && marker->symbolIndex >= 0 && marker->symbolIndex < static_cast<int>(config_.winboxPrefabs.size())) {
     winboxList(marker->symbolIndex).push_back(winbox);
   }
   if (poolWinboxContainer == nullptr) {
-    poolWinboxContainer = &scene().createObject("_SymbolWinboxPool", &gameObject());
+    poolWinboxContainer = &machine_.scene().createObject("_SymbolWinboxPool", &machine_.gameObject());
   }
   winbox->setParent(poolWinboxContainer);
   winbox->transform().setPosition(kParked);

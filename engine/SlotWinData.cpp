@@ -1,11 +1,23 @@
 #include "engine/SlotWinData.h"
 
+#include "platform/services/NumberFormat.h"
+#include "platform/services/TextCase.h"
+
 namespace slots {
 
+std::string SlotWinData::readoutOf(int matches, std::string_view setName, std::string_view where, int paid) {
+  std::string text = std::to_string(matches);
+  text += ' ';
+  text += setName;
+  text += where;
+  text += " PAYS ";
+  return platform::upperCased(text) + platform::formatN0(paid);
+}
+
+// A re-priced win no longer says where it lay: a jackpot pays the same however it was found.
 void SlotWinData::setPaid(int pay) {
   paid = pay;
-  // Mixed case on purpose: the evaluator's own readouts are upper-cased, re-priced ones are not.
-  readout = std::to_string(matches) + " " + setName + " pays " + std::to_string(pay);
+  readout = readoutOf(matches, setName, "", pay);
 }
 
 }  // namespace slots

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/SlotEnums.h"
@@ -18,6 +19,9 @@ class SlotWinData {
 
   // Replaces the pay (event handlers re-price wins) and rewrites the readout to match.
   void setPaid(int pay);
+  // The one style of every readout, "3 HOT DOG ON LINE 2 PAYS 1,000": the matches, the set's
+  // name upper-cased, where it lies (" ON LINE 2", " SCATTER" or nothing), the pay.
+  static std::string readoutOf(int matches, std::string_view setName, std::string_view where, int paid);
 
   int lineNumber;          // -1 for a scatter win
   int paid = 0;

@@ -17,20 +17,8 @@ void BetButton::start() {
 
 void BetButton::update(float /*dt*/) {
   if (!slot || !button) return;
-  switch (slot->state) {
-    case slots::SlotState::ready:
-    case slots::SlotState::playingwins:
-      showSprite(image_, enabledSprite);
-      button->interactable = true;
-      break;
-    case slots::SlotState::spinning:
-    case slots::SlotState::snapping:
-      showSprite(image_, disabledSprite);
-      button->interactable = false;
-      break;
-    case slots::SlotState::dirty:
-      break;
-  }
+  // The bet cannot change mid-spin.
+  showMachineState(slot->state, image_, *button, {enabledSprite, disabledSprite, disabledSprite}, true, false);
 }
 
 }  // namespace velmora

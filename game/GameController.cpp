@@ -2,16 +2,18 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
-#include "app/AdViewer.h"
-#include "app/GlobalVars.h"
-#include "app/MessageBox.h"
-#include "app/scenes/SceneNames.h"
+#include "game/AdViewer.h"
+#include "game/GlobalVars.h"
+#include "game/SceneNames.h"
 #include "engine/Slot.h"
 #include "engine/SlotCredits.h"
+#include "game/GameRecall.h"
 #include "game/ScopedTween.h"
 #include "game/bonus/MiniGame.h"
 #include "platform/Animator.h"
+#include "game/SunportCallbacks.h"
 #include "platform/Scene.h"
 #include "platform/Stage.h"
 #include "platform/services/Log.h"
@@ -23,11 +25,19 @@ namespace {
 
 std::string freeSpinsCaption(int count) { return "Free Spins: " + platform::formatN0(count); }
 
+
 void setInteractable(platform::GameObject* object, bool on) {
   if (auto* button = object ? object->getComponent<platform::Button>() : nullptr) button->interactable = on;
 }
 
 }  // namespace
+
+std::string GameController::winCaption(const slots::SlotWinData& win) {
+  const std::string amount = " Wins " + platform::formatN0(win.paid);
+  if (win.setName == SunportCallbacks::kJackpotSetName) return "Jackpot" + amount;
+  if (win.lineNumber < 0) return "Scatter" + amount;
+  return "Line " + std::to_string(win.lineNumber + 1) + amount;
+}
 
 int GameController::freeSpinsFor(int matches) {
   switch (matches) {
@@ -53,6 +63,7 @@ void GameController::start() {
 
   if (platform::GameObject* ads = scene().findWithTag(AdViewer::kTag)) Ads = ads->getComponent<AdViewer>();
   if (HelpWindow) HelpWindow->setActive(false);
+  if (HistoryWindow) HistoryWindow->setActive(false);
   if (LineWinText) {
     LineWinTextCG = LineWinText->gameObject().getComponent<platform::CanvasGroup>();
     LineWinText->gameObject().setActive(false);
@@ -67,7 +78,7 @@ void GameController::start() {
   GlobalVars::NextAdTimeStamp = services().clock->now() + NextAdTime * platform::kTicksPerMinute;
 
   UpdateBetButton();
-  hideAdBonus();
+  adOffer_.hideAdBonus();
   if (BigWinWindow) BigWinWindow->setActive(false);
   subscribe();
 }
@@ -102,8 +113,70 @@ void GameController::onDestroy() {
 }
 
 void GameController::update(float /*dt*/) {
-  checkDailyBonus();
-  checkAdOffer();
+  if (!windowOpen_ && dailyBonus_.isDue()) openWindow(dailyBonus_);
+  dailyBonus_.showCountdown();
+  adOffer_.checkAdOffer();
+  if (SkipArea) {
+    const bool counting = countUpRunning();
+    if (SkipArea->activeSelf() != counting) SkipArea->setActive(counting);
+  }
+}
+
+// The windows, one at a time.
+
+void GameController::openWindow(ScreenWindow& window) {
+  windowOpen_ = true;
+  window.open([this] { windowClosed(); });
+}
+
+void GameController::windowClosed() {
+  windowOpen_ = false;
+  if (auto step = std::exchange(waiting_, nullptr)) step();
+}
+
+bool GameController::waitForWindow(std::function<void()> step) {
+  if (!windowOpen_) return false;
+  waiting_ = std::move(step);
+  return true;
+}
+
+bool GameController::DisplayWinEffect() {
+  // The bonus game comes first; the window is considered again with its win added.
+  if (NeedsMiniGame || !Credits) return false;
+  TotalWin = Credits->lastWin;
+  platform::log::info("Last Win: " + std::to_string(TotalWin));
+  if (!bigWin_.isDue()) return false;
+  openWindow(bigWin_);
+  return true;
+}
+
+void GameController::followUpWin() {
+  showLastWin();  // this win, also while a big-win window shows it
+  if (waitForWindow([this] { followUpWin(); })) return;
+  if (!DisplayWinEffect()) NextSpin();
+}
+
+bool GameController::countUpRunning() const {
+  const auto& tweens = stage().tweens();
+  const bool credits = Credits && Credits->creditsTween.valid() && tweens.isActive(Credits->creditsTween);
+  return credits || bigWin_.counting();
+}
+
+bool GameController::finishCountUps() {
+  if (!countUpRunning()) return false;
+  bigWin_.showWholeAmount();
+  // The balance first: the readout then counts to where the balance ends, and ends there at once.
+  if (Credits) Credits->finishCreditCount();
+  UpdateTickets();
+  if (ticketsCountUp_.valid() && stage().tweens().isActive(ticketsCountUp_)) stage().tweens().complete(ticketsCountUp_);
+  return true;
+}
+
+void GameController::CLICK_Skip() { finishCountUps(); }
+
+void GameController::PRESS_Spin() {
+  if (finishCountUps()) return;
+  CLICK_Spin();
 }
 
 // Sounds.
@@ -122,6 +195,11 @@ void GameController::PlayStopSound() { PlaySound(ReelsStopSound); }
 
 // Labels.
 
+void GameController::showTickets(std::int64_t shown) {
+  if (TicketsText) TicketsText->text = platform::formatN0(shown);
+  if (OnTicketsShown) OnTicketsShown(shown);
+}
+
 void GameController::UpdateTickets() {
   if (!Credits) return;
   const int target = Credits->totalCreditsReadout();
@@ -130,23 +208,23 @@ void GameController::UpdateTickets() {
   if (target == LastTickets && stage().tweens().isKeyRunning("DecTickets", &gameObject())) return;
   const int old = LastTickets;
   LastTickets = target;
-  if (TicketsText) TicketsText->text = platform::formatN0(target);
-  scopedTween(
+  showTickets(target);
+  const platform::TweenId tween = scopedTween(
       gameObject(), "DecTickets", static_cast<float>(old), static_cast<float>(target), kTicketsCountSeconds,
-      [this](float v) {
-        if (TicketsText) TicketsText->text = platform::formatN0(static_cast<std::int64_t>(std::trunc(v)));
-      },
+      [this](float v) { showTickets(static_cast<std::int64_t>(std::trunc(v))); },
       [this, target] {
         // A float does not hold every large balance exactly: the count ends on the balance itself.
-        if (TicketsText) TicketsText->text = platform::formatN0(target);
+        showTickets(target);
         GlobalVars::Save();
       });
+  // A rise ends at once when a tap finishes a win's count; the bet's fall runs its course.
+  ticketsCountUp_ = target > old ? tween : platform::TweenId{};
 }
 
 void GameController::UpdateBetButton() {
   if (!Credits) return;
   if (TotalBetText) TotalBetText->text = "Total Bet: " + platform::formatN0(Credits->totalBet());
-  if (BetText) BetText->text = std::to_string(Credits->betPerLine);
+  if (BetText) BetText->text = platform::formatN0(Credits->betPerLine);
 }
 
 void GameController::showFreeSpins() {
@@ -161,6 +239,7 @@ void GameController::setControlsInteractable(bool on) {
   if (Button_LowerBet) Button_LowerBet->interactable = on;
   setInteractable(ButtonSpin, on);
   setInteractable(ButtonHelp, on);
+  setInteractable(ButtonHistory, on);
 }
 
 void GameController::CLICK_Spin() {
@@ -199,6 +278,11 @@ void GameController::CLICK_AutoSpin() { PlaySound(ButtonSound); }
 
 void GameController::CLICK_Help() {
   if (HelpWindow) HelpWindow->setActive(true);
+  PlaySound(ButtonSound);
+}
+
+void GameController::CLICK_History() {
+  if (HistoryWindow) HistoryWindow->setActive(true);
   PlaySound(ButtonSound);
 }
 
@@ -277,7 +361,7 @@ void GameController::OnLineWinDisplayed(const slots::SlotWinDataRef& win, bool i
         } else if (bonusGame) {
           LineWinText->text = "Bonus Mini-Game!";
         } else {
-          LineWinText->text = "Line " + std::to_string(win->lineNumber + 1) + " Wins " + platform::formatN0(win->paid);
+          LineWinText->text = winCaption(*win);
         }
       }
       scopedTween(
@@ -292,7 +376,7 @@ void GameController::OnLineWinDisplayed(const slots::SlotWinDataRef& win, bool i
 
   // The display has begun its second pass: the spin's follow-up starts, once.
   DoneWins = true;
-  if (!DisplayWinEffect()) NextSpin();
+  followUpWin();
   scopedTween(
       gameObject(), "LineWinTextCG", 1.0f, 0.0f, kCaptionFadeSeconds,
       [this](float v) {
@@ -312,24 +396,33 @@ void GameController::OnSpinInsufficentCredits() {
   setControlsInteractable(true);
 }
 
-void GameController::NextSpin() {
+void GameController::showLastWin() {
   if (LastWinText && Credits) LastWinText->text = "Last Win: " + platform::formatN0(Credits->lastWin);
+}
+
+void GameController::NextSpin() {
+  showLastWin();
   UpdateTickets();
+  // A box that opened beside the game (the daily bonus) is dealt with first.
+  if (waitForWindow([this] { NextSpin(); })) return;
+  // Nothing more belongs to the game that was played: its record closes with the balance.
+  if (Recall && !NeedsMiniGame && !NeedsAd && FreeSpins == 0) Recall->gameEnded();
 
   if (NeedsMiniGame) {
     if (!Minigame) {
       DONE_Minigame(0);  // a screen without the bonus game plays it as won nothing
       return;
     }
+    windowOpen_ = true;
     Minigame->gameObject().setActive(true);
-    Minigame->Begin([this](int amount) { DONE_Minigame(amount); }, Credits ? Credits->betPerLine : 0);
-  } else if (NeedsAd) {
-    if (!MBPrefab || !Holder) {
-      DONE_MessageBox_Bonus(MessageBox::kCancel);  // nowhere to offer it: as if skipped
-      return;
-    }
-    MessageBox::Show(*MBPrefab, *Holder, MessageBoxTexts::rewardOffer(),
-                     [this](int answer) { DONE_MessageBox_Bonus(answer); });
+    Minigame->Begin(
+        [this](int amount) {
+          windowClosed();
+          DONE_Minigame(amount);
+        },
+        Credits ? Credits->betPerLine : 0);
+  } else if (adOffer_.isDue()) {
+    openWindow(adOffer_);
   } else if (FreeSpins > 0 || (AutoSpin && AutoSpin->isOn())) {
     CLICK_Spin();
   } else {
@@ -340,6 +433,7 @@ void GameController::NextSpin() {
 void GameController::DONE_Minigame(int amountWon) {
   NeedsMiniGame = false;
   if (Minigame) Minigame->gameObject().setActive(false);
+  if (Recall) Recall->bonusGameEnded(Minigame ? Minigame->Picks : std::vector<int>{}, amountWon);
   if (Credits) {
     Credits->depositCredits(amountWon);
     // Stored at once: otherwise the win would reach the store only with the next bet, and be
@@ -348,7 +442,7 @@ void GameController::DONE_Minigame(int amountWon) {
   }
   UpdateTickets();
   if (Credits) Credits->lastWin += amountWon;
-  if (!DisplayWinEffect()) NextSpin();
+  followUpWin();
 }
 
 }  // namespace velmora

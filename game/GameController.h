@@ -4,17 +4,26 @@
 // window, the daily bonus and the periodic rewarded-ad offer, and help, options and quit. After
 // every spin (and every bonus game, ad offer and big-win window) NextSpin decides what comes next,
 // in a fixed order: the bonus game, a due ad offer, the next free or auto spin, or giving the
-// controls back to the player.
+// controls back to the player. The big-win window, the ad offer and the daily bonus are
+// windows of their own (ScreenWindow) that the controller opens one at a time: a step of the
+// game that comes while one is open (the spin's follow-up, NextSpin, the next daily bonus) waits
+// for it to close.
 //
 // The controller's object carries two audio sources: the first (SoundPlayer) plays the reels'
 // spin loop at the music volume, the second every one-shot (effects at the sound volume,
 // fanfares at the music volume), so that neither switch silences the other's sounds.
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/SlotWinData.h"
+#include "game/AdOffer.h"
+#include "game/BigWinDisplay.h"
+#include "game/DailyBonusOffer.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/CanvasGroup.h"
@@ -25,6 +34,7 @@
 #include "platform/Prefab.h"
 #include "platform/TextLabel.h"
 #include "platform/Toggle.h"
+#include "platform/Tweens.h"
 
 namespace slots {
 class Slot;
@@ -35,6 +45,7 @@ namespace velmora {
 
 class AdBonusGame;
 class AdViewer;
+class GameRecall;
 class MiniGame;
 
 class GameController : public platform::Component {
@@ -49,6 +60,9 @@ class GameController : public platform::Component {
   static constexpr float kTicketsCountSeconds = 0.5f;
   static constexpr float kCaptionFadeSeconds = 0.5f;
 
+  // The caption of a paying win: what won ("Line 2 Wins 1,000", "Scatter Wins 1,000", "Jackpot
+  // Wins 1,055"; a win that lies on no line has no line to name).
+  static std::string winCaption(const slots::SlotWinData& win);
   // Free spins granted by a "Free Spins" win of 3, 4 and 5 symbols (0 for any other count).
   static int freeSpinsFor(int matches);
 
@@ -64,10 +78,15 @@ class GameController : public platform::Component {
   platform::TextLabel* NextBonusText = nullptr;
   platform::GameObject* ButtonSpin = nullptr;
   platform::GameObject* ButtonHelp = nullptr;
+  platform::GameObject* ButtonHistory = nullptr;  // locked with help while a game plays
+  // Covers the screen under the windows while a count-up runs: a tap on it finishes the count.
+  platform::GameObject* SkipArea = nullptr;
+  GameRecall* Recall = nullptr;  // none: games are not recorded
   platform::Button* Button_RaiseBet = nullptr;
   platform::Button* Button_LowerBet = nullptr;
   platform::Toggle* AutoSpin = nullptr;
   platform::GameObject* HelpWindow = nullptr;
+  platform::GameObject* HistoryWindow = nullptr;
   std::shared_ptr<const platform::Prefab> OptionsScreen;
   std::shared_ptr<const platform::Prefab> MBPrefab;
   platform::GameObject* Holder = nullptr;
@@ -101,6 +120,9 @@ class GameController : public platform::Component {
   // follow-up has begun.
   bool DoneWins = true;
   int LastTickets = 0;
+  // Told every count the tickets readout shows, as it counts up to LastTickets (the HUD's
+  // credits readout counts with it).
+  std::function<void(std::int64_t)> OnTicketsShown;
   int TotalWin = 0;
   int WINAMOUNT_Big = 40;
   int WINAMOUNT_Huge = 100;
@@ -108,10 +130,14 @@ class GameController : public platform::Component {
 
   // Buttons.
   void CLICK_Spin();
+  // The spin button: during a count-up its press finishes the count (and spins nothing).
+  void PRESS_Spin();
+  void CLICK_Skip();
   void CLICK_RaiseBet();
   void CLICK_LowerBet();
   void CLICK_AutoSpin();
   void CLICK_Help();
+  void CLICK_History();
   void CLICK_Options();
   void CLICK_Quit();
   void PlayStopSound();
@@ -130,6 +156,12 @@ class GameController : public platform::Component {
 
   void NextSpin();
   void UpdateTickets();
+  // Whether a win is being counted into the balance, or the big-win window is counting up its
+  // amount.
+  bool countUpRunning() const;
+  // Ends every running count-up at its end value; false when none was running. The big-win
+  // window keeps its time: only its amount jumps.
+  bool finishCountUps();
   void UpdateBetButton();
   void PlaySound(const platform::AudioClipRef& clip);
   void PlayWinEffectSound();
@@ -137,35 +169,40 @@ class GameController : public platform::Component {
   // Big-win window: true when the win is big and the window opened (it calls NextSpin when it
   // closes), false when the caller goes on.
   bool DisplayWinEffect();
-  void ProcessBigWinWindow();
 
-  // Completion callbacks.
+  // The bonus game's completion.
   void DONE_Minigame(int amountWon);
-  void DONE_MessageBox(int answer);         // the daily bonus
-  void DONE_MessageBox_Bonus(int Answer);   // the ad offer
-  void OnAdComplete(bool Succeeded);
-  void DONE_AdBonus(int Amount);
+
+  // Empty once the screen has gone: an answer that comes later (an ad's) finds nobody.
+  std::weak_ptr<GameController*> alive() const { return self_; }
 
   void start() override;
   void update(float dt) override;
   void onDestroy() override;
 
  private:
+  void showTickets(std::int64_t shown);
+  // "Last Win: 1,234" from the credits' last win.
+  void showLastWin();
   void subscribe();
   void setControlsInteractable(bool on);
   void showFreeSpins();
   void playWinAnimations(const slots::SlotWinData& win) const;
-  void setBigWinLook(float v);
-  void restoreBackgroundSound();
-  void checkDailyBonus();
-  void checkAdOffer();
-  void watchAd();
-  void hideAdBonus();
-  // Ends an offer that paid nothing: the background sound back, the next offer in 5 minutes.
-  void endAdOfferWithoutPrize();
   platform::GameObject* freeSpinPanel() const;
+  // After a spin's wins (or a bonus game's): the big-win window when due, else NextSpin.
+  void followUpWin();
+  // Runs step now, or once the open window has closed.
+  bool waitForWindow(std::function<void()> step);
+  void openWindow(ScreenWindow& window);
+  void windowClosed();
 
+  BigWinDisplay bigWin_{*this};
+  AdOffer adOffer_{*this};
+  DailyBonusOffer dailyBonus_{*this};
+  bool windowOpen_ = false;        // one of the windows above, or the bonus game, is open
+  std::function<void()> waiting_;  // the game's next step, held while a window is open
   std::vector<platform::ScopedConnection> connections_;
+  platform::TweenId ticketsCountUp_;  // the readout's count while it rises
   // Lets an ad result that arrives after the screen is gone find nobody.
   std::shared_ptr<GameController*> self_ = std::make_shared<GameController*>(this);
 };

@@ -18,22 +18,9 @@ void SpinButton::start() {
 
 void SpinButton::update(float /*dt*/) {
   if (!slot || !button) return;
-  switch (slot->state) {
-    case slots::SlotState::ready:
-    case slots::SlotState::playingwins:
-      showSprite(image_, enabledSprite);
-      button->interactable = !slot->refs.credits || slot->refs.credits->canPlaceBet();
-      break;
-    case slots::SlotState::spinning:
-      showSprite(image_, stopSprite);
-      break;
-    case slots::SlotState::snapping:
-      showSprite(image_, disabledSprite);
-      button->interactable = false;
-      break;
-    case slots::SlotState::dirty:
-      break;
-  }
+  // Pressable between spins when a spin is affordable; while the reels spin a press stops them.
+  const bool affordable = !slot->refs.credits || slot->refs.credits->canPlaceBet();
+  showMachineState(slot->state, image_, *button, {enabledSprite, stopSprite, disabledSprite}, affordable, std::nullopt);
 }
 
 }  // namespace velmora

@@ -28,16 +28,21 @@ void SunportGUI::start() {
 }
 
 void SunportGUI::refreshWon() {
-  if (slot->refs.credits) show(won, std::to_string(slot->refs.credits->lastWin));
+  if (slot->refs.credits) show(won, platform::formatN0(slot->refs.credits->lastWin));
 }
 
 void SunportGUI::refreshAccount() {
   if (slot->refs.credits) {
-    show(credits, std::to_string(slot->refs.credits->totalCreditsReadout()));
-    show(bet, std::to_string(slot->refs.credits->totalBet()));
-    show(lines, std::to_string(slot->refs.credits->linesPlayed));
+    if (!creditsFollowScreen_) show(credits, platform::formatN0(slot->refs.credits->totalCreditsReadout()));
+    show(bet, platform::formatN0(slot->refs.credits->totalBet()));
+    show(lines, platform::formatN0(slot->refs.credits->linesPlayed));
   }
-  if (leveling) show(level, std::to_string(leveling->GetLevel()));
+  if (leveling) show(level, platform::formatN0(leveling->GetLevel()));
+}
+
+void SunportGUI::showCredits(std::int64_t shown) {
+  creditsFollowScreen_ = true;
+  show(credits, platform::formatN0(shown));
 }
 
 void SunportGUI::refreshJackpots() {

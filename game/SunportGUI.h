@@ -1,7 +1,9 @@
 #pragma once
 // The themed machine's heads-up display: total bet, lines played, the last win (or "GOOD
-// LUCK!" while the reels spin), the credits as they count up, the readout of the win on show,
-// the level and the three progressive jackpots in dollars ("$1,000").
+// LUCK!" while the reels spin), the credits as they count up, each with thousands separators;
+// the readout of the win on show, the level and the three progressive jackpots in dollars
+// ("$1,000").
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -38,6 +40,10 @@ class SunportGUI : public platform::Component {
   slots::Slot* slot = nullptr;
   // The scene object of the machine shown.
   std::string machineName = "Sunport";
+  // Shows the credits as the screen counts them itself (the tickets readout). From then on the
+  // credits readout follows that count only, so the two never disagree; until then it shows the
+  // machine's count-off.
+  void showCredits(std::int64_t shown);
 
   void start() override;
   void update(float dt) override;
@@ -48,6 +54,7 @@ class SunportGUI : public platform::Component {
   // buttons, level-ups), so they follow the machine on every refresh, as the jackpots do.
   void refreshAccount();
   void refreshJackpots();
+  bool creditsFollowScreen_ = false;
 };
 
 }  // namespace velmora

@@ -127,15 +127,6 @@ GameObject* Scene::findWithTag(std::string_view tag, bool includeInactive) const
   return findFirst(roots_, includeInactive, [&](const GameObject& o) { return o.tag == tag; });
 }
 
-std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const {
-  std::vector<GameObject*> out;
-  findFirst(roots_, false, [&](GameObject& o) {
-    if (o.tag == tag) out.push_back(&o);
-    return false;
-  });
-  return out;
-}
-
 void Scene::dontDestroyOnLoad(GameObject& object) {
   GameObject* root = &object;
   while (root->parent_) root = root->parent_;

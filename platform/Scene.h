@@ -43,7 +43,6 @@ class Scene {
 
   GameObject* find(std::string_view objectName, bool includeInactive = false) const;
   GameObject* findWithTag(std::string_view tag, bool includeInactive = false) const;
-  std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
 
   template <class T>
   T* findComponent(bool includeInactive = false) const {

@@ -98,7 +98,6 @@ void Stage::replaceScene(std::string name, const SceneBuilder* builder) {
 }
 
 void Stage::frame(float dt) {
-  deltaTime_ = dt;
   time_ += dt;
   ++frameCount_;
   if (scene_) {

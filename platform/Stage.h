@@ -57,7 +57,6 @@ class Stage {
   Scene& openEmptyScene(std::string name);
   Scene& scene() { return *scene_; }
   bool hasScene() const { return scene_ != nullptr; }
-  std::optional<std::string> pendingSceneLoad() const { return pendingLoad_; }
 
   void frame(float dt);
   void run(int frames, float dt);
@@ -65,7 +64,6 @@ class Stage {
   void runFor(double seconds, float dt);
 
   double time() const { return time_; }
-  float deltaTime() const { return deltaTime_; }
   std::uint64_t frameCount() const { return frameCount_; }
 
   // Calls fn after `seconds` of frame time, unless the owner is destroyed first.
@@ -104,7 +102,6 @@ class Stage {
   std::vector<std::pair<const Collider2D*, const Collider2D*>> touching_;
   std::vector<std::pair<const Collider2D*, const Collider2D*>> touchingNow_;
   double time_ = 0.0;
-  float deltaTime_ = 0.0f;
   std::uint64_t frameCount_ = 0;
   Stage* previous_ = nullptr;
 };

@@ -71,7 +71,7 @@ PreviewResult previewMachine(const PreviewOptions& options, std::ostream& err) {
   window.title = "slotsim preview: " + machine.name;
   window.width = options.width;
   window.height = options.height;
-  window.keyBindings = {{"Space", {"CLICK_Spin"}}};
+  window.keys.table = {{"Space", {"CLICK_Spin"}}};
   if (options.screenshot) {
     window.screenshotPath = *options.screenshot;
     window.screenshotAfterFrames = options.frames.value_or(1);

@@ -54,7 +54,9 @@ void addPreviewTemplates(slots::TemplateCatalogue& catalogue, const fs::path& as
   }
   // The win box over the line box where both ring one cell.
   const std::pair<const char*, int> boxes[] = {{"winbox", 1}, {"linebox", 0}};
-  for (const auto& [name, order] : boxes) {
+  for (const auto& box : boxes) {
+    const char* name = box.first;
+    const int order = box.second;
     const std::string file = std::string("art/machine/") + name + ".svg";
     const bool taken = std::find(symbols.begin(), symbols.end(), name) != symbols.end();
     if (taken || !fs::is_regular_file(assetsDir / file)) continue;

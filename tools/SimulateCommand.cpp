@@ -18,9 +18,10 @@
 
 #include "engine/MachineFile.h"
 #include "engine/RNGManager.h"
-#include "engine/compute/FastSimulator.h"
-#include "engine/compute/SimulationLimits.h"
-#include "engine/compute/SlotComputeEditor.h"
+#include "engine/simulation/FastSimulator.h"
+#include "engine/simulation/SimulationLimits.h"
+#include "engine/simulation/SlotComputeEditor.h"
+#include "platform/services/ProgressBar.h"
 #include "platform/services/Random.h"
 
 namespace slotsim {
@@ -28,27 +29,7 @@ namespace slotsim {
 namespace {
 
 using slots::SimulationResult;
-
-// One line on a terminal, redrawn in place.
-class ProgressBar {
- public:
-  ProgressBar(std::ostream& err, bool shown) : err_(err), shown_(shown) {}
-  void operator()(std::int64_t done, std::int64_t total) {
-    if (!shown_ || total < 1) return;
-    const int width = 40;
-    const double share = std::clamp(static_cast<double>(done) / static_cast<double>(total), 0.0, 1.0);
-    const int filled = static_cast<int>(share * width);
-    err_ << '\r' << '[' << std::string(filled, '#') << std::string(width - filled, ' ') << "] "
-         << fmt::format("{:5.1f}% {}/{} spins", share * 100.0, done, total) << std::flush;
-  }
-  void finish() {
-    if (shown_) err_ << '\n' << std::flush;
-  }
-
- private:
-  std::ostream& err_;
-  bool shown_;
-};
+using platform::ProgressBar;
 
 // The reference simulator on its own thread, so that the bar can follow its progress.
 SimulationResult runReference(const slots::SlotConfig& machine, const slots::SimulationSettings& settings,
@@ -62,10 +43,10 @@ SimulationResult runReference(const slots::SlotConfig& machine, const slots::Sim
   editor.linesPlayedEditor = settings.linesPlayed;
   auto job = std::async(std::launch::async, [&] { editor.calculateReturnForEditor(settings.spins); });
   while (job.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
-    bar(static_cast<std::int64_t>(editor.progress.load() * static_cast<double>(settings.spins)), settings.spins);
+    bar.update(static_cast<std::int64_t>(editor.progress.load() * static_cast<double>(settings.spins)), settings.spins);
   }
   job.get();
-  bar(settings.spins, settings.spins);
+  bar.update(settings.spins, settings.spins);
 
   SimulationResult r;
   r.settings = settings;
@@ -211,11 +192,11 @@ SimulateResult simulateMachine(const SimulateOptions& options, std::ostream& out
     err << "seed " << settings.seed << " (repeat this run with --seed " << settings.seed << ")\n";
   }
 
-  ProgressBar bar(err, progressBar);
+  ProgressBar bar(err, progressBar, "spins");
   SimulationResult result;
   try {
     result = reference ? runReference(config, settings, bar)
-                       : slots::FastSimulator::run(config, settings, [&bar](std::int64_t d, std::int64_t t) { bar(d, t); });
+                       : slots::FastSimulator::run(config, settings, [&bar](std::int64_t d, std::int64_t t) { bar.update(d, t); });
   } catch (const std::exception& e) {
     bar.finish();
     err << options.machine << ": " << e.what() << '\n';
@@ -250,7 +231,7 @@ void addSimulateCommand(CLI::App& app) {
   sim->add_flag("--json", options->json, "Print the report as one JSON object");
   sim->footer("Exit status: 0 done, 1 the run was refused (the messages say why), 2 the file cannot be used.");
   sim->callback([options] {
-    const SimulateResult r = simulateMachine(*options, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
+    const SimulateResult r = simulateMachine(*options, std::cout, std::cerr, ProgressBar::wanted(STDERR_FILENO, options->json));
     if (r != SimulateDone) throw CLI::RuntimeError(r);
   });
 }

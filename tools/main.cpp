@@ -4,6 +4,7 @@
 
 #include "tools/CheckCommand.h"
 #include "tools/EvaluateCommand.h"
+#include "tools/ExactCommand.h"
 #include "tools/PreviewCommand.h"
 #include "tools/RngCommand.h"
 #include "tools/SimulateCommand.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   slotsim::addRngCommand(app);
   slotsim::addPreviewCommand(app);
   slotsim::addSimulateCommand(app);
+  slotsim::addExactCommand(app);
   CLI11_PARSE(app, argc, argv);
   return 0;
 }

@@ -21,8 +21,9 @@ platform::Services headlessServices(bool adsReady) {
   return s;
 }
 
-ScriptRunner::Controls scriptControls(platform::Services& s) {
+ScriptRunner::Controls scriptControls(platform::Services& s, const platform::KeyBindings& keys) {
   ScriptRunner::Controls c;
+  c.keys = &keys;
   if (auto* test = dynamic_cast<platform::TestAdService*>(s.ads.get())) {
     c.setAdsReady = [test](bool on) { test->setReady(on); };
     c.queueAdResult = [test](platform::AdResult r) { test->queueResult(r); };
@@ -39,8 +40,5 @@ void seedRandomGenerators(std::uint32_t seed) {
   slots::RNGManager::seedShared(seed);
 }
 
-std::vector<std::pair<std::string, std::vector<std::string>>> playerKeyBindings() {
-  return {{"Return", {"CLICK_OK", "BUTTON_CLICK_Play"}}, {"Escape", {"CLICK_Cancel"}}};
-}
 
 }  // namespace velmora

@@ -2,11 +2,9 @@
 // The services of a headless run, and what a script may drive of them; the desktop's headless
 // runs and the browser's scripted runs share them, so a script plays the same on both.
 #include <cstdint>
-#include <string>
-#include <utility>
-#include <vector>
 
-#include "app/ScriptRunner.h"
+#include "app/run/ScriptRunner.h"
+#include "platform/KeyBindings.h"
 #include "platform/services/Services.h"
 
 namespace velmora {
@@ -15,14 +13,12 @@ namespace velmora {
 // service and link opener; no preference store (the caller's choice).
 platform::Services headlessServices(bool adsReady);
 
-// What a script may drive: the ad service of either kind, and the clock when it is virtual.
-ScriptRunner::Controls scriptControls(platform::Services& s);
+// What a script may drive: the ad service of either kind, the keys, and the clock when it is
+// virtual. The keys must outlive the controls.
+ScriptRunner::Controls scriptControls(platform::Services& s, const platform::KeyBindings& keys);
 
 // Seeds every random generator of the game, for a reproducible run.
 void seedRandomGenerators(std::uint32_t seed);
 
-// The keys of a keyboard player: Return answers a message box or presses Play; Escape cancels a
-// box (and, in a desktop window, quits when nothing else takes it).
-std::vector<std::pair<std::string, std::vector<std::string>>> playerKeyBindings();
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include "app/UiBuilder.h"
 #include "engine/reels/KillObject.h"
 #include "platform/AudioSource.h"
+#include "platform/ModalBlocker.h"
 #include "platform/SpriteRenderer.h"
 
 namespace velmora {
@@ -47,7 +48,10 @@ AdBonusGame& buildAdBonusPanel(platform::Scene& scene, platform::GameObject* par
     game->SOUND_CoffinOpen = art::clip("cover_open.wav");
     game->SmokePrefab = smokeTemplate();
 
-    ui::image(panel, "AdBonusBackground", gameArt("adbonus_panel.svg", kPanelSize, art::kNavy), {0.0f, 0.0f}, kLayer);
+    // The panel is modal: nothing beneath it answers while the player picks.
+    ui::image(panel, "AdBonusBackground", gameArt("adbonus_panel.svg", kPanelSize, art::kNavy), {0.0f, 0.0f}, kLayer)
+        .gameObject()
+        .addComponent<platform::ModalBlocker>();
     ui::label(panel, "AdBonusTitle", "PICK A LOCKER!", {0.0f, kTitleY},
               {0.6f, {7.6f, 1.0f}, art::kGold, platform::TextAlign::Center, true}, kLayer);
 

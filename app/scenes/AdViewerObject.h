@@ -1,6 +1,6 @@
 #pragma once
-#include "app/AdViewer.h"
-#include "app/Settings.h"
+#include "game/AdViewer.h"
+#include "game/Settings.h"
 #include "platform/Scene.h"
 
 namespace velmora {

@@ -1,10 +1,11 @@
 #include "app/scenes/GameControls.h"
 
-#include "app/ToggleLook.h"
+#include "game/screens/ToggleLook.h"
 #include "app/UiBuilder.h"
 #include "app/scenes/GameArt.h"
 #include "app/scenes/GameLayout.h"
 #include "platform/CanvasGroup.h"
+#include "game/TurboMode.h"
 #include "platform/Scene.h"
 
 namespace velmora {
@@ -75,6 +76,35 @@ void buildSides(platform::GameObject& root, GameController& c) {
              [&c] { c.CLICK_Options(); });
   iconButton(root, "ButtonQuit", "CLICK_Quit", "quit.svg", {layout::kRightColumn + 0.9f, y}, 0.8f,
              [&c] { c.CLICK_Quit(); });
+  c.ButtonHistory = &iconButton(root, "ButtonHistory", "CLICK_History", "history.svg",
+                                {layout::kRightColumn - 0.9f, y - 0.95f}, 0.8f, [&c] { c.CLICK_History(); })
+                         .gameObject();
+}
+
+// The turbo switch between auto spin and the spin button.
+void buildTurbo(platform::GameObject& root, TurboMode& turbo) {
+  platform::SpriteRef off = art::game("turbo_off.svg", {1.15f, 0.46f}, {0.45f, 0.45f, 0.5f, 1.0f});
+  platform::Image& image = ui::image(root, "TurboSpin", off, {5.0f, layout::kBottomRow}, kLayer);
+  auto& toggle = image.gameObject().addComponent<platform::Toggle>();
+  toggle.size = off->size;
+  toggle.handler = "SELECT_Turbo";
+  toggle.onValueChanged = [&turbo](bool on) { turbo.SELECT_Turbo(on); };
+  auto& look = image.gameObject().addComponent<ToggleLook>();
+  look.on = art::game("turbo_on.svg", off->size, art::kGold);
+  look.off = std::move(off);
+  ui::label(root, "TurboCaption", "TURBO", {5.0f, layout::kBottomRow + 0.4f}, {0.2f, {1.2f, 0.3f}, art::kGold}, kLayer);
+  turbo.Switch = &toggle;
+}
+
+// Invisible, over the screen's controls and under its windows: while a count-up runs a tap
+// anywhere (a locked spin button included) finishes it.
+void buildSkipArea(platform::GameObject& root, GameController& c) {
+  platform::Button& area = ui::button(root, "SkipArea", "CLICK_Skip", "", {0.0f, 0.0f},
+                                      platform::makeSprite("", {16.0f, 9.0f}, glm::vec4(0.0f)), [&c] { c.CLICK_Skip(); },
+                                      kLayer);
+  area.gameObject().getComponent<platform::Image>()->sortingOrder = 1000;
+  area.gameObject().setActive(false);
+  c.SkipArea = &area.gameObject();
 }
 
 void buildBottomBar(platform::GameObject& root, GameController& c) {
@@ -103,15 +133,17 @@ void buildBottomBar(platform::GameObject& root, GameController& c) {
   c.AutoSpin = &toggle;
 
   c.ButtonSpin = &iconButton(root, "ButtonSpin", "CLICK_Spin", "spin.svg", {6.55f, -3.5f}, 1.6f,
-                             [&c] { c.CLICK_Spin(); })
+                             [&c] { c.PRESS_Spin(); })
                       .gameObject();
 }
 
 }  // namespace
 
-void buildGameControls(platform::GameObject& root, GameController& controller) {
+void buildGameControls(platform::GameObject& root, GameController& controller, TurboMode& turbo) {
   buildSides(root, controller);
   buildBottomBar(root, controller);
+  buildTurbo(root, turbo);
+  buildSkipArea(root, controller);
 }
 
 }  // namespace velmora

@@ -1,13 +1,14 @@
 #pragma once
 // The game screen's controls around the machine: the tickets, the free-spin panel and the
 // daily-bonus countdown left of the cabinet, help, options and quit right of it, the line-win
-// caption on its lower rim; the bet, total bet, last win, auto spin and spin in the bottom bar;
-// and the top band behind the HUD strip. Fills the controller's references to them.
+// caption on its lower rim; the bet, total bet, last win, auto spin, turbo and spin in the bottom
+// bar; the top band behind the HUD strip; and the area that takes a tap to finish a count-up. Fills the controller's references to them.
 #include "game/GameController.h"
+#include "game/TurboMode.h"
 #include "platform/GameObject.h"
 
 namespace velmora {
 
-void buildGameControls(platform::GameObject& root, GameController& controller);
+void buildGameControls(platform::GameObject& root, GameController& controller, TurboMode& turbo);
 
 }  // namespace velmora

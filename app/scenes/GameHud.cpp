@@ -70,7 +70,8 @@ void buildJackpots(platform::GameObject& root, SunportGUI& gui) {
   }
 }
 
-// Four rows of caption and value at the right end of the strip.
+// Four rows of caption and value at the right end of the strip, on a panel like the jackpots',
+// the values in the same bold white, right-aligned as a column of figures.
 void buildStats(platform::GameObject& root, SunportGUI& gui) {
   struct Row {
     const char* caption;
@@ -82,11 +83,12 @@ void buildStats(platform::GameObject& root, SunportGUI& gui) {
                                  {"LINES", "HudLinesCaption", "lines", &gui.lines},
                                  {"WON", "HudWonCaption", "won", &gui.won},
                                  {"CREDITS", "HudCreditsCaption", "credits", &gui.credits}}};
+  ui::image(root, "HudStatsPanel", gameArt("info_panel.svg", {3.3f, 1.05f}, art::kNavy), {6.05f, -0.08f}, kLayer);
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    const float y = 0.3f - 0.25f * static_cast<float>(r);
-    caption(root, rows[r].captionName, rows[r].caption, {5.1f, y},
-            style(0.2f, {1.2f, 0.25f}, art::kGold, platform::TextAlign::Right, true));
-    *rows[r].label = &value(root, rows[r].name, {6.6f, y}, style(0.2f, {1.6f, 0.25f}, art::kWhite, platform::TextAlign::Left));
+    const float y = 0.24f - 0.21f * static_cast<float>(r);
+    caption(root, rows[r].captionName, rows[r].caption, {5.05f, y},
+            style(0.17f, {1.2f, 0.21f}, art::kGold, platform::TextAlign::Right, true));
+    *rows[r].label = &value(root, rows[r].name, {6.65f, y}, style(0.19f, {1.8f, 0.22f}, art::kWhite, platform::TextAlign::Right, true));
   }
 }
 

@@ -4,8 +4,9 @@
 #include <string>
 
 #include "app/Art.h"
-#include "app/BackgroundSound.h"
-#include "app/StateDump.h"
+#include "game/BackgroundSound.h"
+#include "game/SunportGUI.h"
+#include "app/run/StateDump.h"
 #include "app/UiBuilder.h"
 #include "app/scenes/AdBonusPanel.h"
 #include "app/scenes/AdViewerObject.h"
@@ -18,12 +19,15 @@
 #include "app/scenes/GameLayout.h"
 #include "app/scenes/GameMachine.h"
 #include "app/scenes/HelpWindowLayout.h"
+#include "app/scenes/HistoryWindowLayout.h"
 #include "app/scenes/MiniGameLayout.h"
-#include "app/scenes/SceneNames.h"
+#include "game/SceneNames.h"
 #include "engine/MachineBuilder.h"
 #include "engine/Slot.h"
 #include "engine/SlotCredits.h"
 #include "game/GameController.h"
+#include "game/GameRecall.h"
+#include "game/TurboMode.h"
 #include "platform/AudioSource.h"
 #include "platform/Stage.h"
 
@@ -104,10 +108,20 @@ void buildGameScene(platform::Scene& scene, const Settings& settings, const UiTe
   controller.Confetti = std::make_shared<const platform::Prefab>(confettiTemplate());
   setSounds(controller);
 
-  buildHud(scene, machine);
-  buildGameControls(root, controller);
+  // The HUD's credits count up with the tickets readout, not ahead of it.
+  SunportGUI& hud = *buildHud(scene, machine).getComponent<SunportGUI>();
+  controller.OnTicketsShown = [&hud](std::int64_t shown) { hud.showCredits(shown); };
+  auto& turbo = root.addComponent<TurboMode>();
+  turbo.SlotGame = controller.SlotGame;
+  buildGameControls(root, controller, turbo);
   buildBackgroundSound(root, controller);
   controller.HelpWindow = &buildHelpWindow(root, *definition);
+  controller.HistoryWindow = &buildHistoryWindow(root, *definition);
+  // After the controller on its object: the recall settles a cut-off game once the controller
+  // has started.
+  auto& recall = root.addComponent<GameRecall>();
+  recall.Controller = &controller;
+  controller.Recall = &recall;
   buildBigWinWindow(root, controller);
   MiniGame& minigame = buildMiniGame(root, kBatters);
   minigame.Voices = controller.Voices;

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Settings.h"
+#include "game/Settings.h"
 #include "app/scenes/UiTemplates.h"
 #include "platform/Scene.h"
 

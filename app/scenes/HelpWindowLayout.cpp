@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/HelpWindow.h"
+#include "game/screens/HelpWindow.h"
 #include "app/UiBuilder.h"
 #include "app/scenes/GameArt.h"
 #include "platform/AudioSource.h"
@@ -117,8 +117,7 @@ platform::GameObject& buildHelpWindow(platform::GameObject& root, const slots::M
   auto& help = window.addComponent<HelpWindow>();
   help.SOUND_Click = art::clip("click.wav");
 
-  ui::image(window, "Backdrop", platform::makeSprite("", {16.0f, 9.0f}, {0.0f, 0.0f, 0.0f, 0.55f}), {0.0f, 0.0f},
-            kLayer);
+  ui::veil(window, 0.55f, kLayer);
   ui::image(window, "Frame", art::game("help_frame.svg", {12.6f, 8.1f}), {0.0f, 0.0f}, kLayer);
   // In the middle of the frame's red title tab.
   ui::label(window, "HelpTitle", "HOW TO PLAY", {0.0f, 3.42f},

@@ -1,5 +1,5 @@
 #include "app/Art.h"
-#include "app/MessageBox.h"
+#include "game/screens/MessageBox.h"
 #include "app/UiBuilder.h"
 #include "app/scenes/MessageBoxTemplate.h"
 #include "platform/AudioSource.h"
@@ -34,9 +34,7 @@ platform::Prefab messageBoxTemplate() {
     auto& box = root.addComponent<MessageBox>();
     box.ButtonSound = art::clip("click.wav");
 
-    // A dim veil over the screen: the box is modal.
-    ui::image(root, "Backdrop", platform::makeSprite("", {16.0f, 9.0f}, {0.0f, 0.0f, 0.0f, 0.55f}),
-              {0.0f, 0.0f}, kLayer);
+    box.Veil = &ui::veil(root, 0.55f, kLayer);  // the box is modal
     platform::Image& panel = ui::image(root, "Window", art::ui("message_box.svg", {11.0f, 5.4f}, art::kNavy),
                                        {0.0f, 0.0f}, kLayer);
     platform::GameObject& window = panel.gameObject();

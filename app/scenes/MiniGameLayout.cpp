@@ -36,9 +36,7 @@ MiniGame& buildMiniGame(platform::GameObject& root, int batters) {
   platform::GameObject& window = ui::image(object, "MGWindow", art::game("minigame_window.svg", {12.6f, 8.1f}),
                                            {0.0f, 0.0f}, kLayer)
                                      .gameObject();
-  ui::image(window, "Backdrop", platform::makeSprite("", {16.0f, 9.0f}, {0.0f, 0.0f, 0.0f, 0.6f}), {0.0f, 0.0f},
-            kLayer)
-      .sortingOrder = -1;
+  ui::veil(window, 0.6f, kLayer).gameObject().getComponent<platform::Image>()->sortingOrder = -1;
   game.MGWindow = &window;
 
   game.Line1 = &ui::label(window, "Line1", "", {0.0f, 3.02f},

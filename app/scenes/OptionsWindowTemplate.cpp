@@ -1,5 +1,5 @@
 #include "app/Art.h"
-#include "app/OptionsWindow.h"
+#include "game/screens/OptionsWindow.h"
 #include "app/UiBuilder.h"
 #include "app/scenes/OptionsWindowTemplate.h"
 #include "platform/AudioSource.h"
@@ -19,8 +19,7 @@ platform::Prefab optionsWindowTemplate(const Settings& settings) {
     options.ButtonSound = art::clip("click.wav");
     options.StoreLink = storeLink;
 
-    ui::image(root, "Backdrop", platform::makeSprite("", {16.0f, 9.0f}, {0.0f, 0.0f, 0.0f, 0.55f}),
-              {0.0f, 0.0f}, kLayer);
+    options.Veil = &ui::veil(root, 0.55f, kLayer);
     platform::GameObject& window =
         ui::image(root, "Window", art::ui("options_window.svg", {8.0f, 6.4f}, art::kNavy), {0.0f, 0.0f}, kLayer)
             .gameObject();

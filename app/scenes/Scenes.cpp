@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/scenes/GameScene.h"
-#include "app/scenes/SceneNames.h"
+#include "game/SceneNames.h"
 #include "app/scenes/SplashScene.h"
 #include "app/scenes/TitleScene.h"
 #include "app/scenes/UiTemplates.h"

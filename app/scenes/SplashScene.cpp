@@ -1,7 +1,7 @@
 #include "app/scenes/SplashScene.h"
 
 #include "app/Art.h"
-#include "app/SplashScreen.h"
+#include "game/screens/SplashScreen.h"
 #include "app/UiBuilder.h"
 #include "app/scenes/AdViewerObject.h"
 #include "platform/CanvasGroup.h"

@@ -1,7 +1,7 @@
 #include "app/scenes/TitleScene.h"
 
 #include "app/Art.h"
-#include "app/TitleScreen.h"
+#include "game/screens/TitleScreen.h"
 #include "app/UiBuilder.h"
 #include "app/scenes/AdViewerObject.h"
 #include "platform/AudioSource.h"

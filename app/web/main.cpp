@@ -11,14 +11,15 @@
 
 #include <emscripten.h>
 
+#include "app/GameKeys.h"
 #include "app/HouseAdService.h"
-#include "app/Script.h"
-#include "app/ScriptRunner.h"
-#include "app/Settings.h"
-#include "app/StateDump.h"
 #include "app/run/RunServices.h"
-#include "app/scenes/SceneNames.h"
+#include "app/run/Script.h"
+#include "app/run/ScriptRunner.h"
+#include "app/run/StateDump.h"
 #include "app/scenes/Scenes.h"
+#include "game/SceneNames.h"
+#include "game/Settings.h"
 #include "platform/Stage.h"
 #include "platform/sdl/SdlRunner.h"
 #include "platform/services/MemoryPreferenceStore.h"
@@ -57,6 +58,7 @@ PageArguments readArguments(int argc, char** argv) {
 
 // Everything the page's game needs for as long as the page is open (main returns at once).
 struct PageGame {
+  platform::KeyBindings keys = velmora::gameKeys();
   platform::Stage* stage = nullptr;
   std::optional<velmora::ScriptRunner> runner;
 };
@@ -106,10 +108,10 @@ int main(int argc, char** argv) {
   velmora::registerScenes(stage, settings);
 
   platform::web::BrowserOptions options;
-  options.window.keyBindings = velmora::playerKeyBindings();
+  options.window.keys = game->keys;
   options.onHidden = [&stage] { stage.services().prefs->flush(); };
   if (script) {
-    velmora::ScriptRunner::Controls controls = velmora::scriptControls(stage.services());
+    velmora::ScriptRunner::Controls controls = velmora::scriptControls(stage.services(), game->keys);
     controls.dump = [](const std::string& name, const nlohmann::json& state) {
       std::cout << "DUMP " << name << " " << state.dump() << std::endl;
     };

@@ -1,8 +1,6 @@
 #include "engine/compute/SlotCompute.h"
 
 #include <algorithm>
-#include <cctype>
-#include <initializer_list>
 #include <string_view>
 
 #include "engine/Slot.h"
@@ -47,18 +45,6 @@ platform::GameObject* cellAt(const Slot& slot, int reelKey, int row) {
   return static_cast<std::size_t>(row) < column.size() ? column[static_cast<std::size_t>(row)] : nullptr;
 }
 
-// The upper-cased concatenation of the parts, made in one allocation.
-std::string upperCased(std::initializer_list<std::string_view> parts) {
-  std::size_t size = 0;
-  for (std::string_view part : parts) size += part.size();
-  std::string text;
-  text.reserve(size);
-  for (std::string_view part : parts) {
-    for (unsigned char c : part) text += static_cast<char>(std::toupper(c));
-  }
-  return text;
-}
-
 struct Wager {
   int betPerLine;
   int linesPlayed;
@@ -75,7 +61,7 @@ Wager wagerOf(const Slot& slot) {
 
 void SlotCompute::start() { slot = gameObject().getComponent<Slot>(); }
 
-Slot* SlotCompute::machine() {
+const Slot* SlotCompute::machine() {
   if (!slot) slot = gameObject().getComponent<Slot>();
   return slot;
 }
@@ -106,7 +92,7 @@ const PaysWrapper* SlotCompute::paysOf(int setIndex) {
 void SlotCompute::record(SlotWinDataRef win) {
   lineResultData.push_back(std::move(win));
   slotWinSpin.totalWon += lineResultData.back()->paid;
-  slot->computedWinLine(lineResultData.back());
+  SlotEvents::computedWinLine(lineResultData.back());
   // Read again: a handler may have re-priced the win or replaced the entry.
   if (!lineResultData.empty() && lineResultData.back()) slotWinSpin.totalWonAdjusted += lineResultData.back()->paid;
 }
@@ -198,8 +184,8 @@ int SlotCompute::calculatePayForLine(int lineNumber) {
   win->setIndex = bestSet;
   win->setType = slot->symbolSets[static_cast<std::size_t>(bestSet)].typeofSet;
   win->setName = nameOfSet(bestSet);
-  win->readout = upperCased({std::to_string(win->matches), " ", win->setName, " ON LINE ",
-                             std::to_string(lineNumber + 1), " PAYS ", std::to_string(win->paid)});
+  win->readout = SlotWinData::readoutOf(win->matches, win->setName, " ON LINE " + std::to_string(lineNumber + 1),
+                                        win->paid);
   // The matched cells are the first bestRun cells of the line.
   win->symbols.assign(cells_.begin(), cells_.begin() + bestRun);
   record(std::move(win));
@@ -241,7 +227,7 @@ void SlotCompute::calculateScatterPays() {
     win->setType = set.typeofSet;
     win->setIndex = static_cast<int>(i);
     win->setName = nameOfSet(win->setIndex);
-    win->readout = upperCased({std::to_string(count), " ", win->setName, " SCATTER PAYS ", std::to_string(win->paid)});
+    win->readout = SlotWinData::readoutOf(count, win->setName, " SCATTER", win->paid);
     win->symbols = cells_;
     record(std::move(win));
   }
@@ -280,7 +266,7 @@ void SlotCompute::calculateLinkedSymbols() {
           if (!inStack || piece.linkName != current) break;
           if (stage == 1) {
             stage = 2;
-            slot->linkedSymbolLanded(reel, piece.linkName);
+            SlotEvents::linkedSymbolLanded(reel, piece.linkName);
           } else {
             stage = 0;
           }

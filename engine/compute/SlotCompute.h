@@ -33,13 +33,13 @@ class SlotCompute : public platform::Component {
 
   std::vector<SlotWinDataRef> lineResultData;  // the last evaluated spin's wins, in order found
   SlotWinSpin slotWinSpin;
-  Slot* slot = nullptr;
+  const Slot* slot = nullptr;  // the machine: read, never written
 
  private:
   // Scatter sets pay from this many symbols in the window, whatever their tables say.
   static constexpr int kScatterThreshold = 3;
 
-  Slot* machine();
+  const Slot* machine();
   // Fills cells_ and cellSymbols_ with the line's cells; false (reported) for a line that leaves
   // the reels.
   bool readLine(int lineNumber);

@@ -32,7 +32,7 @@ class SlotLines : public platform::Component, public SlotLinesConfig {
   void displayLines(int upTo);
   void hideLines();
 
-  Slot* slot = nullptr;
+  const Slot* slot = nullptr;  // the machine: read, never written
   platform::GameObject* lineContainer = nullptr;
   std::vector<platform::GameObject*> lineRenderers;  // one holder per payline
 };

@@ -37,10 +37,14 @@ platform::GameObject* lineCell(const Slot& slot, int lineNumber, int reelKey) {
 
 }  // namespace
 
-void SlotWins::start() { slot = gameObject().getComponent<Slot>(); }
+void SlotWins::start() { machine(); }
 
-Slot* SlotWins::machine() {
-  if (!slot) slot = gameObject().getComponent<Slot>();
+const Slot* SlotWins::machine() {
+  if (!slot) {
+    Slot* found = gameObject().getComponent<Slot>();
+    slot = found;
+    pools = found != nullptr ? &found->pools : nullptr;
+  }
   return slot;
 }
 
@@ -60,7 +64,7 @@ void SlotWins::update(float dt) {
         releaseWinBoxes();
         releaseLineBoxes();
         playingstate = PlayingWinsState::between;
-        slot->beginDelayOnWin(currentWin);
+        SlotEvents::beginDelayOnWin(currentWin);
       } else {
         winTimeout += dt;
       }
@@ -103,7 +107,7 @@ int SlotWins::findNextWin() {
   cycled = true;
   winLineOffset = 0;
   ++winDisplayCount;
-  slot->completedWinDisplayCycle(winDisplayCount);
+  SlotEvents::completedWinDisplayCycle(winDisplayCount);
   return winLineOffset;
 }
 
@@ -115,7 +119,7 @@ void SlotWins::showWin() {
   if (!currentWin) return;
   // Held here: a handler may start the next spin, which resets the cycle and drops currentWin.
   const SlotWinDataRef win = currentWin;
-  slot->displayedWinLine(win, !cycled);
+  SlotEvents::displayedWinLine(win, !cycled);
   if (currentWin != win) return;  // the handler reset the cycle: nothing is to be shown
 
   const bool scatter = win->setType == SetsType::scatter;
@@ -127,7 +131,7 @@ void SlotWins::showWin() {
       const int symbolIndex = symbolIndexOf(&cell);
       const platform::Prefab* prefab = winboxTemplate(*slot, symbolIndex);
       if (!prefab) continue;
-      platform::GameObject* box = slot->usePool ? slot->getWinboxFromPool(symbolIndex) : &scene().instantiate(*prefab);
+      platform::GameObject* box = slot->usePool ? pools->getWinboxFromPool(symbolIndex) : &scene().instantiate(*prefab);
       if (box) place(*box, cell, winboxes);
     } else if (!scatter && slot->lineboxPrefab) {
       platform::GameObject* cell = lineCell(*slot, win->lineNumber, static_cast<int>(i));
@@ -148,7 +152,7 @@ void SlotWins::releaseWinBoxes() {
   for (platform::GameObject* box : winboxes) {
     if (machine() && slot->usePool) {
       // The pool files a box by the symbol it stands on; that is the symbol passed here too.
-      slot->returnWinboxToPool(box, symbolIndexOf(box->parent()));
+      pools->returnWinboxToPool(box, symbolIndexOf(box->parent()));
     } else {
       scene().destroy(*box);
     }

@@ -16,6 +16,7 @@ class GameObject;
 namespace slots {
 
 class Slot;
+class SlotPools;
 
 class SlotWins : public platform::Component, public SlotWinsConfig {
  public:
@@ -41,11 +42,12 @@ class SlotWins : public platform::Component, public SlotWinsConfig {
   int winLineOffset = -1;
   int winDisplayCount = 0;
   bool cycled = false;
-  Slot* slot = nullptr;
+  const Slot* slot = nullptr;  // the machine: read, never written
+  SlotPools* pools = nullptr;   // the machine's pools, which the boxes come from
   bool pause = false;
 
  private:
-  Slot* machine();
+  const Slot* machine();
   // Scales box like the machine, attaches it to cell and appends it to into.
   void place(platform::GameObject& box, platform::GameObject& cell, std::vector<platform::GameObject*>& into);
 };

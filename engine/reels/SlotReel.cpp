@@ -14,7 +14,10 @@ namespace slots {
 
 void SlotReel::onEnable() {
   if (gameObject().parent() != nullptr) {
-    if (Slot* machine = gameObject().parent()->getComponent<Slot>()) slot = machine;
+    if (Slot* machine = gameObject().parent()->getComponent<Slot>()) {
+      slot = machine;
+      pools = &machine->pools;
+    }
   }
   if (slot == nullptr) return;
   if (!layout()) return;
@@ -78,8 +81,9 @@ void SlotReel::spinReel(float spinTime) {
   cacheSymbolFrequency();
   snapped = false;
   stopped = false;
-  speed = slot->spinningSpeed;
-  symbolsSpinRemaining = static_cast<int>(spinTime / speed);
+  // The steps are counted at the configured speed; a quicker motion only shortens each one.
+  symbolsSpinRemaining = static_cast<int>(spinTime / slot->spinningSpeed);
+  speed = slot->spinningSpeed * slot->timeScale;
   spinning_ = true;
   // The first step covers the symbol height only, without the padding.
   stage().tweens().moveYBy(transform(), -symbolHeight, speed, platform::Ease::Linear, [this] { OnNextSymbol(); });
@@ -101,7 +105,7 @@ void SlotReel::removeBottomSymbol() {
   symbols.pop_back();
 }
 
-void SlotReel::returnToPool() { slot->returnSymbolToPool(symbols.back()); }
+void SlotReel::returnToPool() { pools->returnSymbolToPool(symbols.back()); }
 
 void SlotReel::nextStep() {
   const float seconds = anticipation ? speed * 0.5f : speed;
@@ -121,10 +125,11 @@ void SlotReel::OnNextSymbol() {
     stopped = false;
     symbolsSpinRemaining = slot->reelHeight;
   } else if (stopped) {
-    stage().tweens().moveYBy(transform(), -(symbolHeight + symbolPadding), slot->easeOutTime, slot->reelEase,
+    const float easeOut = slot->easeOutTime * slot->timeScale;
+    stage().tweens().moveYBy(transform(), -(symbolHeight + symbolPadding), easeOut, slot->reelEase,
                              [this] { OnReelStopped(); });
-    invoke(slot->easeOutTime * 0.5f, [this] { checkScatterLanded(); });
-    slot->reelLanded(reelIndex);
+    invoke(easeOut * 0.5f, [this] { checkScatterLanded(); });
+    SlotEvents::reelLanded(reelIndex);
     return;
   }
   nextStep();

@@ -20,6 +20,7 @@ class GameObject;
 namespace slots {
 
 class Slot;
+class SlotPools;
 
 class SlotReel : public platform::Component {
  public:
@@ -52,7 +53,8 @@ class SlotReel : public platform::Component {
   void inlineScatterCalc();
 
   int reelIndex = 0;  // 1 = leftmost
-  Slot* slot = nullptr;
+  Slot* slot = nullptr;         // the machine: its configuration and run-time state
+  SlotPools* pools = nullptr;   // the machine's pools, which the reel takes symbols from
   std::vector<platform::GameObject*> symbols;  // index 0 is the top
   std::vector<int> cumulativeFrequencyList;
   int totalFrequency = 0;

@@ -31,7 +31,7 @@ void SlotReel::checkScatterLanded() {
     if (set.typeofSet != SetsType::scatter) continue;
     for (int v : set.symbols) {
       for (int k = first; k <= last; ++k) {
-        if (isSymbol(symbols[k], v)) slot->scatterSymbolLanded(symbols[k], set.scatterCount + 1);
+        if (isSymbol(symbols[k], v)) SlotEvents::scatterSymbolLanded(symbols[k], set.scatterCount + 1);
       }
     }
   }
@@ -40,18 +40,18 @@ void SlotReel::checkScatterLanded() {
 void SlotReel::inlineScatterCalc() {
   const int last = std::min(slot->reelHeight - slot->reelIndent - 1, static_cast<int>(symbols.size()) - 1);
   for (std::size_t i = 0; i < slot->symbolSets.size(); ++i) {
-    SetsWrapper& set = slot->symbolSets[i];
+    const SetsWrapper& set = slot->symbolSets[i];
     if (set.typeofSet != SetsType::scatter) continue;
     SlotScatterHitData hit(reelIndex);
     for (int v : set.symbols) {
       for (int k = slot->reelIndent; k <= last; ++k) {
         if (!isSymbol(symbols[k], v)) continue;
-        hit.hits = ++set.scatterCount;
+        hit.hits = slot->countScatterHit(i);
         hit.setType = SetsType::scatter;
         hit.setIndex = static_cast<int>(i);
         hit.setName = i < slot->symbolSetNames.size() ? slot->symbolSetNames[i] : std::string();
         hit.symbol = symbols[k];
-        slot->scatterSymbolHit(hit);
+        SlotEvents::scatterSymbolHit(hit);
       }
     }
 
@@ -66,7 +66,7 @@ void SlotReel::inlineScatterCalc() {
       const auto reel = slot->reels.find(key);
       if (reel == slot->reels.end()) continue;
       reel->second->symbolsSpinRemaining += kAnticipationSteps;
-      slot->anticipationScatterBegin(hit);
+      SlotEvents::anticipationScatterBegin(hit);
     }
     right->second->anticipation = true;
   }

@@ -124,12 +124,12 @@ int SlotReel::suppliedCell() const {
   return slot->suppliedResult[reel][static_cast<std::size_t>(row)];
 }
 
-platform::GameObject* SlotReel::getFromPool(int symbolIndex) { return slot->getSymbolFromPool(symbolIndex); }
+platform::GameObject* SlotReel::getFromPool(int symbolIndex) { return pools->getSymbolFromPool(symbolIndex); }
 
 void SlotReel::createSymbol(int slotIndex) {
   int v = suppliedCell();
   if (v < 0) v = getSymbol();
-  platform::GameObject* object = slot->usePool ? getFromPool(v) : slot->makeSymbolCopy(v, false);
+  platform::GameObject* object = slot->usePool ? getFromPool(v) : pools->makeSymbolCopy(v, false);
   if (object == nullptr) return;  // reported by the machine
   object->setParent(&gameObject());
   if (object->getComponent<platform::SpriteRenderer>() != nullptr ||

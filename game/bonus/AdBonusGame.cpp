@@ -1,6 +1,6 @@
 #include "game/bonus/AdBonusGame.h"
 
-#include "app/GlobalVars.h"
+#include "game/GlobalVars.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"

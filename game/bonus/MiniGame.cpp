@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/GlobalVars.h"
+#include "game/GlobalVars.h"
 #include "game/ScopedTween.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Image.h"
@@ -72,6 +72,7 @@ void MiniGame::Begin(DONE_Minigame FinishedFunction, int betamount) {
               });
 
   MGAmountTotal = 0;
+  Picks.clear();
   WinAmount.fill(0);
   for (int i = 0; i < batterCount(); ++i) {
     platform::Button& button = *HatButtons[static_cast<std::size_t>(i)];
@@ -188,6 +189,7 @@ void MiniGame::EndThrow(int Which) {
 
   ShowWinAmount(Which);
   MGAmountTotal += WinAmount[static_cast<std::size_t>(Which)];
+  Picks.push_back(WinAmount[static_cast<std::size_t>(Which)]);
   UpdateMiniGameAmounts();
 
   if (HatsLeft > 0) {

@@ -48,6 +48,8 @@ class MiniGame : public platform::Component {
   platform::AudioSource* SoundPlayer = nullptr;
 
   int MGAmountTotal = 0;
+  // The amounts picked so far in this game, in the order picked (for the game's record).
+  std::vector<int> Picks;
   std::array<int, kMaxBatters> WinAmount{};
   std::string SelectText = "Pick a Batter ({0} Left)";
   bool CanPick = false;

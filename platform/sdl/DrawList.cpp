@@ -12,19 +12,12 @@ namespace platform::sdl {
 void DrawList::build(const Scene& scene) {
   stage_ = &scene.stage();
   items_.clear();
-  sortedTargets_.clear();
   for (std::size_t i = 0; i < scene.rootCount(); ++i) collect(scene.root(i), 1.0f);
 
   // Stable sorts keep hierarchy order among equal keys.
   std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
     return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
   });
-  std::stable_sort(sortedTargets_.begin(), sortedTargets_.end(),
-                   [](const SortedTarget& a, const SortedTarget& b) {
-                     return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
-                   });
-  targets_.clear();
-  for (const SortedTarget& t : sortedTargets_) targets_.push_back(t.target);
   for (std::size_t begin = 0; begin < items_.size();) {
     std::size_t end = begin + 1;
     while (end < items_.size() && items_[end].layer == items_[begin].layer && items_[end].order == items_[begin].order) {
@@ -60,24 +53,9 @@ void DrawList::collect(const GameObject& object, float alpha) {
     if (!c.enabled()) continue;
     if (const auto* r = dynamic_cast<const Renderable*>(&c)) {
       items_.push_back({r, alpha, stage_->sortingLayerIndex(r->sortingLayer), r->sortingOrder});
-    } else if (auto* b = dynamic_cast<Button*>(&c)) {
-      addTarget(object, {b, nullptr});
-    } else if (auto* t = dynamic_cast<Toggle*>(&c)) {
-      addTarget(object, {nullptr, t});
     }
   }
   for (std::size_t i = 0; i < object.childCount(); ++i) collect(object.child(i), alpha);
-}
-
-void DrawList::addTarget(const GameObject& object, PointerTarget target) {
-  for (std::size_t i = 0; i < object.componentCount(); ++i) {
-    const auto* r = dynamic_cast<const Renderable*>(&object.component(i));
-    if (r && r->enabled()) {
-      sortedTargets_.push_back({target, stage_->sortingLayerIndex(r->sortingLayer), r->sortingOrder});
-      return;
-    }
-  }
-  sortedTargets_.push_back({target, stage_->sortingLayerIndex("UI"), 0});
 }
 
 }  // namespace platform::sdl

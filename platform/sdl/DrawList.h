@@ -2,13 +2,12 @@
 // What one frame draws, back to front: every active renderer of a scene ordered by the stage's
 // sorting layers, then sorting order, then hierarchy order, each with the product of the alphas
 // of the canvas groups around it (line renderers that tie on layer and order draw the wider
-// first, so that an outline lies under the line it outlines whichever was made first); and the buttons and toggles in the same order (a pointer
-// target sorts with the first renderer on its object, or in the "UI" layer when it has none).
+// first, so that an outline lies under the line it outlines whichever was made first). The
+// buttons and toggles a press can reach are platform::PointerTargets, ordered the same way.
 #include <vector>
 
 #include "platform/Renderable.h"
 #include "platform/Scene.h"
-#include "platform/sdl/PointerTarget.h"
 
 namespace platform::sdl {
 
@@ -21,31 +20,22 @@ struct DrawItem {
 
 class DrawList {
  public:
-  // Replaces the lists with those of the scene as it stands.
+  // Replaces the list with that of the scene as it stands.
   void build(const Scene& scene);
 
   const std::vector<DrawItem>& items() const { return items_; }
-  const std::vector<PointerTarget>& targets() const { return targets_; }
 
  private:
-  struct SortedTarget {
-    PointerTarget target;
-    int layer;
-    int order;
-  };
   struct WideItem {
     DrawItem item;
     float width;
   };
   void collect(const GameObject& object, float alpha);
-  void addTarget(const GameObject& object, PointerTarget target);
   // Reorders the line renderers among items [begin, end), which tie on layer and order.
   void widerLinesFirst(std::size_t begin, std::size_t end);
 
   const Stage* stage_ = nullptr;
   std::vector<DrawItem> items_;
-  std::vector<SortedTarget> sortedTargets_;
-  std::vector<PointerTarget> targets_;
   std::vector<std::size_t> lineSlots_;  // reused every frame
   std::vector<WideItem> lines_;
 };

@@ -3,7 +3,6 @@
 #include <SDL2/SDL.h>
 
 #include "platform/sdl/GameWindow.h"
-#include "platform/sdl/KeyBindings.h"
 #include "platform/sdl/MixerAudio.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/SilentAudio.h"
@@ -16,6 +15,18 @@ namespace {
 int fail(const std::string& message) {
   log::error(message);
   return 1;
+}
+
+// Refuses a key name SDL does not know, saying which one.
+bool checkKeyNames(const KeyBindings::Table& table, std::string& error) {
+  for (const auto& binding : table) {
+    if (SDL_GetKeyFromName(binding.first.c_str()) == SDLK_UNKNOWN) {
+      error = "unknown key name '" + binding.first +
+              "' in the key bindings (SDL key names: \"Space\", \"Return\", \"Escape\", \"A\", ...)";
+      return false;
+    }
+  }
+  return true;
 }
 
 int takeScreenshot(Stage& stage, const WindowOptions& options, const std::function<bool()>& perFrame) {
@@ -46,13 +57,12 @@ bool displayAvailable() {
 
 int runWindowed(Stage& stage, const WindowOptions& options, std::function<bool()> perFrame) {
   std::string error;
-  std::optional<KeyBindings> keys = KeyBindings::parse(options.keyBindings, error);
-  if (!keys) return fail(error);
+  if (!checkKeyNames(options.keys.table, error)) return fail(error);
   if (options.screenshotPath) return takeScreenshot(stage, options, perFrame);
   std::unique_ptr<GameWindow> window =
       GameWindow::open(options.title, options.width, options.height, options.vsync, error);
   if (!window) return fail(error);
-  WindowLoop loop(stage, *window, options, std::move(*keys));
+  WindowLoop loop(stage, *window, options);
   return loop.run(perFrame);
 }
 

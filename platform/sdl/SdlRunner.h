@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/KeyBindings.h"
 #include "platform/Stage.h"
 #include "platform/services/AudioOutput.h"
 
@@ -22,11 +23,9 @@ struct WindowOptions {
   std::optional<std::string> screenshotPath;
   int screenshotAfterFrames = 1;
   float fixedDt = 0.0f;  // 0: the real clock (clamped to 0.1 s a frame); else this step per frame
-  // SDL key name -> button or toggle handler bindings tried in order, the first that fires wins
-  // (e.g. {"Space", {"CLICK_Spin"}}; "CLICK_Shoot 2" names a button bound with an argument).
-  std::vector<std::pair<std::string, std::vector<std::string>>> keyBindings;
-  // Escape (or a phone's Back key) with no binding that fires ends the loop.
-  bool quitOnUnhandledEscape = true;
+  // Key bindings by SDL key name (e.g. {"Space", {"CLICK_Spin"}}); Escape that fires none ends
+  // the loop where the bindings say so.
+  KeyBindings keys;
 };
 
 // Whether a video driver can open a window here (false: tell the user to use --headless).

@@ -2,16 +2,15 @@
 
 #include <SDL2/SDL.h>
 
-#include "platform/sdl/HitTest.h"
+#include "platform/HitTest.h"
 #include "platform/sdl/ViewMapping.h"
 
 namespace platform::sdl {
 
-WindowLoop::WindowLoop(Stage& stage, GameWindow& window, const WindowOptions& options, KeyBindings keys)
+WindowLoop::WindowLoop(Stage& stage, GameWindow& window, const WindowOptions& options)
     : stage_(stage),
       window_(window),
       options_(options),
-      keys_(std::move(keys)),
       renderer_(window.renderer(), stage.services().app.assetsDir),
       clock_(options.fixedDt),
       // A press held over a scene change must not click whatever the new scene puts there.
@@ -37,13 +36,13 @@ bool WindowLoop::pollEvents() {
 
 std::optional<glm::vec2> WindowLoop::targetCentre(const std::string& binding) {
   if (!stage_.hasScene()) return std::nullopt;
-  list_.build(stage_.scene());
-  for (const PointerTarget& t : list_.targets()) {
+  targets_.build(stage_.scene());
+  for (const PointerTarget& t : targets_.targets()) {
     const std::string name = t.button ? t.button->binding() : t.toggle->handler;
     if (name != binding || !t.component()->isActiveAndEnabled()) continue;
     // Only where a press would land on it: not while it grows in from nothing or lies under another.
-    const glm::vec2 centre(t.component()->transform().position());
-    if (!(hitTest(list_, centre) == t)) continue;
+    const glm::vec2 centre = centreOf(t);
+    if (!(hitTest(targets_, centre) == t)) continue;
     const glm::ivec2 out = window_.outputSize();
     return ViewMapping(stage_.scene().view, out.x, out.y).toPixels(centre);
   }
@@ -88,22 +87,21 @@ void WindowLoop::onPointer(PointerInput::PointerId pointer, glm::vec2 pixel, boo
   if (!stage_.hasScene()) return;
   const glm::ivec2 out = window_.outputSize();
   const glm::vec2 world = ViewMapping(stage_.scene().view, out.x, out.y).toWorld(pixel);
-  list_.build(stage_.scene());
+  targets_.build(stage_.scene());
   if (down) {
-    pointers_.press(pointer, world, list_);
+    pointers_.press(pointer, world, targets_);
   } else {
-    pointers_.release(pointer, world, list_);
+    pointers_.release(pointer, world, targets_);
   }
 }
 
 void WindowLoop::onKey(SDL_Keycode key) {
-  bool fired = false;
-  if (stage_.hasScene()) {
-    list_.build(stage_.scene());
-    fired = keys_.fire(key, list_);
+  const std::string name = key == SDLK_AC_BACK ? "Escape" : SDL_GetKeyName(key);  // a phone's Back key
+  if (!stage_.hasScene()) {
+    quit_ = quit_ || name == "Escape";
+    return;
   }
-  const bool escape = key == SDLK_ESCAPE || key == SDLK_AC_BACK;  // a phone's Back key
-  if (!fired && escape && options_.quitOnUnhandledEscape) quit_ = true;
+  quit_ = quit_ || options_.keys.press(name, stage_.scene()) == KeyBindings::Outcome::Quit;
 }
 
 void WindowLoop::drawFrame() {
@@ -111,7 +109,8 @@ void WindowLoop::drawFrame() {
   const glm::ivec2 out = window_.outputSize();
   if (stage_.hasScene()) {
     list_.build(stage_.scene());
-    pointers_.sync(list_);
+    targets_.build(stage_.scene());
+    pointers_.sync(targets_);
     renderer_.draw(stage_.scene(), list_, out.x, out.y);
   } else {
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);

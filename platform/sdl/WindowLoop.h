@@ -8,12 +8,12 @@
 #include <SDL2/SDL_events.h>
 
 #include "platform/Event.h"
+#include "platform/PointerInput.h"
+#include "platform/PointerTargets.h"
 #include "platform/Stage.h"
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/FrameClock.h"
 #include "platform/sdl/GameWindow.h"
-#include "platform/sdl/KeyBindings.h"
-#include "platform/sdl/PointerInput.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlRunner.h"
 
@@ -21,7 +21,7 @@ namespace platform::sdl {
 
 class WindowLoop {
  public:
-  WindowLoop(Stage& stage, GameWindow& window, const WindowOptions& options, KeyBindings keys);
+  WindowLoop(Stage& stage, GameWindow& window, const WindowOptions& options);
 
   // Runs until the window closes, Escape quits or perFrame returns false; returns 0.
   int run(const std::function<bool()>& perFrame);
@@ -48,9 +48,9 @@ class WindowLoop {
   Stage& stage_;
   GameWindow& window_;
   const WindowOptions& options_;
-  KeyBindings keys_;
   SceneRenderer renderer_;
   DrawList list_;
+  PointerTargets targets_;
   PointerInput pointers_;
   FrameClock clock_;
   ScopedConnection sceneLoaded_;

@@ -13,7 +13,9 @@ MemoryPreferenceStore::MemoryPreferenceStore(
 bool MemoryPreferenceStore::flush() {
   ++flushCount_;
   flushed_ = table_.values();
+  flushedRows_ = rows_.tables();
   table_.markFlushed();
+  rows_.markFlushed();
   return true;
 }
 

@@ -17,14 +17,20 @@ class MemoryPreferenceStore final : public TablePreferenceStore {
   // How many times flush() was called (whether or not anything had changed).
   int flushCount() const { return flushCount_; }
   // Whether something was set or deleted since the last flush.
-  bool hasUnflushedChanges() const { return table_.hasChanges(); }
+  bool hasUnflushedChanges() const { return hasChanges(); }
   // Every key as of the last flush (what a device store would hold after a crash).
   std::vector<std::pair<std::string, PreferenceValue>> flushedEntries() const {
     return {flushed_.begin(), flushed_.end()};
   }
+  // A side table's rows as of the last flush.
+  PreferenceRows::Rows flushedRows(std::string_view table) const {
+    const auto it = flushedRows_.find(table);
+    return it != flushedRows_.end() ? it->second : PreferenceRows::Rows{};
+  }
 
  private:
   PreferenceTable::Map flushed_;
+  PreferenceRows::Tables flushedRows_;
   int flushCount_ = 0;
 };
 

@@ -4,6 +4,7 @@
 // A key holds one value of one type: getInt of a string value (or getString of an integer) gives
 // the fallback, hasKey is true for both, and setting a key with the other type replaces it.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,14 @@ class PreferenceStore {
   virtual bool flush() = 0;
   // Every key with its value, sorted by key (for dumps and tests).
   virtual std::vector<std::pair<std::string, PreferenceValue>> entries() const = 0;
+
+  // Side tables of rows (an integer id with a text) kept beside the keys: the same flush writes
+  // them, in the same transaction. A table name must be an identifier (letters, digits and '_',
+  // not starting with a digit); setRow refuses any other, returning false.
+  virtual bool setRow(std::string_view table, std::int64_t id, std::string_view text) = 0;
+  virtual void deleteRow(std::string_view table, std::int64_t id) = 0;
+  // The table's rows by id; empty for a table that holds none.
+  virtual std::map<std::int64_t, std::string> rows(std::string_view table) const = 0;
 };
 
 }  // namespace platform

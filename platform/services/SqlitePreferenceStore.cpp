@@ -158,6 +158,7 @@ void SqlitePreferenceStore::open() {
   // newer format) holds good values that no save would ever reach: it is set aside and its
   // values move to a new file, so the player keeps them and later saves land.
   PreferenceTable::Map carried;
+  PreferenceRows::Tables carriedRows;
   bool readOnly = false;
   if (problem.empty()) {
     bool busy = false;
@@ -167,9 +168,11 @@ void SqlitePreferenceStore::open() {
     if (problem.empty()) {
       readOnly = true;
       carried = table_.values();
+      carriedRows = rows_.tables();
       problem = "cannot be written (the database is read-only)";
     } else {
       table_.load({});
+      rows_.load({});
       if (busy) {
         log::error(fmt::format("Preferences: {} is locked by another process; preferences will not be saved",
                                path_.string()));
@@ -187,122 +190,167 @@ void SqlitePreferenceStore::open() {
   if (!again.empty()) {
     closeDatabase();
     table_.load(std::move(carried));
+    rows_.load(std::move(carriedRows));
     log::error(
         fmt::format("Preferences: a new file {} {}; preferences will not be saved", path_.string(), again));
     return;
   }
   if (readOnly) {
     table_.loadUnsaved(std::move(carried));
+    rows_.loadUnsaved(std::move(carriedRows));
     flush();
   }
 }
 
 std::string SqlitePreferenceStore::tryOpen(bool& busy) {
   busy = false;
-  int rc = sqlite3_open_v2(path_.c_str(), &db_,
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int rc = sqlite3_open_v2(path_.c_str(), &db_,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) return describe(db_, rc);
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-  auto failed = [&](int code) {
-    busy = isBusy(code);
-    return describe(db_, code);
-  };
 
   // Everything is checked before anything is written: a file found bad is set aside as it was.
-  // (A hot journal left by a crash is rolled back by the first read, as recovery must.)
-  std::string integrity;
-  if ((rc = run(db_, "PRAGMA integrity_check", &integrity)) != SQLITE_OK) return failed(rc);
-  if (integrity != "ok") return fmt::format("is corrupt ({})", integrity);
+  PreferenceTable::Map values;
+  std::string problem = checkIntegrity(busy);
+  if (problem.empty()) problem = checkTable(busy);
+  if (problem.empty()) problem = readValues(values, busy);
+  if (problem.empty()) problem = prepareWrites(busy);
+  if (problem.empty()) {
+    table_.load(std::move(values));
+    loadSideTables();
+  }
+  return problem;
+}
 
+void SqlitePreferenceStore::loadSideTables() {
+  PreferenceRows::Tables sideTables;
+  unusableTables_.clear();
+  for (const std::string& name : otherTables_) {
+    if (!PreferenceRows::isTableName(name)) continue;  // not one of ours: left alone
+    // A table of another shape is not one of ours: it stays as it is, and is reported only if
+    // rows are ever saved under its name.
+    if (!readSideTable(db_, name, sideTables[name], nullptr)) {
+      sideTables.erase(name);
+      unusableTables_.insert(name);
+    }
+  }
+  rows_.load(std::move(sideTables));
+}
+
+std::string SqlitePreferenceStore::failure(int rc, bool& busy) const {
+  busy = isBusy(rc);
+  return describe(db_, rc);
+}
+
+std::string SqlitePreferenceStore::checkIntegrity(bool& busy) {
+  // (A hot journal left by a crash is rolled back by this first read, as recovery must.)
+  std::string integrity;
+  if (const int rc = run(db_, "PRAGMA integrity_check", &integrity); rc != SQLITE_OK) return failure(rc, busy);
+  if (integrity != "ok") return fmt::format("is corrupt ({})", integrity);
+  return {};
+}
+
+// The preference table, made in a new file; a file with other tables, or with triggers, is not
+// the game's.
+std::string SqlitePreferenceStore::checkTable(bool& busy) {
+  int rc = SQLITE_OK;
   bool hasPrefs = false;
   bool hasOtherTables = false;
+  otherTables_.clear();
   bool hasTriggers = false;
   {
     Statement tables(db_, "SELECT type, name FROM sqlite_master WHERE type IN ('table', 'trigger')");
-    if (!tables.ok()) return failed(tables.rc());
+    if (!tables.ok()) return failure(tables.rc(), busy);
     while ((rc = sqlite3_step(tables.get())) == SQLITE_ROW) {
       const std::string name = columnText(tables.get(), 1);
       if (columnText(tables.get(), 0) == "trigger")
         hasTriggers = true;
       else if (name == "prefs")
         hasPrefs = true;
-      else if (!name.starts_with("sqlite_"))
+      else if (!name.starts_with("sqlite_")) {
         hasOtherTables = true;
+        otherTables_.push_back(name);
+      }
     }
-    if (rc != SQLITE_DONE) return failed(rc);
+    if (rc != SQLITE_DONE) return failure(rc, busy);
   }
   // The store writes no triggers; one found in the file could change or drop what a flush
   // writes while the flush reports success.
   if (hasTriggers) return "holds triggers, which this game never writes";
+  if (hasPrefs) return checkTableShape(busy);
+  if (hasOtherTables) return "holds other tables and no preference table";
+  rc = run(db_,
+           "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, ivalue INTEGER, "
+           "svalue TEXT)");
+  return rc == SQLITE_OK ? std::string() : failure(rc, busy);
+}
 
-  if (!hasPrefs) {
-    if (hasOtherTables) return "holds other tables and no preference table";
-    rc = run(db_,
-             "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, ivalue INTEGER, "
-             "svalue TEXT)");
-    if (rc != SQLITE_OK) return failed(rc);
-  } else {
-    struct Column {
-      std::string_view name, type;
-      int pk;
-    };
-    constexpr std::array<Column, 4> expected = {
-        {{"key", "TEXT", 1}, {"kind", "INTEGER", 0}, {"ivalue", "INTEGER", 0}, {"svalue", "TEXT", 0}}};
-    Statement info(db_, "PRAGMA table_info(prefs)");
-    if (!info.ok()) return failed(info.rc());
-    std::size_t n = 0;
-    bool shapeOk = true;
-    while ((rc = sqlite3_step(info.get())) == SQLITE_ROW) {
-      if (n >= expected.size()) {
-        shapeOk = false;
-        ++n;
-        continue;
-      }
-      std::string type = columnText(info.get(), 2);
-      for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      if (columnText(info.get(), 1) != expected[n].name || type != expected[n].type ||
-          sqlite3_column_int(info.get(), 5) != expected[n].pk)
-        shapeOk = false;
+std::string SqlitePreferenceStore::checkTableShape(bool& busy) {
+  struct Column {
+    std::string_view name, type;
+    int pk;
+  };
+  constexpr std::array<Column, 4> expected = {
+      {{"key", "TEXT", 1}, {"kind", "INTEGER", 0}, {"ivalue", "INTEGER", 0}, {"svalue", "TEXT", 0}}};
+  Statement info(db_, "PRAGMA table_info(prefs)");
+  if (!info.ok()) return failure(info.rc(), busy);
+  std::size_t n = 0;
+  bool shapeOk = true;
+  int rc = SQLITE_OK;
+  while ((rc = sqlite3_step(info.get())) == SQLITE_ROW) {
+    if (n >= expected.size()) {
+      shapeOk = false;
       ++n;
+      continue;
     }
-    if (rc != SQLITE_DONE) return failed(rc);
-    if (!shapeOk || n != expected.size()) return "has a preference table of another shape";
+    std::string type = columnText(info.get(), 2);
+    for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (columnText(info.get(), 1) != expected[n].name || type != expected[n].type ||
+        sqlite3_column_int(info.get(), 5) != expected[n].pk)
+      shapeOk = false;
+    ++n;
   }
+  if (rc != SQLITE_DONE) return failure(rc, busy);
+  if (!shapeOk || n != expected.size()) return "has a preference table of another shape";
+  return {};
+}
 
-  PreferenceTable::Map values;
-  {
-    Statement rows(db_, "SELECT key, kind, ivalue, svalue FROM prefs");
-    if (!rows.ok()) return failed(rows.rc());
-    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
-      sqlite3_stmt* r = rows.get();
-      if (sqlite3_column_type(r, 0) != SQLITE_TEXT) return "holds a key that is not text";
-      std::string key = columnText(r, 0);
-      const std::int64_t kind = sqlite3_column_type(r, 1) == SQLITE_INTEGER ? sqlite3_column_int64(r, 1) : -1;
-      if (kind == 0) {
-        const std::int64_t v = sqlite3_column_int64(r, 2);
-        if (sqlite3_column_type(r, 2) != SQLITE_INTEGER || v < std::numeric_limits<std::int32_t>::min() ||
-            v > std::numeric_limits<std::int32_t>::max())
-          return fmt::format("holds a bad integer value for the key \"{}\"", key);
-        values.emplace(std::move(key), static_cast<std::int32_t>(v));
-      } else if (kind == 1) {
-        if (sqlite3_column_type(r, 3) != SQLITE_TEXT)
-          return fmt::format("holds a bad string value for the key \"{}\"", key);
-        std::string text = columnText(r, 3);
-        values.emplace(std::move(key), std::move(text));
-      } else {
-        return fmt::format("holds a value of unknown kind for the key \"{}\"", key);
-      }
+std::string SqlitePreferenceStore::readValues(PreferenceTable::Map& values, bool& busy) {
+  Statement rows(db_, "SELECT key, kind, ivalue, svalue FROM prefs");
+  if (!rows.ok()) return failure(rows.rc(), busy);
+  int rc = SQLITE_OK;
+  while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+    sqlite3_stmt* r = rows.get();
+    if (sqlite3_column_type(r, 0) != SQLITE_TEXT) return "holds a key that is not text";
+    std::string key = columnText(r, 0);
+    const std::int64_t kind = sqlite3_column_type(r, 1) == SQLITE_INTEGER ? sqlite3_column_int64(r, 1) : -1;
+    if (kind == 0) {
+      const std::int64_t v = sqlite3_column_int64(r, 2);
+      if (sqlite3_column_type(r, 2) != SQLITE_INTEGER || v < std::numeric_limits<std::int32_t>::min() ||
+          v > std::numeric_limits<std::int32_t>::max())
+        return fmt::format("holds a bad integer value for the key \"{}\"", key);
+      values.emplace(std::move(key), static_cast<std::int32_t>(v));
+    } else if (kind == 1) {
+      if (sqlite3_column_type(r, 3) != SQLITE_TEXT)
+        return fmt::format("holds a bad string value for the key \"{}\"", key);
+      std::string text = columnText(r, 3);
+      values.emplace(std::move(key), std::move(text));
+    } else {
+      return fmt::format("holds a value of unknown kind for the key \"{}\"", key);
     }
-    if (rc != SQLITE_DONE) return failed(rc);
   }
+  return rc == SQLITE_DONE ? std::string() : failure(rc, busy);
+}
 
+std::string SqlitePreferenceStore::prepareWrites(bool& busy) {
   // A rollback journal with full syncs: a transaction is in the file completely or not at all,
   // also across a crash or power loss.
   std::string mode;
-  if ((rc = run(db_, "PRAGMA journal_mode=DELETE", &mode)) != SQLITE_OK) return failed(rc);
+  int rc = run(db_, "PRAGMA journal_mode=DELETE", &mode);
+  if (rc != SQLITE_OK) return failure(rc, busy);
   if (mode != "delete") return fmt::format("cannot use a rollback journal (journal mode {})", mode);
-  if ((rc = run(db_, "PRAGMA synchronous=FULL")) != SQLITE_OK) return failed(rc);
+  if ((rc = run(db_, "PRAGMA synchronous=FULL")) != SQLITE_OK) return failure(rc, busy);
 
   const std::pair<sqlite3_stmt**, const char*> statements[] = {
       {&upsert_,
@@ -315,10 +363,100 @@ std::string SqlitePreferenceStore::tryOpen(bool& busy) {
   };
   for (const auto& [stmt, sql] : statements) {
     rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
-    if (rc != SQLITE_OK) return failed(rc);
+    if (rc != SQLITE_OK) return failure(rc, busy);
   }
-  table_.load(std::move(values));
   return {};
+}
+
+bool SqlitePreferenceStore::readSideTable(sqlite3* db, const std::string& name, PreferenceRows::Rows& rows,
+                                          std::string* problem) {
+  {
+    Statement info(db, fmt::format("PRAGMA table_info(\"{}\")", name).c_str());
+    if (!info.ok()) return false;
+    std::vector<std::string> columns;
+    bool idIsKey = false;
+    int rc;
+    while ((rc = sqlite3_step(info.get())) == SQLITE_ROW) {
+      std::string type = columnText(info.get(), 2);
+      for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      columns.push_back(columnText(info.get(), 1) + " " + type);
+      if (columns.size() == 1) idIsKey = sqlite3_column_int(info.get(), 5) == 1;
+    }
+    if (rc != SQLITE_DONE) return false;
+    if (columns.empty()) return true;  // no such table
+    if (columns != std::vector<std::string>{"id INTEGER", "body TEXT"} || !idIsKey) {
+      if (problem) *problem = fmt::format("holds a table \"{}\" of another shape", name);
+      return false;
+    }
+  }
+  Statement select(db, fmt::format("SELECT id, body FROM \"{}\"", name).c_str());
+  if (!select.ok()) return false;
+  int rc;
+  while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+    // A row that is not text is not one this game wrote: it is skipped, the rest still count.
+    if (sqlite3_column_type(select.get(), 1) != SQLITE_TEXT) continue;
+    rows.emplace(sqlite3_column_int64(select.get(), 0), columnText(select.get(), 1));
+  }
+  return rc == SQLITE_DONE;
+}
+
+std::optional<PreferenceRows::Rows> SqlitePreferenceStore::readRows(const fs::path& path, std::string_view table,
+                                                                    std::string* error) {
+  auto fail = [error](std::string why) -> std::optional<PreferenceRows::Rows> {
+    if (error) *error = std::move(why);
+    return std::nullopt;
+  };
+  if (!PreferenceRows::isTableName(table)) return fail(fmt::format("\"{}\" is not a table name", table));
+  if (!hasSqliteHeader(path)) return fail("it is not an SQLite database");
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(db, sqlite3_close_v2);
+  if (rc != SQLITE_OK) return fail(describe(db, rc));
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  PreferenceRows::Rows rows;
+  std::string problem;
+  if (!readSideTable(db, std::string(table), rows, &problem))
+    return fail(problem.empty() ? describe(db, sqlite3_errcode(db)) : problem);
+  return rows;
+}
+
+// Writes the changed rows of the side tables inside the flush's transaction; SQLITE_DONE when
+// every one was written.
+int SqlitePreferenceStore::writeSideRows() {
+  const auto& changed = rows_.changedRows();
+  auto it = changed.begin();
+  while (it != changed.end()) {
+    const std::string& name = it->first;
+    auto end = it;
+    while (end != changed.end() && end->first == name) ++end;
+    if (unusableTables_.contains(name)) {
+      log::error(fmt::format("Preferences: rows for the table \"{}\" are not saved: the file holds a table of "
+                             "that name of another shape",
+                             name));
+      it = end;
+      continue;
+    }
+    int rc = run(db_, fmt::format("CREATE TABLE IF NOT EXISTS \"{}\"(id INTEGER PRIMARY KEY, body TEXT NOT NULL)",
+                                  name).c_str());
+    if (rc != SQLITE_OK) return rc;
+    Statement put(db_, fmt::format("INSERT OR REPLACE INTO \"{}\"(id, body) VALUES (?1, ?2)", name).c_str());
+    Statement remove(db_, fmt::format("DELETE FROM \"{}\" WHERE id = ?1", name).c_str());
+    if (!put.ok()) return put.rc();
+    if (!remove.ok()) return remove.rc();
+    const PreferenceRows::Rows& rows = rows_.rows(name);
+    for (; it != end; ++it) {
+      const auto row = rows.find(it->second);
+      sqlite3_stmt* s = row != rows.end() ? put.get() : remove.get();
+      sqlite3_bind_int64(s, 1, it->second);
+      if (row != rows.end())
+        sqlite3_bind_text(s, 2, row->second.data(), static_cast<int>(row->second.size()), SQLITE_STATIC);
+      rc = sqlite3_step(s);
+      sqlite3_reset(s);
+      sqlite3_clear_bindings(s);
+      if (rc != SQLITE_DONE) return rc;
+    }
+  }
+  return SQLITE_DONE;
 }
 
 bool SqlitePreferenceStore::setAsideBadFile(const std::string& problem, std::string_view thenWhat) {
@@ -358,7 +496,7 @@ bool SqlitePreferenceStore::setAsideBadFile(const std::string& problem, std::str
 }
 
 bool SqlitePreferenceStore::flush() {
-  if (!table_.hasChanges()) return true;
+  if (!hasChanges()) return true;
   if (db_ == nullptr) {
     log::error(fmt::format("Preferences: cannot save to {}: the file is not open", path_.string()));
     return false;
@@ -391,6 +529,7 @@ bool SqlitePreferenceStore::flush() {
       }
       if ((rc = stepOnce(s)) != SQLITE_DONE) break;
     }
+    if (rc == SQLITE_DONE) rc = writeSideRows();
     if (rc == SQLITE_DONE) rc = stepOnce(commit_);
   }
   if (rc != SQLITE_DONE) {
@@ -401,6 +540,7 @@ bool SqlitePreferenceStore::flush() {
     return false;
   }
   table_.markFlushed();
+  rows_.markFlushed();
   return true;
 }
 

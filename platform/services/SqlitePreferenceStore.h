@@ -1,7 +1,9 @@
 #pragma once
 // The device preference store: one SQLite file holding the table
 //   prefs(key TEXT PRIMARY KEY, kind INTEGER, ivalue INTEGER, svalue TEXT)
-// with kind 0 for a 32-bit integer (in ivalue) and 1 for a string (in svalue).
+// with kind 0 for a 32-bit integer (in ivalue) and 1 for a string (in svalue), and one table
+//   NAME(id INTEGER PRIMARY KEY, body TEXT NOT NULL)
+// for each side table of rows (PreferenceRows), written in the same transaction as the keys.
 //
 // Everything is read into memory when the store opens; reads and writes use memory only.
 // flush() writes every key changed or deleted since the last flush in one transaction, with a
@@ -13,7 +15,10 @@
 // Never throws.
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/services/TablePreferenceStore.h"
 
@@ -48,11 +53,30 @@ class SqlitePreferenceStore final : public TablePreferenceStore {
   // false when a file exists and could not be removed.
   static bool removeFiles(const std::filesystem::path& path);
 
+  // The rows of one side table of the file, opened read-only: nothing is written, recovered or
+  // set aside. Empty rows when the file has no such table; nullopt (with why in error) when the
+  // file cannot be read.
+  static std::optional<PreferenceRows::Rows> readRows(const std::filesystem::path& path, std::string_view table,
+                                                      std::string* error);
+
  private:
   void open();
   // Opens and reads the file into table_; returns an empty string or what is wrong with it.
   std::string tryOpen(bool& busy);
+  // The steps of tryOpen: each returns what is wrong with the file, empty when the step passes;
+  // busy tells a file another process holds from a bad one.
+  std::string failure(int rc, bool& busy) const;
+  std::string checkIntegrity(bool& busy);
+  std::string checkTable(bool& busy);
+  std::string checkTableShape(bool& busy);
+  std::string readValues(PreferenceTable::Map& values, bool& busy);
+  std::string prepareWrites(bool& busy);
   void closeDatabase();
+  // Reads one side table of the file into rows; false when it is not of the side tables' shape.
+  static bool readSideTable(sqlite3* db, const std::string& name, PreferenceRows::Rows& rows, std::string* problem);
+  int writeSideRows();
+  // Reads every table of the file beside the preference table that has a side table's shape.
+  void loadSideTables();
   // Moves the file at path_ (and its journals) aside; thenWhat ends the log line.
   bool setAsideBadFile(const std::string& problem, std::string_view thenWhat);
 
@@ -64,6 +88,9 @@ class SqlitePreferenceStore final : public TablePreferenceStore {
   sqlite3_stmt* begin_ = nullptr;
   sqlite3_stmt* commit_ = nullptr;
   sqlite3_stmt* rollback_ = nullptr;
+  // Tables of the file that have a side table's name but another shape: never written.
+  std::set<std::string, std::less<>> unusableTables_;
+  std::vector<std::string> otherTables_;  // found by the last open, beside the preference table
 };
 
 }  // namespace platform

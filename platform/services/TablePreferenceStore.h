@@ -2,6 +2,7 @@
 // A preference store whose reads and writes go to an in-memory PreferenceTable; a derived store
 // decides only what flush() makes durable and where.
 #include "platform/services/PreferenceStore.h"
+#include "platform/services/PreferenceRows.h"
 #include "platform/services/PreferenceTable.h"
 
 namespace platform {
@@ -23,9 +24,17 @@ class TablePreferenceStore : public PreferenceStore {
   std::vector<std::pair<std::string, PreferenceValue>> entries() const override {
     return table_.entries();
   }
+  bool setRow(std::string_view table, std::int64_t id, std::string_view text) override {
+    return rows_.set(table, id, std::string(text));
+  }
+  void deleteRow(std::string_view table, std::int64_t id) override { rows_.erase(table, id); }
+  std::map<std::int64_t, std::string> rows(std::string_view table) const override { return rows_.rows(table); }
 
  protected:
+  bool hasChanges() const { return table_.hasChanges() || rows_.hasChanges(); }
+
   PreferenceTable table_;
+  PreferenceRows rows_;
 };
 
 }  // namespace platform

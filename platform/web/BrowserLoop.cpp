@@ -3,12 +3,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <emscripten.h>
 #include <fmt/format.h>
 
 #include "platform/sdl/GameWindow.h"
-#include "platform/sdl/KeyBindings.h"
 #include "platform/sdl/WindowLoop.h"
 #include "platform/services/Log.h"
 
@@ -22,11 +22,11 @@ constexpr int kTimedPasses = 120;
 
 class BrowserLoop {
  public:
-  BrowserLoop(std::unique_ptr<sdl::GameWindow> window, sdl::KeyBindings keys, Stage& stage, BrowserOptions options,
+  BrowserLoop(std::unique_ptr<sdl::GameWindow> window, Stage& stage, BrowserOptions options,
               std::function<bool()> perFrame)
       : window_(std::move(window)),
         options_(std::move(options)),
-        loop_(stage, *window_, options_.window, std::move(keys)),
+        loop_(stage, *window_, options_.window),
         perFrame_(std::move(perFrame)) {}
 
   void pass() {
@@ -89,16 +89,15 @@ BrowserLoop* running = nullptr;
 
 int runInBrowser(Stage& stage, BrowserOptions options, std::function<bool()> perFrame) {
   std::string error;
-  std::optional<sdl::KeyBindings> keys = sdl::KeyBindings::parse(options.window.keyBindings, error);
-  std::unique_ptr<sdl::GameWindow> window;
-  if (keys) window = sdl::GameWindow::open(options.window.title, options.window.width, options.window.height, true, error);
+  std::unique_ptr<sdl::GameWindow> window =
+      sdl::GameWindow::open(options.window.title, options.window.width, options.window.height, true, error);
   if (!window) {
     log::error(error);
     return 1;
   }
   // A page has nothing to quit to.
-  options.window.quitOnUnhandledEscape = false;
-  running = new BrowserLoop(std::move(window), std::move(*keys), stage, std::move(options), std::move(perFrame));
+  options.window.keys.escapeQuits = [](std::string_view) { return false; };
+  running = new BrowserLoop(std::move(window), stage, std::move(options), std::move(perFrame));
   emscripten_set_main_loop([] { running->pass(); }, 0, false);
   return 0;
 }

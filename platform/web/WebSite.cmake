@@ -7,7 +7,7 @@ velmora_library(velmora_web platform/web)
 target_link_libraries(velmora_web PUBLIC velmora_sdl)
 
 add_executable(velmora app/web/main.cpp)
-target_link_libraries(velmora PRIVATE velmora_game velmora_web)
+target_link_libraries(velmora PRIVATE velmora_app velmora_web)
 set_target_properties(velmora PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${VELMORA_SITE_DIR})
 set(page_functions _main,_malloc,_free,_velmora_page_hidden,_velmora_page_shown,_velmora_state,_velmora_target_centre,_velmora_frame_ms)
 target_link_options(velmora PRIVATE

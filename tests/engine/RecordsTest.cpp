@@ -27,17 +27,19 @@ TEST(SlotWinData, StartsEmptyForItsLine) {
   EXPECT_TRUE(win.symbols.empty());
 }
 
-TEST(SlotWinData, SetPaidRewritesTheReadoutInMixedCase) {
+// Re-priced readouts in the evaluator's one style, numbers with thousands separators.
+TEST(SlotWinData, SetPaidRewritesTheReadoutInTheOneStyle) {
   SlotWinData win(0);
   win.matches = 3;
-  win.setName = "Ball";
+  win.setName = "Café";
   win.paid = 50;
-  win.readout = "3 BALL ON LINE 1 PAYS 50";
+  win.readout = "3 CAFÉ ON LINE 1 PAYS 50";
   win.setPaid(0);
   EXPECT_EQ(win.paid, 0);
-  EXPECT_EQ(win.readout, "3 Ball pays 0");
-  win.setPaid(75);
-  EXPECT_EQ(win.readout, "3 Ball pays 75");
+  EXPECT_EQ(win.readout, "3 CAFÉ PAYS 0");
+  win.setPaid(1055);
+  EXPECT_EQ(win.readout, "3 CAFÉ PAYS 1,055");
+  EXPECT_EQ(SlotWinData::readoutOf(5, "Hot Dog", " ON LINE 12", 1234567), "5 HOT DOG ON LINE 12 PAYS 1,234,567");
 }
 
 TEST(SlotScatterHitData, StartsWithItsReelOnly) {

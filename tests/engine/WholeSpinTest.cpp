@@ -90,13 +90,13 @@ TEST(WholeSpin, FromTheBetToThePayoutAndTheWinDisplay) {
   EXPECT_EQ(wins.winboxes.size(), 3u) << "its boxes stay until the next spin";
 
   // The next spin announces the last win shown and takes the boxes down into the pool.
-  const std::size_t pooledBoxes = rig.slot.winboxList(0).size();
+  const std::size_t pooledBoxes = rig.slot.pools.winboxList(0).size();
   tape.clear();
   rig.slot.spin(false);
   EXPECT_EQ(tape.only({"OnSpinBegin"}), (std::vector<std::string>{"OnSpinBegin 0:20"}));
   EXPECT_TRUE(wins.winboxes.empty());
   EXPECT_TRUE(wins.lineboxes.empty());
-  EXPECT_EQ(rig.slot.winboxList(0).size(), pooledBoxes + 3);
+  EXPECT_EQ(rig.slot.pools.winboxList(0).size(), pooledBoxes + 3);
   EXPECT_EQ(rig.credits.credits, 117);
   ASSERT_TRUE(rig.runToRest());
 }

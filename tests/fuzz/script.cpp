@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/Script.h"
+#include "app/run/Script.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "app/GlobalVars.h"
+#include "game/GlobalVars.h"
 #include "app/scenes/AdBonusPanel.h"
 #include "platform/Button.h"
 #include "platform/Image.h"

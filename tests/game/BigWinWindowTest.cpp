@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "GameScreen.h"
+#include "support/GameScreen.h"
 
 namespace velmora {
 namespace {
@@ -64,7 +64,8 @@ TEST(BigWinWindow, NotJudgedWhileTheBonusGameIsDue) {
 }
 
 // The message box animates under the same key as the window's opening; whatever a box does
-// meanwhile, the window counts, holds, closes and hands over to NextSpin.
+// meanwhile, the window counts, holds, closes and hands over to NextSpin. A daily bonus that
+// falls due meanwhile waits for the window to close before its box opens.
 TEST(BigWinWindow, AlwaysReachesNextSpinWhateverAMessageBoxDoesDuringItsOpening) {
   enum class Box { None, OpensDuring, ClosesDuring };
   for (const Box box : {Box::None, Box::OpensDuring, Box::ClosesDuring}) {
@@ -89,7 +90,7 @@ TEST(BigWinWindow, AlwaysReachesNextSpinWhateverAMessageBoxDoesDuringItsOpening)
     g.runFor(0.1);
     if (box == Box::OpensDuring) {
       dueBonus();
-      ASSERT_NE(g.openBox("Daily Bonus"), nullptr);
+      EXPECT_EQ(g.openBox("Daily Bonus"), nullptr) << "one window at a time";
     } else if (box == Box::ClosesDuring) {
       g.openBox("Daily Bonus")->CLICK_OK();
     }
@@ -107,6 +108,9 @@ TEST(BigWinWindow, AlwaysReachesNextSpinWhateverAMessageBoxDoesDuringItsOpening)
     EXPECT_EQ(g.controller->BigWinWindow->transform().localEulerAngles, glm::vec3(0.0f));
     if (box == Box::ClosesDuring) {
       EXPECT_TRUE(g.boxes().empty()) << "the closed box is removed";
+    }
+    if (box == Box::OpensDuring) {
+      EXPECT_NE(g.openBox("Daily Bonus"), nullptr) << "the waiting box opens after the window";
     }
   }
 }

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "HudStage.h"
+#include "support/HudStage.h"
 #include "app/UiBuilder.h"
 #include "platform/Button.h"
 #include "platform/Image.h"

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "GameScreen.h"
+#include "support/GameScreen.h"
+#include "game/SunportGUI.h"
 #include "platform/AudioSource.h"
 
 namespace velmora {
@@ -262,6 +263,61 @@ TEST(GameControllerCaption, APayingLineShowsItsLineAndAmountAndTheTicketsCountUp
   g.runFor(0.6);
   EXPECT_EQ(g.controller->TicketsText->text, platform::formatN0(before - g.credits->totalBet() + paid));
   EXPECT_EQ(g.controller->LastWinText->text, "Last Win: " + platform::formatN0(paid));
+}
+
+// A caption says what won; only a win on a payline has a line to name.
+TEST(GameControllerCaption, SaysWhatWon) {
+  struct Case {
+    const char* name;
+    int line;
+    const char* set;
+    int paid;
+    const char* caption;
+  };
+  const std::vector<Case> cases{
+      {"a payline", 1, "Hot Dog", 1000, "Line 2 Wins 1,000"},
+      {"a scatter", -1, "Stars", 1000, "Scatter Wins 1,000"},
+      {"the jackpot", -1, "Jackpot", 1055, "Jackpot Wins 1,055"},
+      {"a jackpot set along a line", 0, "Jackpot", 20, "Jackpot Wins 20"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    slots::SlotWinData win(c.line);
+    win.setName = c.set;
+    win.paid = c.paid;
+    EXPECT_EQ(GameController::winCaption(win), c.caption);
+  }
+}
+
+// On the game screen five jackpot symbols pay the 5 jackpot meter, and the caption says so.
+TEST(GameControllerCaption, AJackpotWinIsCaptionedAsTheJackpot) {
+  GameScreen g;
+  g.force(g.scatters("jackpot", 5));
+  g.controller->CLICK_Spin();
+  ASSERT_TRUE(g.runUntil([&] { return g.controller->LineWinText->gameObject().activeSelf(); }));
+  const int paid = g.credits->lastWin;
+  ASSERT_GE(paid, 1000);
+  EXPECT_EQ(g.controller->LineWinText->text, "Jackpot Wins " + platform::formatN0(paid));
+}
+
+// The HUD's small credits readout counts with the tickets, frame by frame, through a paying
+// spin and its count-up; it never runs ahead of them.
+TEST(GameScreenHud, CreditsCountWithTheTickets) {
+  GameScreen g;
+  const auto* hud = g.stage.scene().findComponent<SunportGUI>();
+  ASSERT_NE(hud, nullptr);
+  const int dog = g.symbol("hot_dog"), ball = g.symbol("ball"), bat = g.symbol("bat");
+  g.force({{dog, ball, ball}, {dog, bat, bat}, {dog, ball, ball}, {dog, bat, bat}, {dog, ball, ball}});
+  g.controller->CLICK_Spin();
+  int framesApart = 0;
+  EXPECT_TRUE(g.runUntil([&] {
+    if (hud->credits->text != g.controller->TicketsText->text) ++framesApart;
+    return g.controlsEnabled();
+  }));
+  g.runFor(1.0);
+  EXPECT_EQ(framesApart, 0);
+  EXPECT_EQ(hud->credits->text, g.controller->TicketsText->text);
+  EXPECT_EQ(hud->credits->text, platform::formatN0(g.credits->totalCredits()));
 }
 
 }  // namespace

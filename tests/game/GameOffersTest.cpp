@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "GameScreen.h"
+#include "support/GameScreen.h"
 #include "game/bonus/AdBonusGame.h"
 #include "platform/Button.h"
 #include "platform/services/MemoryPreferenceStore.h"
@@ -230,6 +230,29 @@ TEST(AdOffer, AnOfferDueDuringFreeSpinsIsShownBeforeTheNextFreeSpin) {
   g.openBox("Get a Reward")->CLICK_Cancel();
   EXPECT_EQ(g.slot->state, slots::SlotState::spinning) << "the free spins go on";
   EXPECT_EQ(g.controller->FreeSpins, 1);
+}
+
+// One window at a time: a daily bonus that falls due while the offer (and the pick game it
+// leads to) is open waits until the offer is over, then opens alone.
+TEST(OneWindowAtATime, ADailyBonusDueDuringTheAdOfferWaitsForItToEnd) {
+  GameScreen g;
+  MessageBox* offer = openOffer(g);
+  ASSERT_NE(offer, nullptr);
+  g.clock().advance(20 * platform::kTicksPerHour);
+  g.runFor(0.5);
+  EXPECT_EQ(g.boxes().size(), 1u);
+  EXPECT_EQ(g.openBox("Daily Bonus"), nullptr);
+
+  offer->CLICK_OK();  // watch: the pick game follows the video
+  g.stage.frame(kDt);
+  AdBonusGame& bonus = *g.controller->AdBonus;
+  ASSERT_TRUE(bonus.gameObject().activeSelf());
+  g.runFor(0.5);
+  EXPECT_EQ(g.openBox("Daily Bonus"), nullptr) << "not over the pick game";
+
+  bonus.CLICK_Button(coverOf(bonus, 0));
+  ASSERT_TRUE(g.runUntil([&] { return g.openBox("Daily Bonus") != nullptr; }, 8.0));
+  EXPECT_EQ(g.boxes().size(), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "HudStage.h"
+#include "platform/services/NumberFormat.h"
+
+#include "support/HudStage.h"
 
 namespace velmora {
 namespace {
@@ -45,7 +47,7 @@ TEST_F(JackpotPayment, FiveSixAndSevenJackpotSymbolsPayTheirJackpotWhichRestarts
     EXPECT_EQ(hud.credits->lastWin, c.paid);
     EXPECT_EQ(hud.credits->totalCredits(), before + c.paid);
     if (c.matches >= 5) {
-      EXPECT_EQ(win.readout, std::to_string(c.matches) + " Jackpot pays " + std::to_string(c.paid));
+      EXPECT_EQ(win.readout, std::to_string(c.matches) + " JACKPOT PAYS " + platform::formatN0(c.paid));
     }
   }
 }

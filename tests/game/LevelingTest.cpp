@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "HudStage.h"
+#include "support/HudStage.h"
 
 namespace velmora {
 namespace {

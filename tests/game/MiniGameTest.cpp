@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "app/GlobalVars.h"
+#include "game/GlobalVars.h"
 #include "app/scenes/MiniGameLayout.h"
 #include "game/bonus/MiniGame.h"
 #include "platform/Stage.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "HudStage.h"
+#include "support/HudStage.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
 

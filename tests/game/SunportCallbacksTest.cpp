@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "HudStage.h"
+#include "support/HudStage.h"
 #include "platform/services/Log.h"
 
 namespace velmora {
@@ -60,7 +60,7 @@ TEST(SunportCallbacks, LogsTheMachinesProgressOnlyInDebugMode) {
 TEST(SunportCallbacks, ALinkedSymbolLandingIsWrittenToTheEngineLogEvenOutOfDebugMode) {
   HudStage hud;
   platform::log::Capture log;
-  hud.slot->linkedSymbolLanded(2, "Tower");
+  slots::SlotEvents::linkedSymbolLanded(2, "Tower");
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_EQ(log.lines()[0].text, "OnLinkedSymbolLanded:2 : Tower");
   EXPECT_FALSE(log.lines()[0].error);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "HudStage.h"
+#include "support/HudStage.h"
 
 namespace velmora {
 namespace {
@@ -26,7 +26,7 @@ TEST(SunportGUI, StartsWithEveryReadout) {
   EXPECT_EQ(gui.slot, hud.slot);
   EXPECT_EQ(gui.bet->text, "1");
   EXPECT_EQ(gui.lines->text, "1");
-  EXPECT_EQ(gui.credits->text, "1000");
+  EXPECT_EQ(gui.credits->text, "1,000");
   EXPECT_EQ(gui.level->text, "1");
   EXPECT_EQ(gui.won->text, "");
   EXPECT_EQ(gui.scatter5->text, "$1,000");
@@ -63,7 +63,7 @@ TEST(SunportGUI, FollowsASpin) {
 
   ASSERT_TRUE(hud.stepUntil([&] { return hud.credits->queue == 0; }));
   hud.stage.frame(kFrame);
-  EXPECT_EQ(gui.credits->text, "1007");
+  EXPECT_EQ(gui.credits->text, "1,007");
 }
 
 TEST(SunportGUI, LeavesEveryLabelAloneWhileTheWinDisplayHasNoWinYet) {
@@ -86,12 +86,23 @@ TEST(SunportGUI, AccountReadoutsFollowTheMachineOutsideTheWinDisplay) {
   hud.leveling->AwardXp(60);
   hud.stage.frame(kFrame);
   EXPECT_EQ(hud.gui->bet->text, "25");
-  EXPECT_EQ(hud.gui->credits->text, "1500");
+  EXPECT_EQ(hud.gui->credits->text, "1,500");
   EXPECT_EQ(hud.gui->level->text, "2");
   hud.credits->incLinesPlayed();
   hud.stage.frame(kFrame);
   EXPECT_EQ(hud.gui->lines->text, "2");
   EXPECT_EQ(hud.gui->bet->text, "50");
+}
+
+// A screen that counts the credits itself has the readout show its count, not run ahead of it.
+TEST(SunportGUI, CreditsFollowTheScreensOwnCountOnceTold) {
+  HudStage hud;
+  hud.gui->showCredits(29'908);
+  hud.credits->depositCredits(28'989);
+  hud.stage.frame(kFrame);
+  EXPECT_EQ(hud.gui->credits->text, "29,908");
+  hud.gui->showCredits(29'989);
+  EXPECT_EQ(hud.gui->credits->text, "29,989");
 }
 
 }  // namespace

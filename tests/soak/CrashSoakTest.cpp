@@ -34,8 +34,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/DailyBonusTimer.h"
-#include "app/TitleScreen.h"
+#include "game/DailyBonusTimer.h"
+#include "game/screens/TitleScreen.h"
 #include "platform/services/Log.h"
 #include "platform/services/SqlitePreferenceStore.h"
 #include "platform/services/TempDir.h"

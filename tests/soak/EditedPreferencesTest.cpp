@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "GameApp.h"
-#include "app/GlobalVars.h"
-#include "app/MessageBox.h"
+#include "game/GlobalVars.h"
+#include "game/screens/MessageBox.h"
 #include "platform/services/Log.h"
 #include "platform/services/SqlitePreferenceStore.h"
 #include "platform/services/TempDir.h"
@@ -96,6 +96,10 @@ TEST_F(EditedPreferences, BetsLinesAndBalancesOutOfRangeStillPlay) {
     const int before = credits->credits;
     EXPECT_GT(credits->totalBet(), 0);
     const bool affordable = credits->canPlaceBet();
+    // A grid that pays nothing: a random one now and then opens the bonus game, which waits
+    // for the player's picks and keeps the controls.
+    app.slot()->suppliedResult = {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}};
+    app.slot()->useSuppliedResult = true;
     ASSERT_TRUE(app.tap("CLICK_Spin"));
     EXPECT_EQ(credits->credits, affordable ? before - credits->totalBet() : before);
     EXPECT_TRUE(app.runUntil([&] { return app.controlsBack(); }, 30.0));

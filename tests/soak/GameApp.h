@@ -4,10 +4,12 @@
 #include <memory>
 #include <string_view>
 
-#include "app/SceneQuery.h"
+#include "app/run/SceneQuery.h"
 #include "engine/Slot.h"
 #include "engine/SlotCredits.h"
 #include "game/GameController.h"
+#include "platform/PointerInput.h"
+#include "platform/PointerTargets.h"
 #include "support/HeadlessGame.h"
 
 namespace velmora::soak {
@@ -25,10 +27,14 @@ class GameApp : public velmora::testing::HeadlessGame {
   explicit GameApp(std::shared_ptr<platform::PreferenceStore> prefs) : HeadlessGame(servicesWith(std::move(prefs))) {}
 
   std::string_view scene() { return stage.hasScene() ? std::string_view(stage.scene().name()) : std::string_view(); }
-  // Presses the active, interactable button with that binding; false when there is none.
+  // Presses the button with that binding as a finger would, at its place: false when there is
+  // none, or it does not answer (a window covers it).
   bool tap(std::string_view binding) {
     platform::Button* b = query::button(stage.scene(), binding);
-    return b != nullptr && b->click();
+    if (b == nullptr) return false;
+    platform::PointerTargets list;
+    list.build(stage.scene());
+    return platform::tapAtPlaceOf({b, nullptr}, list);
   }
   const platform::TextLabel* label(std::string_view name) { return query::label(stage.scene(), name); }
 

@@ -18,16 +18,18 @@
 #include <vector>
 
 #include "GameApp.h"
-#include "app/DailyBonusTimer.h"
-#include "app/HelpWindow.h"
-#include "app/MessageBox.h"
-#include "app/OptionsWindow.h"
-#include "app/TitleScreen.h"
+#include "game/DailyBonusTimer.h"
+#include "game/screens/HelpWindow.h"
+#include "game/screens/MessageBox.h"
+#include "game/screens/OptionsWindow.h"
+#include "game/screens/TitleScreen.h"
 #include "engine/RNGManager.h"
 #include "engine/SlotSymbol.h"
 #include "engine/reels/SlotReel.h"
 #include "game/bonus/AdBonusGame.h"
 #include "game/bonus/MiniGame.h"
+#include "platform/PointerInput.h"
+#include "platform/PointerTargets.h"
 #include "platform/services/Log.h"
 #include "platform/services/MemoryPreferenceStore.h"
 #include "platform/services/Random.h"
@@ -168,8 +170,20 @@ class Monkey {
     return out;
   }
 
-  // The windows open over the screen. On a phone a window's veil takes the presses meant for
-  // what lies under it; the headless taps (and the SDL window's hit test) reach through it.
+  // The live buttons a finger can reach, topmost first: the window on top answers first.
+  std::vector<platform::Button*> reachableButtons() {
+    platform::PointerTargets list;
+    list.build(app_.stage.scene());
+    std::vector<platform::Button*> out;
+    for (auto it = list.targets().rbegin(); it != list.targets().rend(); ++it) {
+      platform::Button* b = it->button;
+      if (b != nullptr && b->interactable && query::isLive(*b) && !b->gameObject().pendingDestroy()) out.push_back(b);
+    }
+    return out;
+  }
+
+  // The windows open over the screen, whose veils take the presses meant for what lies under
+  // them.
   std::vector<const platform::GameObject*> openWindows() {
     std::vector<const platform::GameObject*> out;
     auto add = [&out](const platform::Component* c) {
@@ -193,7 +207,7 @@ class Monkey {
   }
 
   // A live button at random, as a player would press it: within the open windows, if any, but
-  // now and then through a window's veil. Leaving the game screen, the store link and the
+  // now and then one under a window's veil (which must not answer). Leaving the game screen, the store link and the
   // windows of settings and help are pressed seldom, so that most of the run is play.
   platform::Button* pick() {
     std::vector<platform::Button*> buttons = liveButtons();
@@ -210,10 +224,18 @@ class Monkey {
     return buttons[static_cast<std::size_t>(chance(static_cast<int>(buttons.size())))];
   }
 
+  // Presses as a finger does, at the control's place: one under a window's veil or under
+  // another control does not answer.
+  void press(const platform::PointerTarget& target) {
+    platform::PointerTargets list;
+    list.build(app_.stage.scene());
+    platform::tapAtPlaceOf(target, list);
+  }
+
   void tap(platform::Button& b) {
     bookBonuses();  // a box can be answered in the frame it opened
     ++taps_[b.binding()];
-    b.click();
+    press({&b, nullptr});
   }
 
   void act() {
@@ -233,7 +255,7 @@ class Monkey {
       }
       if (!toggles.empty()) {
         platform::Toggle* t = toggles[static_cast<std::size_t>(chance(static_cast<int>(toggles.size())))];
-        t->setIsOn(!t->isOn());
+        press({nullptr, t});
       }
     } else if (roll < 68) {
       app_.ads().setReady(chance(3) != 0);
@@ -312,31 +334,31 @@ class Monkey {
   void checkPools(const slots::Slot& slot) {
     if (!slot.usePool) return;
     const std::size_t copies = static_cast<std::size_t>(slot.numberOfReels * slot.reelHeight);
-    std::vector<std::size_t> onReels(slot.pool.size(), 0);
+    std::vector<std::size_t> onReels(slot.pools.pool.size(), 0);
     for (const auto& [key, reel] : slot.reels) {
       for (const platform::GameObject* s : reel->symbols) {
         ASSERT_TRUE(s->activeSelf()) << "an inactive symbol on reel " << key;
         ++onReels.at(static_cast<std::size_t>(s->getComponent<slots::SlotSymbol>()->symbolIndex));
       }
     }
-    for (std::size_t i = 0; i < slot.pool.size(); ++i) {
-      for (const platform::GameObject* s : slot.pool[i]) ASSERT_FALSE(s->activeSelf()) << "an active symbol in pool " << i;
-      ASSERT_EQ(slot.pool[i].size() + onReels[i], copies) << "symbol " << i << " at " << app_.stage.time() << " s";
+    for (std::size_t i = 0; i < slot.pools.pool.size(); ++i) {
+      for (const platform::GameObject* s : slot.pools.pool[i]) ASSERT_FALSE(s->activeSelf()) << "an active symbol in pool " << i;
+      ASSERT_EQ(slot.pools.pool[i].size() + onReels[i], copies) << "symbol " << i << " at " << app_.stage.time() << " s";
     }
     if (app_.stage.frameCount() % kSceneScanFrames == 0) {
       std::size_t inScene = 0;
       for (const slots::SlotSymbol* s : app_.stage.scene().findComponents<slots::SlotSymbol>(true)) {
         if (!s->gameObject().pendingDestroy()) ++inScene;
       }
-      ASSERT_EQ(inScene, copies * slot.pool.size()) << "symbol copies outside both the reels and the pools";
+      ASSERT_EQ(inScene, copies * slot.pools.pool.size()) << "symbol copies outside both the reels and the pools";
     }
 
     if (winboxPool_.empty()) {
-      for (const auto& list : slot.poolWinbox) winboxPool_.push_back(list.size());
+      for (const auto& list : slot.pools.poolWinbox) winboxPool_.push_back(list.size());
     }
     if (slot.state == slots::SlotState::spinning) {
-      for (std::size_t i = 0; i < slot.poolWinbox.size(); ++i) {
-        ASSERT_EQ(slot.poolWinbox[i].size(), winboxPool_[i]) << "win boxes of symbol " << i << " not back while spinning";
+      for (std::size_t i = 0; i < slot.pools.poolWinbox.size(); ++i) {
+        ASSERT_EQ(slot.pools.poolWinbox[i].size(), winboxPool_[i]) << "win boxes of symbol " << i << " not back while spinning";
       }
     }
   }
@@ -359,7 +381,7 @@ class Monkey {
       ASSERT_LT(now - std::max(began, lastSpinAt_), kSettleSeconds)
           << "the controls did not come back on " << app_.scene() << "; " << summary();
       ASSERT_LT(now - began, kFreeSpinsCapSeconds) << "the free spins did not end; " << summary();
-      for (platform::Button* b : liveButtons()) {
+      for (platform::Button* b : reachableButtons()) {
         const std::string& h = b->handler;
         if (h == "CLICK_OK" || h == "CLICK_Cancel" || h == "CLICK_Close" || h == "CLICK_Save" || h == "CLICK_Shoot" ||
             h == "CLICK_Button") {

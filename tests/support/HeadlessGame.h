@@ -4,17 +4,20 @@
 // screen and of the whole-game soaks build on it.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string_view>
 
-#include "app/GlobalVars.h"
-#include "app/Settings.h"
-#include "app/scenes/SceneNames.h"
+#include "game/GlobalVars.h"
+#include "game/Settings.h"
+#include "game/SceneNames.h"
 #include "app/scenes/Scenes.h"
+#include "engine/RNGManager.h"
 #include "engine/Slot.h"
 #include "game/GameController.h"
 #include "platform/Button.h"
 #include "platform/Prefab.h"
 #include "platform/Stage.h"
+#include "platform/services/Random.h"
 #include "platform/services/RecordingAudio.h"
 #include "platform/services/TestAdService.h"
 #include "platform/services/VirtualClock.h"
@@ -22,6 +25,7 @@
 namespace velmora::testing {
 
 inline constexpr float kDt = 1.0f / 60.0f;
+inline constexpr std::uint32_t kSeed = 20260601u;
 
 // The index of the machine's symbol whose template has this name; a test failure when none has.
 inline int symbolIndex(const slots::Slot& slot, std::string_view name) {
@@ -43,7 +47,11 @@ inline bool playerHasControls(const GameController& c) {
 
 class HeadlessGame {
  public:
+  // Every random source is seeded the same way each time, so that a failure shows again on the
+  // next run rather than once in a while.
   explicit HeadlessGame(platform::Services services = platform::Services::forTests()) : stage(std::move(services)) {
+    platform::engineRandom().seed(kSeed);
+    slots::RNGManager::seedShared(kSeed);
     GlobalVars::Initialize();
     registerScenes(stage, Settings{});
   }

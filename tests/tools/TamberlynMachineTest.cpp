@@ -9,7 +9,7 @@
 
 #include "engine/MachineFile.h"
 #include "engine/TemplateCatalogue.h"
-#include "engine/compute/FastSimulator.h"
+#include "engine/simulation/FastSimulator.h"
 
 namespace {
 

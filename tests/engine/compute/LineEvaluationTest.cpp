@@ -113,6 +113,16 @@ MachineDefinition threeLineMachine(TemplateCatalogue& catalogue, int linesPlayed
   return m;
 }
 
+// Readouts upper-case the set's name letter by letter, whatever its script.
+TEST(LineEvaluation, TheReadoutUpperCasesANameBeyondAscii) {
+  TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
+  MachineOnStage m(threeLineMachine(catalogue, 1));
+  m.slot->symbolSetNames[0] = "Café";
+  ASSERT_TRUE(m.show({{A, B, X}, {A, B, X}, {A, B, X}, {X, X, X}, {X, X, X}}));
+  ASSERT_EQ(m.compute->lineResultData.size(), 1u);
+  EXPECT_EQ(m.compute->lineResultData[0]->readout, "3 CAFÉ ON LINE 1 PAYS 5");
+}
+
 TEST(LineEvaluation, EveryPlayedLineIsPaidOnItsOwnInLineOrder) {
   TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
   // Lines 0 and 1 cross the same cells; line 2 would win too but is not played.
@@ -169,7 +179,7 @@ TEST(LineEvaluation, TheAdjustedTotalFollowsHandlersThatRepriceAWin) {
   EXPECT_EQ(listSizeAtEvent, (std::vector<std::size_t>{1, 2, 3}));
   EXPECT_EQ(m.compute->slotWinSpin.totalWon, 5 + 5 + 4);
   EXPECT_EQ(m.compute->slotWinSpin.totalWonAdjusted, 75 + 5 + 1);
-  EXPECT_EQ(m.compute->lineResultData[0]->readout, "3 Ball pays 75");
+  EXPECT_EQ(m.compute->lineResultData[0]->readout, "3 BALL PAYS 75");
   EXPECT_EQ(m.compute->lineResultData[1]->readout, "3 BALL ON LINE 2 PAYS 5");
   EXPECT_EQ(m.compute->calculatePayForLine(0), 5);
 }

@@ -179,7 +179,7 @@ TEST(SlotWins, PutsWinBoxesOnTheWinningSymbolsAndLineBoxesOnTheRestOfTheLine) {
 // Win boxes pooled, in use and shown, by identity.
 std::set<platform::GameObject*> pooledWinboxes(Slot& slot) {
   std::set<platform::GameObject*> pooled;
-  for (int symbol : {A, B, S}) pooled.insert(slot.winboxList(symbol).begin(), slot.winboxList(symbol).end());
+  for (int symbol : {A, B, S}) pooled.insert(slot.pools.winboxList(symbol).begin(), slot.pools.winboxList(symbol).end());
   return pooled;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -73,6 +74,25 @@ TEST_P(PreferenceStoreSemantics, EntriesAreSortedByKey) {
   EXPECT_EQ(entries[1].first, "b");
   EXPECT_EQ(entries[1].second, PreferenceValue(2));
   EXPECT_EQ(entries[2].second, PreferenceValue(std::numeric_limits<std::int32_t>::min()));
+}
+
+TEST_P(PreferenceStoreSemantics, SideTableRowsSetReplaceDeleteAndNamesThatAreNotIdentifiersAreRefused) {
+  EXPECT_TRUE(store->rows("recall").empty());
+  EXPECT_TRUE(store->setRow("recall", 2, "two"));
+  EXPECT_TRUE(store->setRow("recall", 1, "one"));
+  EXPECT_TRUE(store->setRow("recall", 2, "TWO"));
+  EXPECT_TRUE(store->setRow("other_1", 1, "elsewhere"));
+  EXPECT_EQ(store->rows("recall"), (std::map<std::int64_t, std::string>{{1, "one"}, {2, "TWO"}}));
+  store->deleteRow("recall", 1);
+  store->deleteRow("recall", 99);
+  store->deleteRow("never", 1);
+  EXPECT_EQ(store->rows("recall"), (std::map<std::int64_t, std::string>{{2, "TWO"}}));
+  for (const char* name : {"", "1st", "a-b", "x\"; DROP TABLE prefs; --", "prefs table"}) {
+    EXPECT_FALSE(store->setRow(name, 1, "x")) << name;
+    EXPECT_TRUE(store->rows(name).empty()) << name;
+  }
+  EXPECT_TRUE(store->entries().empty());  // rows are not keys
+  EXPECT_TRUE(store->flush());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -241,6 +261,67 @@ TEST_F(SqliteStore, AFailedFlushKeepsTheChangesForTheNextOne) {
   sqlite3_close(other);
   EXPECT_TRUE(store.flush());
   EXPECT_EQ(SqlitePreferenceStore(path).getInt("k"), 9);
+}
+
+TEST_F(SqliteStore, SideTableRowsSurviveReopenWithTheKeysOfTheirFlush) {
+  {
+    SqlitePreferenceStore store(path);
+    store.setInt("credits", 480);
+    store.setRow("recall", 7, R"({"balanceAfter": 480})");
+    store.setRow("recall", 8, "gone soon");
+    ASSERT_TRUE(store.flush());
+    store.deleteRow("recall", 8);
+    store.setRow("recall", 9, "nine");
+    store.setInt("credits", 470);
+    // Another connection holds the write lock: neither the key nor the rows reach the file.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+      log::Capture capture;
+      EXPECT_FALSE(store.flush());
+    }
+    {
+      SqlitePreferenceStore reader(path);  // what a crash now would leave
+      EXPECT_EQ(reader.getInt("credits"), 480);
+      EXPECT_EQ(reader.rows("recall").size(), 2u);
+    }
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    ASSERT_TRUE(store.flush());
+  }
+  log::Capture capture;
+  SqlitePreferenceStore store(path);
+  EXPECT_TRUE(capture.lines().empty());
+  EXPECT_EQ(store.getInt("credits"), 470);
+  EXPECT_EQ(store.rows("recall"),
+            (std::map<std::int64_t, std::string>{{7, R"({"balanceAfter": 480})"}, {9, "nine"}}));
+}
+
+TEST_F(SqliteStore, ATableOfAnotherShapeIsLeftAloneAndTheKeysStillSave) {
+  {
+    SqlitePreferenceStore store(path);
+    store.setInt("credits", 1);
+    ASSERT_TRUE(store.flush());
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE recall(name TEXT, score REAL); INSERT INTO recall VALUES ('x', 1.5)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+
+  SqlitePreferenceStore store(path);
+  EXPECT_EQ(store.getInt("credits"), 1);  // the file was not set aside
+  EXPECT_TRUE(store.rows("recall").empty());
+  store.setInt("credits", 2);
+  store.setRow("recall", 1, "not saved");
+  {
+    log::Capture capture;
+    EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(capture.contains("recall"));
+  }
+  EXPECT_EQ(SqlitePreferenceStore(path).getInt("credits"), 2);
 }
 
 TEST_F(SqliteStore, RemoveFiles) {

@@ -1,0 +1,253 @@
+#include "app/run/AutoPlay.h"
+
+#include <fmt/format.h>
+
+#include <vector>
+
+#include "app/run/AutoPlayTally.h"
+#include "game/DailyBonusTimer.h"
+#include "game/screens/MessageBox.h"
+#include "game/screens/MessageBoxTexts.h"
+#include "app/run/SceneQuery.h"
+#include "game/SceneNames.h"
+#include "engine/Slot.h"
+#include "engine/SlotCredits.h"
+#include "engine/display/SlotWins.h"
+#include "game/GameController.h"
+#include "game/Scatters.h"
+#include "game/bonus/MiniGame.h"
+#include "platform/Button.h"
+#include "platform/Toggle.h"
+
+namespace velmora {
+namespace {
+
+// Seconds per reel step, per stop and per shown win when the motion is shortened.
+constexpr float kQuickStep = 0.05f;
+
+bool live(const platform::Button* b) { return b && b->interactable && query::isLive(*b); }
+
+platform::Button* buttonOf(platform::GameObject* object) {
+  return object ? object->getComponent<platform::Button>() : nullptr;
+}
+
+}  // namespace
+
+AutoPlay::AutoPlay(platform::Stage& stage, Options options)
+    : stage_(stage), options_(options), picks_(options.seed),
+      sceneLoaded_(platform::connect(stage.sceneLoaded, [this](const std::string& name) {
+        if (name == kGameScene) gameLoadedAt_ = stage_.frameCount();
+      })) {}
+
+AutoPlay::~AutoPlay() = default;
+
+void AutoPlay::shortenMotion(slots::Slot& slot, slots::SlotWins* wins) {
+  // A reel spins spinTime + spinTimeIncPerReel x reelIndex - 1 seconds and steps that time
+  // over spinningSpeed, truncated: half a step more keeps the count whole. Its first step and
+  // its stop each bring in one more cell, so every cell of the column is new.
+  slot.spinningSpeed = kQuickStep;
+  slot.spinTimeIncPerReel = kQuickStep;
+  slot.spinTime = 1.0f + (static_cast<float>(slot.reelHeight) - 0.5f) * kQuickStep;
+  slot.easeOutTime = kQuickStep;
+  if (wins) {
+    wins->showWinTime = kQuickStep;
+    wins->delayBetweenShowingWins = kQuickStep;
+  }
+}
+
+bool AutoPlay::beforeFrame() {
+  if (done_) return false;
+  if (!stage_.hasScene()) {
+    fail(kStuck, "autoplay: the game has no scene");
+    return false;
+  }
+  const std::string& scene = stage_.scene().name();
+  if (scene == kTitleScene) {
+    onTitle();
+  } else if (scene == kGameScene) {
+    if (!tally_) {
+      enterGame();
+    } else {
+      play();
+    }
+  }
+  if (!done_ && stage_.time() - lastSpinTime_ > kStallSeconds) {
+    fail(kStuck, fmt::format("autoplay: nothing has spun for {:.0f} s (after {} paid spins)", kStallSeconds,
+                             tally_ ? tally_->paidSpins() : 0));
+  }
+  return !done_;
+}
+
+void AutoPlay::onTitle() {
+  // A first-play offer is skipped (there are no ads) and a daily bonus collected; then Play.
+  const platform::Scene& scene = stage_.scene();
+  if (platform::Button* skip = query::button(scene, "CLICK_Cancel"); live(skip)) {
+    skip->click();
+  } else if (platform::Button* ok = query::button(scene, "CLICK_OK"); live(ok)) {
+    ok->click();
+  } else if (platform::Button* play = query::button(scene, "BUTTON_CLICK_Play"); live(play)) {
+    play->click();
+  }
+}
+
+void AutoPlay::enterGame() {
+  // The screen's components start in its first frame (the machine then resets its state), so
+  // nothing is pressed before that frame has run.
+  if (stage_.frameCount() <= gameLoadedAt_) return;
+  if (!controller_) controller_ = stage_.scene().findComponent<GameController>();
+  if (!controller_ || !controller_->SlotGame || !controller_->Credits || !live(buttonOf(controller_->ButtonSpin))) {
+    return;
+  }
+  slots::Slot& slot = *controller_->SlotGame;
+  slots::SlotCredits& credits = *controller_->Credits;
+  if (!controller_->AutoSpin || !controller_->Button_RaiseBet) {
+    fail(kStuck, "autoplay: the game screen has no auto spin switch or bet button");
+    return;
+  }
+  if (options_.quick) shortenMotion(slot, slot.refs.wins);
+  if (options_.betPerLine) {
+    for (std::size_t i = 0; i < slot.betsPerLine.size() && credits.betPerLine != *options_.betPerLine; ++i) {
+      controller_->Button_RaiseBet->click();
+    }
+    if (credits.betPerLine != *options_.betPerLine) {
+      std::vector<int> bets;
+      for (const auto& b : slot.betsPerLine) {
+        if (b.canBet) bets.push_back(b.value);
+      }
+      fail(kBadBet, fmt::format("autoplay: --bet {} is not one of the machine's bets per line ({})",
+                                *options_.betPerLine, fmt::join(bets, ", ")));
+      return;
+    }
+  }
+  credits.setCredits(kBankroll);
+  balanceAtStart_ = credits.totalCredits();
+
+  miniGame_ = controller_->Minigame;
+  jackpots_ = stage_.scene().findComponent<Scatters>();
+  tally_ = std::make_unique<AutoPlayTally>(*controller_, jackpots_, [this](std::int64_t paid) {
+    // The last paid spin: auto spin goes off, so what it sets off is played and nothing more.
+    if (paid >= options_.spins) controller_->AutoSpin->setIsOn(false);
+  });
+  framesAtStart_ = stage_.frameCount();
+  timeAtStart_ = stage_.time();
+  lastSpinTime_ = stage_.time();
+  if (!controller_->AutoSpin->isOn()) controller_->AutoSpin->tap();
+  press(controller_->ButtonSpin);
+}
+
+void AutoPlay::play() {
+  topUp();
+  if (miniGame_ && miniGame_->gameObject().activeInHierarchy()) {
+    pickBatter();
+    lastSpinTime_ = stage_.time();
+  }
+  answerBoxes();
+  if (tally_->spins() != lastSpins_) {
+    lastSpins_ = tally_->spins();
+    lastSpinTime_ = stage_.time();
+  }
+  if (!idle()) return;
+  if (tally_->paidSpins() >= options_.spins) {
+    finish();
+    return;
+  }
+  // Auto spin went off (a spin refused for credits switches it off): on again.
+  if (!controller_->AutoSpin->isOn()) controller_->AutoSpin->tap();
+  press(controller_->ButtonSpin);
+}
+
+void AutoPlay::pickBatter() {
+  MiniGame& game = *miniGame_;
+  // Booked once the last pick shows, seconds before the game closes and pays.
+  if (game.HatsLeft > 0) bonusOpen_ = true;
+  if (bonusOpen_ && game.HatsLeft == 0) {
+    tally_->bonusGame(game.MGAmountTotal);
+    bonusOpen_ = false;
+  }
+  if (!game.CanPick) return;
+  std::vector<platform::Button*> batters;
+  for (platform::Button* b : game.HatButtons) {
+    if (live(b)) batters.push_back(b);
+  }
+  if (batters.empty()) return;
+  std::uniform_int_distribution<std::size_t> pick(0, batters.size() - 1);
+  batters[pick(picks_)]->click();
+}
+
+void AutoPlay::answerBoxes() {
+  platform::GameObject* holder = controller_->Holder;
+  if (!holder || holder->childCount() == 0) return;
+  for (std::size_t i = 0; i < holder->childCount(); ++i) {
+    MessageBox* box = holder->child(i).getComponent<MessageBox>();
+    if (!box || box->gameObject().pendingDestroy()) continue;
+    platform::Button* ok = buttonOf(box->OKButton);
+    platform::Button* cancel = buttonOf(box->CancelButton);
+    if (box->Title && box->Title->text == MessageBoxTexts::dailyBonus().title) {
+      if (live(ok) && ok->click()) ++dailyBonuses_;
+    } else if (live(cancel) && cancel->click()) {
+      ++otherBoxes_;
+    }
+  }
+}
+
+void AutoPlay::topUp() {
+  slots::SlotCredits& credits = *controller_->Credits;
+  if (credits.credits >= kTopUpBelow) return;
+  const int amount = kBankroll - credits.credits;
+  credits.depositCredits(amount);
+  toppedUp_ += amount;
+}
+
+bool AutoPlay::idle() const {
+  const slots::SlotState state = controller_->SlotGame->state;
+  // The controls come back (the spin button is live again) only when nothing follows.
+  return live(buttonOf(controller_->ButtonSpin)) && controller_->FreeSpins == 0 && !controller_->NeedsMiniGame &&
+         !(miniGame_ && miniGame_->gameObject().activeInHierarchy()) && state != slots::SlotState::spinning &&
+         state != slots::SlotState::snapping;
+}
+
+void AutoPlay::press(platform::GameObject* object) {
+  if (platform::Button* b = buttonOf(object)) b->click();
+}
+
+void AutoPlay::fail(int code, std::string why) {
+  done_ = true;
+  exitCode_ = code;
+  failure_ = std::move(why);
+}
+
+void AutoPlay::finish() {
+  tally_->finish();
+  done_ = true;
+  const slots::SlotCredits& credits = *controller_->Credits;
+  const std::int64_t expected = balanceAtStart_ + toppedUp_ + dailyBonuses_ * DailyBonusTimer::kAmount -
+                                tally_->totalBet() + tally_->totalWon();
+  const std::int64_t balance = credits.totalCredits();
+  if (balance != expected || tally_->unbookedSpins() > 0 || otherBoxes_ > 0) {
+    fail(kStuck, fmt::format("autoplay: the books do not balance: the balance is {}, the books say {}; {} spins "
+                             "paid other than their wins, {} other boxes were answered",
+                             balance, expected, tally_->unbookedSpins(), otherBoxes_));
+  }
+}
+
+nlohmann::json AutoPlay::summary() const {
+  if (!tally_) return {{"failure", failure_}};
+  nlohmann::json out = tally_->summary();
+  const slots::SlotCredits& credits = *controller_->Credits;
+  const std::uint64_t frames = stage_.frameCount() - framesAtStart_;
+  const std::int64_t paid = tally_->paidSpins();
+  out["bet"] = {{"perLine", credits.betPerLine}, {"lines", credits.linesPlayed}, {"total", credits.totalBet()}};
+  out["quick"] = options_.quick;
+  out["frames"] = frames;
+  out["seconds"] = stage_.time() - timeAtStart_;
+  out["framesPerSpin"] = paid > 0 ? static_cast<double>(frames) / static_cast<double>(paid) : 0.0;
+  out["balance"] = {{"start", balanceAtStart_},
+                    {"toppedUp", toppedUp_},
+                    {"dailyBonuses", dailyBonuses_},
+                    {"end", credits.totalCredits()},
+                    {"agrees", failure_.empty()}};
+  if (!failure_.empty()) out["failure"] = failure_;
+  return out;
+}
+
+}  // namespace velmora

@@ -1,0 +1,191 @@
+#include "app/run/AutoPlayTally.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <type_traits>
+#include <utility>
+
+#include "engine/Slot.h"
+#include "engine/SlotCredits.h"
+#include "engine/compute/SlotCompute.h"
+#include "game/GameController.h"
+#include "game/Scatters.h"
+#include "game/SunportCallbacks.h"
+
+namespace velmora {
+namespace {
+
+using nlohmann::json;
+
+// Half the width of a 95% confidence interval, in standard errors.
+constexpr double kZ95 = 1.96;
+
+// The jackpot a win pays, 0 .. 2 for 5 .. 7 symbols of the jackpot set, or -1 for none.
+int jackpotOf(const slots::SlotWinData& win) {
+  if (win.setName != SunportCallbacks::kJackpotSetName) return -1;
+  const int jackpot = win.matches - SunportCallbacks::kFirstJackpotMatches;
+  return jackpot >= 0 && jackpot < static_cast<int>(Scatters::kRestartValues.size()) ? jackpot : -1;
+}
+
+double percentOf(std::int64_t part, std::int64_t whole) {
+  return whole > 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(whole) : 0.0;
+}
+
+// A win of the given size at the given total bet, in credits and in total bets.
+json largestWin(std::int64_t credits, int bet) {
+  return {{"credits", credits}, {"totalBets", bet > 0 ? static_cast<double>(credits) / bet : 0.0}};
+}
+
+json booked(const AutoPlayTally::Booked& b, std::int64_t totalBet) {
+  return {{"credits", b.credits}, {"wins", b.wins}, {"returnPercent", percentOf(b.credits, totalBet)}};
+}
+
+template <class Key>
+json bookedBy(const std::map<Key, AutoPlayTally::Booked>& rows, std::int64_t totalBet) {
+  json out = json::object();
+  for (const auto& [key, b] : rows) {
+    if constexpr (std::is_same_v<Key, std::string>) {
+      out[key] = booked(b, totalBet);
+    } else {
+      out[std::to_string(key)] = booked(b, totalBet);
+    }
+  }
+  return out;
+}
+
+std::array<int, 3> meters(const Scatters* jackpots) {
+  return jackpots ? jackpots->scatters : std::array<int, 3>{};
+}
+
+}  // namespace
+
+AutoPlayTally::AutoPlayTally(const GameController& controller, const Scatters* jackpots,
+                             std::function<void(std::int64_t)> onPaidSpin)
+    : controller_(controller), jackpots_(jackpots), onPaidSpin_(std::move(onPaidSpin)),
+      metersAtStart_(meters(jackpots)) {
+  using slots::Slot;
+  connections_.push_back(platform::connect(Slot::OnSpinBegin, [this](const slots::SlotWinDataRef&) { onSpinBegin(); }));
+  connections_.push_back(platform::connect(Slot::OnSpinDone, [this](int won, int) { onSpinDone(won); }));
+}
+
+void AutoPlayTally::onSpinBegin() {
+  // The controller spins for free while it holds free spins, and counts one off afterwards.
+  spinIsFree_ = controller_.FreeSpins > 0;
+  if (spinIsFree_) {
+    ++freeSpins_;
+    return;
+  }
+  closeRound();
+  const int bet = controller_.Credits ? controller_.Credits->totalBet() : 0;
+  roundOpen_ = true;
+  roundBet_ = bet;
+  totalBet_ += bet;
+  ++paidSpins_;
+  if (onPaidSpin_) onPaidSpin_(paidSpins_);
+}
+
+void AutoPlayTally::onSpinDone(int won) {
+  const slots::Slot* slot = controller_.SlotGame;
+  if (!slot || !slot->refs.compute) return;
+  std::int64_t booked = 0;
+  for (const slots::SlotWinDataRef& win : slot->refs.compute->lineResultData) {
+    if (!win) continue;
+    const int jackpot = jackpotOf(*win);
+    if (win->setName == GameController::kFreeSpinsSet && GameController::freeSpinsFor(win->matches) > 0) {
+      ++freeSpinTriggers_[win->matches];
+    }
+    if (win->setName == GameController::kBonusGameSet && win->matches == 3) ++bonusTriggers_;
+    if (jackpot >= 0 && jackpots_) jackpotResets_ += jackpots_->scatterResets[static_cast<std::size_t>(jackpot)];
+    if (win->paid <= 0) continue;
+    booked += win->paid;
+    if (jackpot >= 0) {
+      jackpotWins_[win->matches].add(win->paid);
+    } else if (spinIsFree_) {
+      freeSpinWins_.add(win->paid);
+    } else {
+      (win->lineNumber >= 0 ? lines_ : scatters_)[win->setName].add(win->paid);
+    }
+  }
+  if (booked != won) ++unbooked_;
+  largestSpin_.offer(booked, roundBet_);
+  totalWon_ += booked;
+  roundWon_ += booked;
+  if (!spinIsFree_ && won >= 1) ++hits_;
+}
+
+void AutoPlayTally::bonusGame(int amount) {
+  bonusGames_.add(amount);
+  totalWon_ += amount;
+  roundWon_ += amount;
+}
+
+void AutoPlayTally::closeRound() {
+  if (!roundOpen_) return;
+  roundOpen_ = false;
+  largestRound_.offer(roundWon_, roundBet_);
+  if (roundBet_ > 0) {
+    const double x = static_cast<double>(roundWon_) / roundBet_;
+    ++rounds_;
+    roundSum_ += x;
+    roundSquares_ += x * x;
+  }
+  roundWon_ = 0;
+}
+
+void AutoPlayTally::finish() { closeRound(); }
+
+json AutoPlayTally::summary() const {
+  const double returnPercent = percentOf(totalWon_, totalBet_);
+  // The spread of a round's win, in round bets; the interval of the return follows from it.
+  const double n = static_cast<double>(rounds_);
+  const double mean = n > 0 ? roundSum_ / n : 0.0;
+  const double variance = n > 1 ? std::max(0.0, (roundSquares_ - n * mean * mean) / (n - 1)) : 0.0;
+  const double deviation = std::sqrt(variance);
+  const double halfWidth = n > 0 ? 100.0 * kZ95 * deviation / std::sqrt(n) : 0.0;
+  const double forOnePoint = std::ceil(std::pow(kZ95 * 100.0 * deviation, 2.0));
+
+  std::int64_t base = 0;
+  for (const auto& [name, b] : lines_) base += b.credits;
+  for (const auto& [name, b] : scatters_) base += b.credits;
+  std::int64_t jackpotCredits = 0;
+  for (const auto& [matches, b] : jackpotWins_) jackpotCredits += b.credits;
+
+  const std::array<int, 3> end = meters(jackpots_);
+  const std::int64_t meterChange = std::accumulate(end.begin(), end.end(), std::int64_t{0}) -
+                                   std::accumulate(metersAtStart_.begin(), metersAtStart_.end(), std::int64_t{0});
+
+  json freeSpinTriggers = json::object();
+  for (const auto& [matches, count] : freeSpinTriggers_) freeSpinTriggers[std::to_string(matches)] = count;
+
+  return {
+      {"spins", paidSpins_},
+      {"freeSpins", freeSpins_},
+      {"totalBet", totalBet_},
+      {"totalWon", totalWon_},
+      {"returnPercent", returnPercent},
+      {"ci95Percent", {returnPercent - halfWidth, returnPercent + halfWidth}},
+      {"baseGameReturnPercent", percentOf(base, totalBet_)},
+      {"hitFrequency", paidSpins_ > 0 ? static_cast<double>(hits_) / static_cast<double>(paidSpins_) : 0.0},
+      {"won",
+       {{"lines", bookedBy(lines_, totalBet_)},
+        {"scatters", bookedBy(scatters_, totalBet_)},
+        {"freeSpins", booked(freeSpinWins_, totalBet_)},
+        {"bonusGames", booked(bonusGames_, totalBet_)},
+        {"jackpots", bookedBy(jackpotWins_, totalBet_)}}},
+      {"triggers", {{"freeSpins", freeSpinTriggers}, {"bonusGame", bonusTriggers_}}},
+      {"rounds", {{"count", rounds_}, {"standardDeviation", deviation}, {"spinsForOnePoint", forOnePoint}}},
+      // What the meters gained while the run went on: the rise since the start, plus what the
+      // paid jackpots held above their restart values.
+      {"jackpotMeters",
+       {{"start", metersAtStart_}, {"end", end}, {"growth", meterChange + jackpotCredits - jackpotResets_}}},
+      // A free spin counts at the bet of the paid spin that brought it; a round's win includes
+      // its free spins and bonus games.
+      {"largestWin",
+       {{"spin", largestWin(largestSpin_.credits, largestSpin_.bet)},
+        {"game", largestWin(largestRound_.credits, largestRound_.bet)}}},
+      {"unbookedSpins", unbooked_},
+  };
+}
+
+}  // namespace velmora

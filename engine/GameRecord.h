@@ -1,0 +1,54 @@
+#pragma once
+// The record of one game for recall: a paid spin with everything it brings (free spins, a bonus
+// game, a prize), as the player saw it. Grids are reel by reel, top visible row first, as symbol
+// indices; a win names its cells as [reel, row] in that grid. Amounts are in credits.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace slots {
+
+struct RecordedWin {
+  bool scatter = false;    // else a line win
+  int line = 0;            // the payline as shown to the player (from 1); 0 for a scatter
+  std::string set;         // the symbol set's name
+  int matches = 0;
+  std::vector<int> symbols;               // the symbol of each cell of the win
+  std::vector<std::array<int, 2>> cells;  // [reel, row]
+  std::int64_t amount = 0;
+};
+
+struct RecordedSpin {
+  bool free = false;
+  std::vector<std::vector<int>> grid;
+  std::vector<RecordedWin> wins;
+  std::int64_t won() const;
+};
+
+struct GameRecord {
+  std::int64_t id = 0;   // increasing from game to game
+  std::string time;      // local date and time the game began, "YYYY-MM-DD HH:MM:SS"
+  int betPerLine = 0;
+  int linesPlayed = 0;
+  std::int64_t balanceBefore = 0;  // before the bet
+  std::int64_t balanceAfter = 0;   // after the game's last prize
+  std::vector<RecordedSpin> spins;
+  std::vector<std::int64_t> bonusPicks;  // each pick of the bonus game, in order
+  std::int64_t bonusWin = 0;             // the bonus game's total
+  std::int64_t adPrize = 0;
+  bool complete = false;  // false while the game is under way (or was cut off)
+  bool finishedOnRestart = false;  // the game was cut off and closed when play began again
+
+  std::int64_t totalBet() const { return std::int64_t{betPerLine} * linesPlayed; }
+  std::int64_t totalWon() const;
+
+  nlohmann::json toJson() const;
+  // nullopt for a text that is not a record.
+  static std::optional<GameRecord> fromJson(const nlohmann::json& json);
+};
+
+}  // namespace slots

@@ -1,0 +1,34 @@
+#pragma once
+// The figures of one simulated run, from either simulator, with what a designer reads off them.
+#include <cstdint>
+#include <utility>
+
+#include "engine/SlotEnums.h"
+#include "engine/simulation/ResultCountMap.h"
+#include "engine/simulation/ReturnStatistics.h"
+#include "engine/simulation/SimulationSettings.h"
+
+namespace slots {
+
+struct SimulationResult {
+  SimulationSettings settings;
+  pRNGs source = pRNGs::RngNative;
+  int bet = 0;  // credits per line
+  std::int64_t totalwon = 0;
+  std::int64_t totalbet = 0;
+  double totalwonSquared = 0.0;   // sum of the squared spin pays
+  std::int64_t scatterStops = 0;  // game rules: spins whose scatter count ran past a pay table
+  ResultCountMap resultCounts;    // most paying first
+  ReturnStatistics statistics;
+  double seconds = 0.0;
+
+  // Credits won per credit bet, in percent.
+  double returnPercent() const;
+  // The share of spins that paid something.
+  double hitFrequency() const;
+  // The 95% confidence interval of the return in percent, from the spread of the spin pays.
+  std::pair<double, double> returnCI95() const;
+  double spinsPerSecond() const;
+};
+
+}  // namespace slots

@@ -1,0 +1,45 @@
+#include "game/DailyBonusOffer.h"
+
+#include <utility>
+
+#include "engine/SlotCredits.h"
+#include "game/DailyBonusTimer.h"
+#include "game/GameController.h"
+#include "game/screens/MessageBox.h"
+#include "platform/Stage.h"
+
+namespace velmora {
+
+bool DailyBonusOffer::isDue() const { return DailyBonusTimer::isDue(c_.services().clock->now()); }
+
+void DailyBonusOffer::open(std::function<void()> closed) {
+  closed_ = std::move(closed);
+  const bool granted = DailyBonusTimer::grantIfDue(c_.services().clock->now());
+  if (!granted || !c_.MBPrefab || !c_.Holder) {
+    close();
+    return;
+  }
+  MessageBox::Show(*c_.MBPrefab, *c_.Holder, MessageBoxTexts::dailyBonus(),
+                   [this](int answer) { DONE_MessageBox(answer); });
+}
+
+void DailyBonusOffer::showCountdown() {
+  if (c_.NextBonusText) c_.NextBonusText->text = DailyBonusTimer::gameCountdown(c_.services().clock->now());
+}
+
+void DailyBonusOffer::DONE_MessageBox(int /*answer*/) {
+  if (c_.Credits) {
+    c_.Credits->depositCredits(DailyBonusTimer::kAmount);
+    // Stored at once, so that the bonus reaches the title screen and the next run even if the
+    // player quits before the next bet.
+    c_.Credits->save();
+  }
+  c_.UpdateTickets();
+  close();
+}
+
+void DailyBonusOffer::close() {
+  if (auto closed = std::exchange(closed_, nullptr)) closed();
+}
+
+}  // namespace velmora

@@ -1,0 +1,28 @@
+#pragma once
+// The texts of one message box, and every box the game shows.
+#include <string>
+
+namespace velmora {
+
+struct MessageBoxTexts {
+  std::string title;
+  std::string message;
+  std::string okText;
+  std::string cancelText;  // empty: no cancel button
+
+  // Granted every 20 hours, on the title and game screens.
+  static MessageBoxTexts dailyBonus() {
+    return {"Daily Bonus", "You have been awarded 20,000. Collect more every day!", "Collect", ""};
+  }
+  // The game screen's periodic rewarded-video offer.
+  static MessageBoxTexts rewardOffer() {
+    return {"Get a Reward", "Watch a short ad and get up to 25,000!", "Collect", "Skip"};
+  }
+  // The title screen's reward for the first Play.
+  static MessageBoxTexts firstPlay() {
+    return {"First Play", "Watch a short ad and get an extra 25,000 to start with!", "Collect",
+            "Skip"};
+  }
+};
+
+}  // namespace velmora

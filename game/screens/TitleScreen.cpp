@@ -1,0 +1,208 @@
+#include "game/screens/TitleScreen.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "game/DailyBonusTimer.h"
+#include "game/GlobalVars.h"
+#include "game/screens/MessageBox.h"
+#include "game/SceneNames.h"
+#include "platform/Scene.h"
+#include "platform/Stage.h"
+#include "platform/services/CivilTime.h"
+#include "platform/services/NumberFormat.h"
+
+namespace velmora {
+namespace {
+
+// Credits never wrap round, whatever the store held.
+std::int32_t saturatingAdd(std::int32_t a, std::int32_t b) {
+  const std::int64_t sum = std::int64_t{a} + b;
+  if (sum > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+  if (sum < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(sum);
+}
+
+}  // namespace
+
+// One year while the current one is the first (or the device clock lies before it), else the
+// span from the first.
+std::string TitleScreen::copyrightNotice(const Settings& settings, int year) {
+  std::string years = std::to_string(settings.copyrightFirstYear);
+  if (year > settings.copyrightFirstYear) years += "-" + std::to_string(year);
+  return "Copyright \u00a9 " + years + " " + settings.publisherName + "\n" + settings.webAddress;
+}
+
+platform::Ticks TitleScreen::now() const { return services().clock->now(); }
+
+void TitleScreen::start() {
+  GlobalVars::Load();
+  SoundPlayer = gameObject().getComponent<platform::AudioSource>();
+
+  if (Copyright) Copyright->text = copyrightNotice(Config, platform::civilFromTicks(now()).year);
+  if (VersionText) VersionText->text = "Version " + Config.version;
+
+  if (Screen) Screen->alpha = 0.0f;
+  FadeScreenIn();
+  if (GlobalVars::Music == 0 && SoundPlayer) SoundPlayer->stop();
+
+  if (platform::GameObject* ads = scene().findWithTag(AdViewer::kTag)) Ads = ads->getComponent<AdViewer>();
+  LastMusic = GlobalVars::Music;
+
+  platform::PreferenceStore& prefs = *services().prefs;
+  if (!prefs.hasKey(kCreditsKey)) prefs.setInt(kCreditsKey, kStartingCredits);
+  // A negative stored balance (an edited file) counts as 0 here, as the machine takes it.
+  Credits = std::max(0, prefs.getInt(kCreditsKey, kStartingCredits));
+  prefs.flush();
+  DisplayTicketsText();
+}
+
+void TitleScreen::update(float /*dt*/) {
+  if (GlobalVars::Music != LastMusic) {
+    LastMusic = GlobalVars::Music;
+    if (SoundPlayer) {
+      if (LastMusic != 0) {
+        SoundPlayer->play();
+      } else {
+        SoundPlayer->stop();
+      }
+    }
+  }
+  // Once Play is pressed the screen is leaving: a box opened now would go with it before the
+  // player could collect, so a bonus that falls due now waits for the game screen.
+  if (CanClick && DailyBonusTimer::grantIfDue(now()) && MBPrefab && Holder) {
+    MessageBox::Show(*MBPrefab, *Holder, MessageBoxTexts::dailyBonus(),
+                     [this](int answer) { DONE_MessageBox(answer); });
+  }
+  DisplayNextBonus();
+}
+
+void TitleScreen::onDestroy() { *self_ = nullptr; }
+
+void TitleScreen::DisplayTicketsText() {
+  if (Tickets) Tickets->text = platform::formatN0(Credits);
+}
+
+void TitleScreen::DisplayNextBonus() {
+  if (NextBonusText) NextBonusText->text = DailyBonusTimer::titleCountdown(now());
+}
+
+void TitleScreen::addCredits(std::int32_t amount) {
+  Credits = saturatingAdd(Credits, amount);
+  DisplayTicketsText();
+  services().prefs->setInt(kCreditsKey, Credits);
+}
+
+void TitleScreen::click() {
+  if (GlobalVars::Sound == 1 && SoundPlayer && ButtonSound) SoundPlayer->playOneShot(ButtonSound, 1.0f);
+}
+
+// A collected bonus is flushed at once: the timer has already moved on, so a bonus lost in a
+// crash would not come back.
+void TitleScreen::DONE_MessageBox(int /*answer*/) {
+  addCredits(DailyBonusTimer::kAmount);
+  services().prefs->flush();
+}
+
+void TitleScreen::DONE_MessageBoxNotifications(int answer) {
+  if (answer != MessageBox::kOK) return;
+  addCredits(kNotificationsReward);
+  services().prefs->flush();
+}
+
+void TitleScreen::BUTTON_CLICK_Play() {
+  if (!CanClick) return;
+  CanClick = false;
+  if (SoundPlayer) {
+    SoundPlayer->stop();
+    if (GlobalVars::Music == 1 && MusicEndSound) SoundPlayer->playOneShot(MusicEndSound, 1.0f);
+  }
+  click();
+  if (GlobalVars::FirstTime == 1) {
+    DoFirstTimeAd();
+  } else {
+    FadeScreenOut();
+  }
+}
+
+void TitleScreen::DoFirstTimeAd() {
+  if (!Ads || !Ads->GetAdAvailable() || !MBPrefab || !Holder) {
+    FadeScreenOut();
+    return;
+  }
+  MessageBox::Show(*MBPrefab, *Holder, MessageBoxTexts::firstPlay(),
+                   [this](int answer) { DONE_MessageBox_FirstTime(answer); });
+}
+
+void TitleScreen::DONE_MessageBox_FirstTime(int answer) {
+  if (answer != MessageBox::kOK) {
+    FadeScreenOut();
+    return;
+  }
+  std::weak_ptr<TitleScreen*> screen = self_;
+  Ads->ViewAd([screen](bool succeeded) {
+    if (auto s = screen.lock(); s && *s) (*s)->AdComplete(succeeded);
+  });
+}
+
+void TitleScreen::AdComplete(bool succeeded) {
+  if (succeeded) {
+    // The reward and the cleared offer are flushed together by Save: a crash can lose both
+    // but never pay the reward and leave the offer pending.
+    addCredits(kFirstPlayReward);
+    GlobalVars::FirstTime = 0;
+    GlobalVars::Save();
+  }
+  FadeScreenOut();
+}
+
+void TitleScreen::BUTTON_CLICK_Options() {
+  if (!CanClick) return;
+  click();
+  if (!OptionsScreen) return;
+  platform::GameObject& window = scene().instantiate(*OptionsScreen, Holder);
+  window.transform().localPosition = glm::vec3(0.0f);
+}
+
+void TitleScreen::BUTTON_CLICK_MoreGames() {
+  if (!CanClick) return;
+  click();
+  if (auto& opener = services().storeLink) opener->open(Config.storeLink);
+}
+
+void TitleScreen::fade(const char* key, float from, float to, std::function<void()> done) {
+  stage().tweens().value(
+      key, from, to, kFadeSeconds, platform::Ease::Linear,
+      [this](float v) {
+        if (Screen) Screen->alpha = v;
+      },
+      std::move(done), &gameObject());
+}
+
+void TitleScreen::zoom(const char* key, float from, float to) {
+  stage().tweens().value(
+      key, from, to, kFadeSeconds, platform::Ease::OutQuad,
+      [this](float v) {
+        if (Title) Title->transform().localScale = glm::vec3(v, v, Title->transform().localScale.z);
+      },
+      nullptr, &gameObject());
+}
+
+void TitleScreen::ZoomTitleIn() { zoom("ZoomTitleIn", 50.0f, 1.0f); }
+void TitleScreen::ZoomTitleOut() { zoom("ZoomTitleOut", 1.0f, 0.0f); }
+
+void TitleScreen::FadeScreenIn() {
+  ZoomTitleIn();
+  fade("FadeScreenIn", 0.0f, 1.0f, nullptr);
+}
+
+void TitleScreen::FadeScreenOut() {
+  ZoomTitleOut();
+  fade("FadeScreenOut", 1.0f, 0.0f, [] {
+    if (auto& busy = services().busy) busy->show();
+    stage().loadScene(std::string(kGameScene));
+  });
+}
+
+}  // namespace velmora

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "support/GameScreen.h"
+#include "app/run/SceneQuery.h"
+#include "app/run/StateDump.h"
+#include "app/scenes/GameMachine.h"
+#include "engine/SlotSymbol.h"
+#include "game/GameCatalogue.h"
+#include "game/bonus/AdBonusGame.h"
+#include "platform/Animator.h"
+#include "platform/SpriteRenderer.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(GameScene, TheMachineFileLoadsWithTheGamesTemplates) {
+  const GameMachine& machine = GameMachine::load(platform::AppInfo{}.assetsDir);
+  ASSERT_NE(machine.definition(), nullptr) << (machine.errors().empty() ? "" : machine.errors().front());
+  const slots::SlotConfig& slot = machine.definition()->slot;
+  ASSERT_EQ(slot.symbolPrefabs.size(), kSymbolTemplates.size());
+  for (std::size_t i = 0; i < kSymbolTemplates.size(); ++i) {
+    ASSERT_NE(slot.symbolPrefabs[i], nullptr);
+    EXPECT_EQ(slot.symbolPrefabs[i]->name, kSymbolTemplates[i]);
+  }
+  EXPECT_NE(slot.lineboxPrefab, nullptr);
+}
+
+TEST(GameScene, EverySymbolTemplateHasItsArtAWinAnimationAndTheMarker) {
+  slots::TemplateCatalogue catalogue;
+  addGameTemplates(catalogue);
+  platform::Stage stage(platform::Services::forTests());
+  platform::Scene& scene = stage.openEmptyScene("Test");
+  for (std::string_view name : kSymbolTemplates) {
+    SCOPED_TRACE(name);
+    const platform::Prefab* prefab = catalogue.find(name);
+    ASSERT_NE(prefab, nullptr);
+    platform::GameObject& copy = scene.instantiate(*prefab);
+    EXPECT_NE(copy.getComponent<slots::SlotSymbol>(), nullptr);
+    EXPECT_NE(copy.getComponent<platform::Animator>(), nullptr);
+    const auto* sprite = copy.getComponent<platform::SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr);
+    const std::string file = "art/symbols/" + std::string(name) + ".svg";
+    EXPECT_EQ(sprite->sprite->file, file);
+    EXPECT_TRUE(fs::exists(fs::path(stage.services().app.assetsDir) / file));
+  }
+  EXPECT_NE(catalogue.find("winbox"), nullptr);
+}
+
+TEST(GameScene, ObjectsAreNamedAfterTheControllersFieldsAndButtonsByTheirHandlers) {
+  testing::GameScreen g;
+  const platform::Scene& scene = g.stage.scene();
+  for (const char* label : {"TicketsText", "TotalBetText", "BetText", "LastWinText", "NextBonusText", "BigWinAmountText",
+                            "WinAmountsText0", "WinAmountsText7"}) {
+    EXPECT_NE(query::label(scene, label), nullptr) << label;
+  }
+  EXPECT_EQ(query::label(scene, "TicketsText"), g.controller->TicketsText);
+  EXPECT_EQ(g.controller->FreeSpinsText->gameObject().name, "FreeSpinsText");
+  for (const char* binding : {"CLICK_Spin", "CLICK_RaiseBet", "CLICK_LowerBet", "CLICK_Help", "CLICK_Options",
+                              "CLICK_Quit"}) {
+    platform::Button* button = query::button(scene, binding);
+    ASSERT_NE(button, nullptr) << binding;
+    EXPECT_TRUE(query::isLive(*button)) << binding;
+  }
+  EXPECT_NE(query::toggle(scene, "CLICK_AutoSpin"), nullptr);
+  EXPECT_EQ(g.stage.scene().find("Tamberlyn"), &g.slot->gameObject());
+}
+
+TEST(GameScene, TheScreenStartsWithItsWindowsHiddenAndTheTicketsCountingUp) {
+  testing::GameScreen g;
+  EXPECT_FALSE(g.controller->HelpWindow->activeSelf());
+  EXPECT_FALSE(g.controller->BigWinWindow->activeSelf());
+  EXPECT_FALSE(g.controller->Minigame->gameObject().activeSelf());
+  EXPECT_FALSE(g.controller->AdBonus->gameObject().activeSelf());
+  EXPECT_FALSE(g.controller->LineWinText->gameObject().activeSelf());
+  EXPECT_FALSE(g.controller->FreeSpinsText->gameObject().activeInHierarchy());
+  EXPECT_EQ(g.controller->LastWinText->text, "Last Win: 0");
+  EXPECT_EQ(g.controller->TotalBetText->text, "Total Bet: 20");
+  EXPECT_EQ(g.controller->BetText->text, "1");
+  EXPECT_NE(g.controller->TicketsText->text, "5,000") << "counting up from 0";
+  g.runFor(0.6);
+  EXPECT_EQ(g.controller->TicketsText->text, "5,000");
+}
+
+// Every figure of the screen has thousands separators, the bet per line too.
+TEST(GameScene, BetLabelsSeparateThousands) {
+  testing::GameScreen g;
+  g.credits->betPerLine = 2'500;
+  g.controller->UpdateBetButton();
+  EXPECT_EQ(g.controller->BetText->text, "2,500");
+  EXPECT_EQ(g.controller->TotalBetText->text, "Total Bet: " + platform::formatN0(g.credits->totalBet()));
+}
+
+TEST(GameScene, DumpsCarryTheGamesFreeSpins) {
+  testing::GameScreen g;
+  g.controller->FreeSpins = 7;
+  const nlohmann::json dump = StateDump::capture(g.stage);
+  EXPECT_EQ(dump["machine"]["FreeSpins"], 7);
+  EXPECT_EQ(dump["machine"]["name"], "Tamberlyn");
+}
+
+class BrokenMachineFile : public ::testing::Test {
+ protected:
+  BrokenMachineFile() : dir(fs::temp_directory_path() / ("velmora-game-" + std::to_string(::getpid()))) {
+    fs::create_directories(dir / "machines");
+  }
+  ~BrokenMachineFile() override { fs::remove_all(dir); }
+  void write(const std::string& text) { std::ofstream(dir / GameMachine::kFile) << text; }
+
+  fs::path dir;
+};
+
+TEST_F(BrokenMachineFile, IsRefusedWithItsReasons) {
+  write("{ \"name\": \"Tamberlyn\", \"Slot\": { \"numberOfReels\": \"five\" } }");
+  const GameMachine machine(dir / GameMachine::kFile);
+  EXPECT_EQ(machine.definition(), nullptr);
+  ASSERT_FALSE(machine.errors().empty());
+  EXPECT_NE(machine.errors().front().find("numberOfReels"), std::string::npos) << machine.errors().front();
+}
+
+TEST_F(BrokenMachineFile, NamedOtherThanTamberlynIsRefusedBecauseTheCreditsWouldNotBeShared) {
+  write("{ \"name\": \"Sunport\" }");
+  const GameMachine machine(dir / GameMachine::kFile);
+  EXPECT_EQ(machine.definition(), nullptr);
+  ASSERT_EQ(machine.errors().size(), 1u);
+  EXPECT_NE(machine.errors().front().find("\"Sunport\""), std::string::npos);
+}
+
+TEST_F(BrokenMachineFile, LeavesAScreenThatSaysWhyWithAWayBack) {
+  write("not json");
+  platform::Services services = platform::Services::forTests();
+  services.app.assetsDir = dir.string();
+  platform::Stage stage(services);
+  GlobalVars::Initialize();
+  registerScenes(stage, Settings{});
+  stage.loadSceneNow(kGameScene);
+  stage.frame(testing::kDt);
+  const platform::TextLabel* problem = query::label(stage.scene(), "MachineProblem");
+  ASSERT_NE(problem, nullptr);
+  EXPECT_NE(problem->text.find("tamberlyn.json"), std::string::npos) << problem->text;
+  platform::Button* back = query::button(stage.scene(), "CLICK_Quit");
+  ASSERT_NE(back, nullptr);
+  EXPECT_TRUE(back->click());
+  stage.frame(testing::kDt);
+  EXPECT_EQ(stage.scene().name(), kTitleScene);
+}
+
+}  // namespace
+}  // namespace velmora

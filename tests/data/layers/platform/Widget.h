@@ -1,0 +1,2 @@
+// A platform file that includes the SDL backend: the layer check must report it.
+#include "platform/sdl/GameWindow.h"

@@ -1,0 +1,122 @@
+// A game cut off by SIGKILL in its free spins is recorded as far as it was saved, and the next
+// run closes it at the balance it restored: History and `velmora --recall` show the game whole
+// (its paid spin, the free spins played before the kill, the balance before and after).
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/services/NumberFormat.h"
+#include "platform/services/TempDir.h"
+
+namespace velmora::soak {
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+constexpr const char* kBoot = "ads unready\nwait 10.5\ntap BUTTON_CLICK_Play\nwait 1.5\nexpect-scene Game\nwait 0.6\n";
+
+// Runs velmora with args, its stdout read line by line; SIGKILL as soon as killOn accepts a
+// line. Returns every line read (stdout whole when nothing kills it).
+std::vector<std::string> run(std::vector<std::string> args, const std::function<bool(const std::string&)>& killOn) {
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) return {};
+  args.insert(args.begin(), VELMORA_EXE);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(fds[1], STDOUT_FILENO);
+    const int quiet = open("/dev/null", O_WRONLY);
+    dup2(quiet, STDERR_FILENO);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(fds[1]);
+  std::vector<std::string> lines;
+  std::string pending;
+  char buffer[65536];
+  bool killed = false;
+  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) {
+    pending.append(buffer, static_cast<std::size_t>(n));
+    for (std::size_t nl; (nl = pending.find('\n')) != std::string::npos; pending.erase(0, nl + 1)) {
+      lines.push_back(pending.substr(0, nl));
+      if (!killed && killOn && killOn(lines.back())) {
+        kill(pid, SIGKILL);
+        killed = true;
+      }
+    }
+  }
+  if (!pending.empty()) lines.push_back(pending);
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return lines;
+}
+
+std::string join(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& l : lines) out += l + "\n";
+  return out;
+}
+
+TEST(RecallAfterKill, AGameCutOffInItsFreeSpinsIsShownWholeAfterTheRestartClosedIt) {
+  velmora_test::TempDir dir;
+  const fs::path prefs = dir / "prefs.db";
+  const fs::path first = dir / "first.vscript";
+  const fs::path second = dir / "second.vscript";
+  const fs::path dump = dir / "history.json";
+  // Three free-spin symbols: five free spins follow by themselves.
+  std::ofstream(first) << kBoot << "force [[10,0,0],[1,10,1],[0,0,10],[1,1,1],[0,0,0]]\ntap CLICK_Spin\nwait 60\n";
+  std::ofstream(second) << kBoot << "tap CLICK_History\nwait 0.2\ndump " << dump.string() << "\n";
+
+  // Killed when the second free spin is done: the paid spin and the first free spin are saved.
+  int spinsDone = 0;
+  run({"--headless", "--seed", "3", "--prefs", prefs.string(), "--script", first.string(), "--events"},
+      [&spinsDone](const std::string& line) { return line.find("\"OnSpinDone\"") != std::string::npos && ++spinsDone == 3; });
+  ASSERT_EQ(spinsDone, 3);
+
+  ASSERT_EQ(run({"--headless", "--seed", "3", "--prefs", prefs.string(), "--script", second.string()}, nullptr).size(), 0u);
+  const json recall = json::parse(join(run({"--recall", "--prefs", prefs.string()}, nullptr)));
+  ASSERT_EQ(recall.size(), 1u) << recall.dump(2);
+  const json& game = recall[0];
+  EXPECT_TRUE(game["complete"].get<bool>());
+  EXPECT_TRUE(game["finishedOnRestart"].get<bool>());
+  EXPECT_EQ(game["balanceBefore"], 5000);
+  EXPECT_EQ(game["betPerLine"], 1);
+  EXPECT_EQ(game["linesPlayed"], 20);
+  const json& spins = game["spins"];
+  // The third spin was under way: its record may not have reached the file.
+  ASSERT_GE(spins.size(), 2u) << "the spins saved before the kill are missing";
+  EXPECT_FALSE(spins[0]["free"].get<bool>());
+  EXPECT_EQ(spins[0]["wins"][0]["set"], "Free Spins");
+  EXPECT_EQ(spins[0]["grid"], json::parse("[[10,0,0],[1,10,1],[0,0,10],[1,1,1],[0,0,0]]"));
+  for (std::size_t i = 1; i < spins.size(); ++i) EXPECT_TRUE(spins[i]["free"].get<bool>()) << i;
+  EXPECT_EQ(game["balanceBefore"].get<std::int64_t>() - 20 + game["totalWon"].get<std::int64_t>(),
+            game["balanceAfter"].get<std::int64_t>());
+
+  std::ifstream in(dump);
+  const json state = json::parse(in);
+  EXPECT_EQ(state["prefs"]["Tamberlyn_credits"], game["balanceAfter"]);
+  const json& labels = state["labels"];
+  EXPECT_EQ(labels["HistoryGameText"]["text"], "Game 1 of 1");
+  EXPECT_EQ(labels["HistorySpinText"]["text"], "Spin 1 of " + std::to_string(spins.size()));
+  EXPECT_EQ(labels["HistoryBalanceText"]["text"],
+            "Balance 5,000 \u2192 " + platform::formatN0(game["balanceAfter"].get<std::int64_t>()));
+}
+
+}  // namespace
+}  // namespace velmora::soak

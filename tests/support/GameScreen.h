@@ -1,0 +1,82 @@
+#pragma once
+// The real game screen on a headless stage with the test services: the machine from
+// assets/machines/tamberlyn.json, and the "Game" scene entered and past its first frame. Grids
+// are forced the way scripts force them: the next spin shows the grid.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/screens/MessageBox.h"
+#include "engine/Slot.h"
+#include "engine/SlotCredits.h"
+#include "game/GameController.h"
+#include "game/bonus/MiniGame.h"
+#include "platform/services/NumberFormat.h"
+#include "support/HeadlessGame.h"
+
+namespace velmora::testing {
+
+class GameScreen : public HeadlessGame {
+ public:
+  GameScreen() { enter(); }
+
+  // Loads the game scene now and runs its first frame.
+  void enter() {
+    open(kGameScene);
+    controller = stage.scene().findComponent<GameController>();
+    slot = controller ? controller->SlotGame : nullptr;
+    credits = controller ? controller->Credits : nullptr;
+  }
+
+  // The symbol index of a template of the machine file.
+  int symbol(std::string_view name) const { return symbolIndex(*slot, name); }
+
+  void force(const slots::Slot::Result& grid) {
+    slot->suppliedResult = grid;
+    slot->useSuppliedResult = true;
+  }
+
+  // Every spin from now on shows the grid (the result is set as each spin begins).
+  platform::ScopedConnection forceEverySpin(slots::Slot::Result grid) {
+    return platform::connect(slots::Slot::OnSpinBegin, [this, grid](const slots::SlotWinDataRef&) { force(grid); });
+  }
+
+  // Reels 0 and 1 never match, and no scatter shows: no win on any line.
+  slots::Slot::Result noWin() const {
+    const int a = symbol("ball"), b = symbol("bat");
+    return {{a, a, a}, {b, b, b}, {a, a, a}, {b, b, b}, {a, a, a}};
+  }
+  // The no-win grid with `count` copies of the scatter s, one per reel from the left.
+  slots::Slot::Result scatters(std::string_view s, int count) const {
+    slots::Slot::Result grid = noWin();
+    for (int r = 0; r < count; ++r) grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(r % 3)] = symbol(s);
+    return grid;
+  }
+
+  bool controlsEnabled() const { return playerHasControls(*controller); }
+  platform::Button& spinButton() const { return *controller->ButtonSpin->getComponent<platform::Button>(); }
+
+  // The message boxes open (or closing) under the holder.
+  std::vector<MessageBox*> boxes() const {
+    std::vector<MessageBox*> out;
+    for (std::size_t i = 0; i < controller->Holder->childCount(); ++i) {
+      platform::GameObject& child = controller->Holder->child(i);
+      if (auto* box = child.getComponent<MessageBox>(); box && !child.pendingDestroy()) out.push_back(box);
+    }
+    return out;
+  }
+  MessageBox* openBox(std::string_view title) const {
+    for (MessageBox* box : boxes()) {
+      if (!box->answered() && box->Title && box->Title->text == title) return box;
+    }
+    return nullptr;
+  }
+
+  GameController* controller = nullptr;
+  slots::Slot* slot = nullptr;
+  slots::SlotCredits* credits = nullptr;
+};
+
+}  // namespace velmora::testing
