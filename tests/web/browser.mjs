@@ -284,6 +284,26 @@ const cases = {
     check(refusals.length === 1, `the refusal was logged ${refusals.length} times, not once`);
     check(watch.problems.length === 1, `the page reported:\n  ${watch.problems.join("\n  ")}`);
   },
+
+  // Not a test (CTest does not run it): the game screen at rest, the game's own work per frame
+  // (events, stage frame, drawing) and the page's frame interval, beside bench_game_frame.
+  async frameTime({ browser, url }) {
+    const { page } = await openPage(browser);
+    await page.goto(`${url}index.html?seed=1`);
+    await playFromTitle(page);
+    await new Promise((r) => setTimeout(r, 4000));
+    const figures = await page.evaluate(async () => {
+      const work = Module._velmora_frame_ms();
+      const stamps = [];
+      await new Promise((done) => {
+        const tick = (t) => (stamps.push(t) < 121 ? requestAnimationFrame(tick) : done());
+        requestAnimationFrame(tick);
+      });
+      return { work, interval: (stamps[stamps.length - 1] - stamps[0]) / (stamps.length - 1), pixels: [Module.canvas.width, Module.canvas.height] };
+    });
+    console.log(`game screen at rest, ${figures.pixels.join(" x ")} pixels: ${figures.work.toFixed(2)} ms of the game's work a frame, ` +
+      `a frame every ${figures.interval.toFixed(2)} ms`);
+  },
 };
 
 // The path of the first difference between two JSON values, or null when they are the same.
