@@ -142,7 +142,7 @@ class MinimalLoop {
           int s;
           do {
             s = tables_[r][twister_() >> 20];
-          } while ((onReel[s] >= perReel_[s]) | (onGrid[s] >= total_[s]));
+          } while (int{onReel[s] >= perReel_[s]} | int{onGrid[s] >= total_[s]});  // both tests, no branch between them
           ++onReel[s];
           ++onGrid[s];
           grid[r * height_ + row] = s;

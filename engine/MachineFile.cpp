@@ -229,6 +229,7 @@ class MachineReader : public JsonReader {
     field(*m, "SlotCredits", out.credits);
     field(*m, "SlotWins", out.wins);
     field(*m, "SlotLines", out.lines);
+    field(*m, "returnToPlayer", out.returnToPlayer);
     m->finish();
   }
 

@@ -28,6 +28,9 @@ struct MachineDefinition {
   SlotCreditsConfig credits;
   SlotWinsConfig wins;
   SlotLinesConfig lines;
+  // The return to the player as the machine's par sheet states it, for the player to see
+  // ("94.88% to 94.97%"); empty when the file does not say.
+  std::string returnToPlayer;
 };
 
 struct MachineLoadResult {

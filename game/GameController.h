@@ -24,6 +24,7 @@
 #include "game/AdOffer.h"
 #include "game/BigWinDisplay.h"
 #include "game/DailyBonusOffer.h"
+#include "game/RealityCheck.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/CanvasGroup.h"
@@ -148,7 +149,7 @@ class GameController : public platform::Component {
   void OnReelLand(int reel);
   void OnAnticipationScatterBegin();
   void OnLineWinComputed(const slots::SlotWinDataRef& win);
-  void OnSpinDone(int won, int bet);
+  void OnSpinDone(std::int64_t won, std::int64_t bet);
   void OnSpinDoneNoWins();
   void OnLineWinDisplayed(const slots::SlotWinDataRef& win, bool isFirstLoop);
   // A spin refused for lack of credits.
@@ -199,6 +200,7 @@ class GameController : public platform::Component {
   BigWinDisplay bigWin_{*this};
   AdOffer adOffer_{*this};
   DailyBonusOffer dailyBonus_{*this};
+  RealityCheck realityCheck_{*this};
   bool windowOpen_ = false;        // one of the windows above, or the bonus game, is open
   std::function<void()> waiting_;  // the game's next step, held while a window is open
   std::vector<platform::ScopedConnection> connections_;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "game/PlaySession.h"
 #include "platform/Stage.h"
 
 namespace velmora {
@@ -35,6 +36,8 @@ void GlobalVars::Initialize() {
   MusicVolume = 1.0f;
   SoundVolume = 1.0f;
   AskNotifications = 1;
+  RealityCheck = savedRealityCheck_ = 0;
+  PlaySession::Reset();
   const platform::Ticks start = now();
   NextDailyBonusTimeStamp = start + kFirstBonusDelay;
   NextAdTimeStamp = start + kFirstAdDelay;
@@ -63,6 +66,9 @@ void GlobalVars::Load() {
   readInt(kAskNotificationsKey, AskNotifications);
   readSwitch(kMusicKey, Music, savedMusic_);
   readSwitch(kSoundKey, Sound, savedSound_);
+  readSwitch(kRealityCheckKey, RealityCheck, savedRealityCheck_);
+  if (savedRealityCheck_ != 30 && savedRealityCheck_ != 60) savedRealityCheck_ = 0;
+  if (RealityCheck != 30 && RealityCheck != 60) RealityCheck = 0;
   readInt(kFirstTimeKey, FirstTime);
   if (store().hasKey(kNextBonusKey)) {
     // A value that is not a usable date counts as the first tick, so the bonus is due now
@@ -78,6 +84,7 @@ bool GlobalVars::Save() {
   platform::PreferenceStore& s = store();
   s.setInt(kMusicKey, savedMusic_);
   s.setInt(kSoundKey, savedSound_);
+  s.setInt(kRealityCheckKey, savedRealityCheck_);
   s.setInt(kFirstTimeKey, FirstTime);
   s.setString(kNextBonusKey, std::to_string(NextDailyBonusTimeStamp));
   s.setInt(kAskNotificationsKey, AskNotifications);
@@ -88,6 +95,7 @@ bool GlobalVars::SaveSwitches() {
   EnsureInitialized();
   savedMusic_ = Music;
   savedSound_ = Sound;
+  savedRealityCheck_ = RealityCheck;
   return Save();
 }
 

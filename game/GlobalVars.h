@@ -21,6 +21,7 @@ class GlobalVars {
   static constexpr std::string_view kFirstTimeKey = "FirstTime";
   static constexpr std::string_view kAskNotificationsKey = "AskNotifications";
   static constexpr std::string_view kNextBonusKey = "NextBonus";
+  static constexpr std::string_view kRealityCheckKey = "RealityCheck";
 
   // How far the first daily bonus and the first ad offer lie after the process starts.
   static constexpr platform::Ticks kFirstBonusDelay = 20 * platform::kTicksPerHour;
@@ -39,6 +40,9 @@ class GlobalVars {
   static inline std::string Notification_MissYou =
       "Take me out to the ball game! Play Velmora slots again.";
   static inline std::int32_t AskNotifications = 1;
+  // Minutes of play between reality checks: 0 (none), 30 or 60. Stored like the sound switches,
+  // by the options window's Save; a stored value of any other number means none.
+  static inline std::int32_t RealityCheck = 0;
 
   // Reads the persistent values; a key that is absent leaves its field as it is. A music or
   // sound switch changed in this run and not saved stays in effect.
@@ -68,6 +72,7 @@ class GlobalVars {
   static inline bool initialized_ = false;
   // The switches as the store holds them (or will at the next Save).
   static inline std::int32_t savedMusic_ = 1;
+  static inline std::int32_t savedRealityCheck_ = 0;
   static inline std::int32_t savedSound_ = 1;
 };
 

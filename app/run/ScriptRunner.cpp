@@ -168,7 +168,7 @@ bool ScriptRunner::key(const ScriptCommand& c) {
     case platform::KeyBindings::Outcome::Fired:
       return true;
     case platform::KeyBindings::Outcome::Quit:
-      quit_ = true;
+      // The program closes here, as Escape on the title closes it: the run's end.
       if (next_ == commands_.size()) return false;
       return fail(c, kCheckFailed, "key: " + c.name + " closed the program before the script's end");
     case platform::KeyBindings::Outcome::Nothing:

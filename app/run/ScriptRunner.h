@@ -40,8 +40,6 @@ class ScriptRunner {
   bool beforeFrame();
 
   bool finished() const { return finished_; }
-  // Whether a key closed the program, as Escape on the title does.
-  bool quit() const { return quit_; }
   int exitCode() const { return exitCode_; }
   // "FILE:LINE: what went wrong"; empty when the script ran to its end.
   const std::string& failure() const { return failure_; }
@@ -66,7 +64,6 @@ class ScriptRunner {
   double waitUntil_ = 0.0;
   bool waiting_ = false;
   bool finished_ = false;
-  bool quit_ = false;
   int exitCode_ = kRanToEnd;
   std::string failure_;
 };

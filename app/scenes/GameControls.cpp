@@ -5,6 +5,7 @@
 #include "app/scenes/GameArt.h"
 #include "app/scenes/GameLayout.h"
 #include "platform/CanvasGroup.h"
+#include "game/SessionFigures.h"
 #include "game/TurboMode.h"
 #include "platform/Scene.h"
 
@@ -139,8 +140,17 @@ void buildBottomBar(platform::GameObject& root, GameController& c) {
 
 }  // namespace
 
+// Small, under the help, options and quit buttons: the session's time, spins and net result.
+void buildSessionFigures(platform::GameObject& root, GameController& c) {
+  auto& figures = root.addComponent<SessionFigures>();
+  figures.Credits = c.Credits;
+  figures.SessionText = &ui::label(root, "SessionText", "", {layout::kRightColumn, -2.45f},
+                                   {0.2f, {2.8f, 0.35f}, art::kCream}, kLayer);
+}
+
 void buildGameControls(platform::GameObject& root, GameController& controller, TurboMode& turbo) {
   buildSides(root, controller);
+  buildSessionFigures(root, controller);
   buildBottomBar(root, controller);
   buildTurbo(root, turbo);
   buildSkipArea(root, controller);

@@ -86,7 +86,8 @@ void buildGameScene(platform::Scene& scene, const Settings& settings, const UiTe
 
   addFreeSpinsToDumps();
 
-  const GameMachine& loaded = GameMachine::load(scene.stage().services().app.assetsDir);
+  const GameMachine& loaded = GameMachine::load(
+      settings.machineFile.empty() ? GameMachine::defaultFile(scene.stage().services().app.assetsDir) : settings.machineFile);
   const slots::MachineDefinition* definition = loaded.definition();
   if (!definition) {
     buildMachineProblem(root, loaded);
@@ -115,7 +116,7 @@ void buildGameScene(platform::Scene& scene, const Settings& settings, const UiTe
   turbo.SlotGame = controller.SlotGame;
   buildGameControls(root, controller, turbo);
   buildBackgroundSound(root, controller);
-  controller.HelpWindow = &buildHelpWindow(root, *definition);
+  controller.HelpWindow = &buildHelpWindow(root, *definition, controller.Credits);
   controller.HistoryWindow = &buildHistoryWindow(root, *definition);
   // After the controller on its object: the recall settles a cut-off game once the controller
   // has started.

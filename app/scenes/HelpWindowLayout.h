@@ -1,12 +1,16 @@
 #pragma once
-// The two-page help window: the line pays of the machine on page 1 (read from its definition,
-// so they follow its tuning), the features on page 2, arrows between them and a close button.
+// The help window's pages, read from the machine's definition so that they follow its tuning:
+// the line pays at the bet in play, the wild and the scatters, the features, the paylines as they
+// lie on the reels, and the return to the player; arrows between them and a close button.
 #include "engine/MachineFile.h"
+#include "engine/SlotCredits.h"
 #include "platform/GameObject.h"
 
 namespace velmora {
 
 // The window's object, carrying its HelpWindow component.
-platform::GameObject& buildHelpWindow(platform::GameObject& root, const slots::MachineDefinition& machine);
+// The pays follow the bet of credits (none: pays per credit).
+platform::GameObject& buildHelpWindow(platform::GameObject& root, const slots::MachineDefinition& machine,
+                                      slots::SlotCredits* credits);
 
 }  // namespace velmora

@@ -27,12 +27,19 @@ platform::Prefab optionsWindowTemplate(const Settings& settings) {
     ui::LabelStyle title{0.65f, {7.0f, 0.9f}, art::kGold, platform::TextAlign::Center, true};
     ui::label(window, "OptionsTitle", "Options", {0.0f, 2.35f}, title, kLayer);
     ui::LabelStyle caption{0.45f, {4.0f, 0.7f}, art::kCream, platform::TextAlign::Left};
-    ui::label(window, "MusicCaption", "Music", {-1.2f, 1.1f}, caption, kLayer);
-    ui::label(window, "SoundEffectsCaption", "Sound Effects", {-1.2f, -0.1f}, caption, kLayer);
-    options.Music = &ui::toggle(window, "Music", "SELECT_Music", {2.2f, 1.1f},
+    ui::label(window, "MusicCaption", "Music", {-1.2f, 1.3f}, caption, kLayer);
+    ui::label(window, "SoundEffectsCaption", "Sound Effects", {-1.2f, 0.35f}, caption, kLayer);
+    ui::label(window, "RealityCheckCaption", "Reality Check", {-1.2f, -0.6f}, caption, kLayer);
+    options.Music = &ui::toggle(window, "Music", "SELECT_Music", {2.2f, 1.3f},
                                 [&options](bool) { options.SELECT_Music(); }, kLayer);
-    options.SoundEffects = &ui::toggle(window, "SoundEffects", "SELECT_Sound", {2.2f, -0.1f},
+    options.SoundEffects = &ui::toggle(window, "SoundEffects", "SELECT_Sound", {2.2f, 0.35f},
                                        [&options](bool) { options.SELECT_Sound(); }, kLayer);
+    options.RealityCheckButton =
+        &ui::button(window, "RealityCheckButton", "CLICK_RealityCheck", "", {2.2f, -0.6f},
+                    art::ui("button_blue.svg", {1.8f, 0.7f}, {0.2f, 0.4f, 0.8f, 1.0f}),
+                    [&options] { options.CLICK_RealityCheck(); }, kLayer, 0.32f);
+    options.RealityCheckValue =
+        options.RealityCheckButton->gameObject().findChild("RealityCheckButtonLabel")->getComponent<platform::TextLabel>();
 
     ui::button(window, "MoreGamesButton", "CLICK_MoreGames", "More Games", {-1.8f, -1.9f},
                art::ui("button_blue.svg", {3.2f, 1.0f}, {0.2f, 0.4f, 0.8f, 1.0f}),

@@ -1,30 +1,55 @@
 #include "game/screens/HelpWindow.h"
 
+#include "engine/SlotCredits.h"
 #include "platform/GameObject.h"
+#include "platform/services/NumberFormat.h"
 
 namespace velmora {
 
-void HelpWindow::onEnable() { Audio = gameObject().getComponent<platform::AudioSource>(); }
+std::string HelpWindow::paysText(const std::vector<int>& pays, int betPerLine) {
+  std::string out;
+  for (std::size_t run = pays.size(); run >= 1; --run) {
+    if (pays[run - 1] <= 0) continue;
+    if (!out.empty()) out += "\n";
+    out += std::to_string(run) + " - " + platform::formatN0(std::int64_t{pays[run - 1]} * betPerLine);
+  }
+  return out;
+}
 
-void HelpWindow::start() { showPage(true); }
+void HelpWindow::onEnable() {
+  Audio = gameObject().getComponent<platform::AudioSource>();
+  showPays();
+}
 
-void HelpWindow::showPage(bool first) {
-  if (Page1) Page1->setActive(first);
-  if (Page2) Page2->setActive(!first);
+void HelpWindow::start() { showPage(0); }
+
+void HelpWindow::showPays() {
+  const int bet = Credits ? Credits->betPerLine : 1;
+  for (const PaysLabel& p : Pays) {
+    if (p.label) p.label->text = paysText(p.pays, bet);
+  }
+  if (BetNote) BetNote->text = "Pays for a bet of " + platform::formatN0(bet) + " per line";
+}
+
+void HelpWindow::showPage(std::size_t page) {
+  page_ = page;
+  for (std::size_t i = 0; i < Pages.size(); ++i) {
+    if (Pages[i]) Pages[i]->setActive(i == page);
+  }
 }
 
 void HelpWindow::click() {
   if (Audio && SOUND_Click) Audio->playOneShot(SOUND_Click, 1.0f);
 }
 
-void HelpWindow::CLICK_Page1() {
+void HelpWindow::CLICK_PageBack() {
   click();
-  showPage(true);
+  if (page_ > 0) showPage(page_ - 1);
 }
 
-void HelpWindow::CLICK_Page2() {
+void HelpWindow::CLICK_PageOn() {
   click();
-  showPage(false);
+  if (page_ + 1 < Pages.size()) showPage(page_ + 1);
 }
 
 void HelpWindow::CLICK_Close() {

@@ -18,6 +18,11 @@ struct MessageBoxTexts {
   static MessageBoxTexts rewardOffer() {
     return {"Get a Reward", "Watch a short ad and get up to 25,000!", "Collect", "Skip"};
   }
+  // The game screen's reality check: the time played and the net result of the session.
+  static MessageBoxTexts realityCheck(const std::string& played, const std::string& net) {
+    return {"Reality Check", "You have played for " + played + ".\nNet result this session: " + net + " tickets.",
+            "Continue", "Quit"};
+  }
   // The title screen's reward for the first Play.
   static MessageBoxTexts firstPlay() {
     return {"First Play", "Watch a short ad and get an extra 25,000 to start with!", "Collect",

@@ -44,6 +44,19 @@ void OptionsWindow::showSettings() {
     toggle->setIsOnWithoutNotify(value == 1);
     toggle->interactable = !SettingUp;
   }
+  if (RealityCheckButton) RealityCheckButton->interactable = !SettingUp;
+  if (RealityCheckValue) RealityCheckValue->text = realityCheckText(GlobalVars::RealityCheck);
+}
+
+std::string OptionsWindow::realityCheckText(int minutes) {
+  return minutes > 0 ? std::to_string(minutes) + " min" : "Off";
+}
+
+void OptionsWindow::CLICK_RealityCheck() {
+  if (SettingUp) return;
+  click();
+  GlobalVars::RealityCheck = GlobalVars::RealityCheck == 0 ? 30 : GlobalVars::RealityCheck == 30 ? 60 : 0;
+  showSettings();
 }
 
 void OptionsWindow::start() {

@@ -6,6 +6,8 @@
 #include "platform/AudioSource.h"
 #include "platform/Component.h"
 #include "platform/ModalBlocker.h"
+#include "platform/Button.h"
+#include "platform/TextLabel.h"
 #include "platform/Toggle.h"
 
 namespace velmora {
@@ -16,6 +18,9 @@ class OptionsWindow : public platform::Component {
 
   platform::Toggle* Music = nullptr;
   platform::Toggle* SoundEffects = nullptr;
+  // The reality check's button, its caption the choice in effect ("Off", "30 min", "60 min").
+  platform::Button* RealityCheckButton = nullptr;
+  platform::TextLabel* RealityCheckValue = nullptr;
   platform::AudioClipRef ButtonSound;
   platform::AudioSource* SoundPlayer = nullptr;
   platform::ModalBlocker* Veil = nullptr;  // let go when the window closes
@@ -28,6 +33,9 @@ class OptionsWindow : public platform::Component {
 
   void SELECT_Music();
   void SELECT_Sound();
+  // Off, then every 30 minutes, every 60, and off again.
+  void CLICK_RealityCheck();
+  static std::string realityCheckText(int minutes);
   void CLICK_Save();
   void CLICK_MoreGames();
 

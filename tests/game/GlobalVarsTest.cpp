@@ -8,6 +8,7 @@
 #include "game/GlobalVars.h"
 #include "platform/services/CivilTime.h"
 #include "support/AppFixture.h"
+#include "support/CaseName.h"
 
 namespace velmora_test {
 namespace {
@@ -64,6 +65,7 @@ TEST_F(GlobalVarsTest, SaveThenLoadChangesNothingAndFlushes) {
   GlobalVars::Sound = 1;
   GlobalVars::FirstTime = 0;
   GlobalVars::AskNotifications = 0;
+  GlobalVars::RealityCheck = 60;
   GlobalVars::NextDailyBonusTimeStamp = future;
   const Ticks ad = GlobalVars::NextAdTimeStamp;
   ASSERT_TRUE(GlobalVars::SaveSwitches());
@@ -77,10 +79,22 @@ TEST_F(GlobalVarsTest, SaveThenLoadChangesNothingAndFlushes) {
   EXPECT_EQ(GlobalVars::Sound, 1);
   EXPECT_EQ(GlobalVars::FirstTime, 0);
   EXPECT_EQ(GlobalVars::AskNotifications, 0);
+  EXPECT_EQ(GlobalVars::RealityCheck, 60);
   EXPECT_EQ(GlobalVars::NextDailyBonusTimeStamp, future);
   EXPECT_EQ(GlobalVars::NextAdTimeStamp, ad);  // a new run's own, never stored
   for (const auto& [key, value] : prefs().entries()) EXPECT_NE(key, "NextAdTimeStamp");
-  EXPECT_EQ(prefs().entries().size(), 5u);
+  EXPECT_EQ(prefs().entries().size(), 6u);
+}
+
+// Only the choices the options window offers are read back; an edited number means none.
+TEST_F(GlobalVarsTest, ARealityCheckIsEvery30Or60MinutesOrNone) {
+  const std::pair<int, int> cases[] = {{30, 30}, {60, 60}, {0, 0}, {45, 0}, {-30, 0}, {2147483647, 0}};
+  for (const auto& [stored, read] : cases) {
+    GlobalVars::Initialize();
+    prefs().setInt("RealityCheck", stored);
+    GlobalVars::Load();
+    EXPECT_EQ(GlobalVars::RealityCheck, read) << stored;
+  }
 }
 
 // The options window's switches hold for the run when not saved: no other screen's save stores
@@ -122,6 +136,7 @@ struct TicksCase {
   const char* text;
   std::optional<Ticks> ticks;
 };
+void PrintTo(const TicksCase& c, std::ostream* os) { *os << std::string("\"") + c.text + "\""; }
 
 class ParseTicksTest : public ::testing::TestWithParam<TicksCase> {};
 
@@ -142,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TicksCase{"   ", std::nullopt}, TicksCase{"12x", std::nullopt},
                       TicksCase{"1 2", std::nullopt}, TicksCase{"+", std::nullopt},
                       TicksCase{"+-5", std::nullopt}, TicksCase{"0x10", std::nullopt},
-                      TicksCase{"1.5", std::nullopt}));
+                      TicksCase{"1.5", std::nullopt}),
+    velmora::testing::namedBy([](const TicksCase& c) { return std::string(std::string("\"") + c.text + "\""); }));
 
 }  // namespace
 }  // namespace velmora_test

@@ -51,6 +51,7 @@ struct HandCase {
   double returnPercent;
   double hitFrequency;
 };
+void PrintTo(const HandCase& c, std::ostream* os) { *os << c.name; }
 
 class ExactByHand : public ::testing::TestWithParam<HandCase> {};
 
@@ -195,6 +196,7 @@ struct AgreementCase {
   const char* machine;  // a file of tests/data/machines, or an edge machine built below
   SimulationRules rules;
 };
+void PrintTo(const AgreementCase& c, std::ostream* os) { *os << c.name; }
 
 SlotConfig edgeMachine(const std::string& name) {
   if (name == "WildHeavy") {

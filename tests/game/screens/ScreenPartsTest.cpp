@@ -13,29 +13,42 @@ namespace {
 
 class ScreenPartsTest : public AppFixture {};
 
-TEST_F(ScreenPartsTest, HelpWindowOpensOnThePageItWasClosedOn) {
+TEST_F(ScreenPartsTest, HelpWindowTurnsPagesWithoutWrappingAndOpensOnThePageItWasClosedOn) {
   platform::GameObject& root = scene->createObject("Help");
   root.addComponent<platform::AudioSource>();
   auto& help = root.addComponent<velmora::HelpWindow>();
-  help.Page1 = &scene->createObject("Page1", &root);
-  help.Page2 = &scene->createObject("Page2", &root);
+  for (const char* name : {"Page1", "Page2", "Page3"}) help.Pages.push_back(&scene->createObject(name, &root));
   help.SOUND_Click = std::make_shared<const platform::AudioClip>(platform::AudioClip{"audio/click.wav", 0.1f});
+  auto shown = [&help] {
+    std::string out;
+    for (platform::GameObject* page : help.Pages) out += page->activeSelf() ? "1" : "0";
+    return out;
+  };
   runFor(0.1);
-  EXPECT_TRUE(help.Page1->activeSelf());
-  EXPECT_FALSE(help.Page2->activeSelf());
-
-  help.CLICK_Page2();
-  EXPECT_FALSE(help.Page1->activeSelf());
-  EXPECT_TRUE(help.Page2->activeSelf());
+  EXPECT_EQ(shown(), "100");
+  help.CLICK_PageBack();  // no page before the first
+  EXPECT_EQ(shown(), "100");
+  help.CLICK_PageOn();
+  help.CLICK_PageOn();
+  help.CLICK_PageOn();  // none after the last
+  EXPECT_EQ(shown(), "001");
+  help.CLICK_PageBack();
+  EXPECT_EQ(shown(), "010");
   help.CLICK_Close();
   EXPECT_FALSE(root.activeSelf());
   root.setActive(true);
   runFor(0.1);
-  EXPECT_TRUE(help.Page2->activeSelf());
-  EXPECT_FALSE(help.Page1->activeSelf());
-  help.CLICK_Page1();
-  EXPECT_TRUE(help.Page1->activeSelf());
-  EXPECT_EQ(audio().playCount("audio/click.wav"), 3);
+  EXPECT_EQ(shown(), "010");
+  EXPECT_EQ(audio().playCount("audio/click.wav"), 6);
+}
+
+// The pays page prices each run at the bet in play; runs that pay nothing are left out.
+TEST_F(ScreenPartsTest, HelpPaysAreTimesTheBetPerLine) {
+  EXPECT_EQ(velmora::HelpWindow::paysText({0, 0, 20, 70, 200}, 1), "5 - 200\n4 - 70\n3 - 20");
+  EXPECT_EQ(velmora::HelpWindow::paysText({0, 0, 20, 70, 200}, 25), "5 - 5,000\n4 - 1,750\n3 - 500");
+  EXPECT_EQ(velmora::HelpWindow::paysText({0, 0, 3, 0, 0}, 2), "3 - 6");
+  EXPECT_EQ(velmora::HelpWindow::paysText({0, 0, 2'000'000'000, 0, 0}, 100), "3 - 200,000,000,000");
+  EXPECT_EQ(velmora::HelpWindow::paysText({}, 5), "");
 }
 
 TEST_F(ScreenPartsTest, BackgroundSoundFollowsTheSoundSwitchAtHalfVolume) {
