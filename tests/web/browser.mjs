@@ -190,8 +190,10 @@ const cases = {
     const { page, watch } = await openPage(browser);
     const start = Date.now();
     await page.goto(url);
+    await waitForScene(page, "Splash");
+    const running = Date.now() - start;
     await waitForScene(page, "Title Screen");
-    console.log(`load to title: ${Date.now() - start} ms`);
+    console.log(`load to the first frame: ${running} ms; load to the title (after the splash): ${Date.now() - start} ms`);
     await playFromTitle(page);
     noProblems(watch);
   },
