@@ -66,7 +66,7 @@ async function launch(chromium) {
 // A page of the game with its console watched: every error, failed request and uncaught
 // exception is kept in `problems`, every console line in `lines`.
 let lastPage = null;  // for a picture of what the page showed when a case failed
-async function openPage(browser, beforeLoad) {
+async function openPage(browser, beforeLoad, ...beforeLoadArgs) {
   const page = await browser.newPage();
   lastPage = page;
   await page.emulate({ viewport: phone, userAgent: await browser.userAgent() });
@@ -78,7 +78,7 @@ async function openPage(browser, beforeLoad) {
   });
   page.on("pageerror", (e) => watch.problems.push(`uncaught: ${e.message}`));
   page.on("requestfailed", (r) => watch.problems.push(`request failed: ${r.url()} ${r.failure()?.errorText}`));
-  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
+  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad, ...beforeLoadArgs);
   return { page, watch };
 }
 
@@ -285,6 +285,31 @@ const cases = {
     const refusals = watch.problems.filter((p) => /does not keep the preferences/.test(p));
     check(refusals.length === 1, `the refusal was logged ${refusals.length} times, not once`);
     check(watch.problems.length === 1, `the page reported:\n  ${watch.problems.join("\n  ")}`);
+  },
+
+  // A saved game the page cannot read is kept aside, not overwritten; the game starts afresh
+  // and leaving the page saves it.
+  async unreadablePrefs({ browser, url }) {
+    const broken = '{"Tamberlyn_credits": 123, "Mus';
+    const { page, watch } = await openPage(browser, (text) => {
+      if (!sessionStorage.getItem("planted")) {
+        localStorage.setItem("velmora.prefs", text);
+        sessionStorage.setItem("planted", "1");
+      }
+    }, broken);
+    await page.goto(`${url}index.html?seed=1`);
+    await playFromTitle(page);
+    const { after } = await spinOnce(page);
+    await page.evaluate(() => window.dispatchEvent(new Event("pagehide")));
+    const stored = await page.evaluate(() => ({
+      saved: localStorage.getItem("velmora.prefs"),
+      aside: localStorage.getItem("velmora.prefs.unreadable"),
+    }));
+    check(stored.aside === broken, `the unreadable text was not kept aside: ${JSON.stringify(stored.aside)}`);
+    const saved = JSON.parse(stored.saved);
+    check(saved.Tamberlyn_credits === after.machine.credits,
+      `leaving the page saved ${saved.Tamberlyn_credits} tickets, not ${after.machine.credits}`);
+    check(watch.problems.length === 1 && /cannot be read/.test(watch.problems[0]), `the page reported:\n  ${watch.problems.join("\n  ")}`);
   },
 
   // Not a test (CTest does not run it): the game screen at rest, the game's own work per frame
