@@ -4,10 +4,8 @@
 #include <string>
 
 #include "app/Art.h"
-#include "game/BackgroundSound.h"
-#include "game/SunportGUI.h"
-#include "app/run/StateDump.h"
 #include "app/UiBuilder.h"
+#include "app/run/StateDump.h"
 #include "app/scenes/AdBonusPanel.h"
 #include "app/scenes/AdViewerObject.h"
 #include "app/scenes/BigWinWindowLayout.h"
@@ -21,12 +19,15 @@
 #include "app/scenes/HelpWindowLayout.h"
 #include "app/scenes/HistoryWindowLayout.h"
 #include "app/scenes/MiniGameLayout.h"
-#include "game/SceneNames.h"
+#include "app/scenes/SaveNoticeLayout.h"
 #include "engine/MachineBuilder.h"
 #include "engine/Slot.h"
 #include "engine/SlotCredits.h"
+#include "game/BackgroundSound.h"
 #include "game/GameController.h"
 #include "game/GameRecall.h"
+#include "game/SceneNames.h"
+#include "game/SunportGUI.h"
 #include "game/TurboMode.h"
 #include "platform/AudioSource.h"
 #include "platform/Stage.h"
@@ -115,6 +116,7 @@ void buildGameScene(platform::Scene& scene, const Settings& settings, const UiTe
   auto& turbo = root.addComponent<TurboMode>();
   turbo.SlotGame = controller.SlotGame;
   buildGameControls(root, controller, turbo);
+  buildSaveNotice(root);
   buildBackgroundSound(root, controller);
   controller.HelpWindow = &buildHelpWindow(root, *definition, controller.Credits);
   controller.HistoryWindow = &buildHistoryWindow(root, *definition);

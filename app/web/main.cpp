@@ -109,7 +109,8 @@ int main(int argc, char** argv) {
 
   platform::web::BrowserOptions options;
   options.window.keys = game->keys;
-  options.onHidden = [&stage] { stage.services().prefs->flush(); };
+  // The same way out as the desktop's: everything so far made durable.
+  options.onHidden = [&stage] { stage.services().prefs->saveNow(); };
   if (script) {
     velmora::ScriptRunner::Controls controls = velmora::scriptControls(stage.services(), game->keys);
     controls.dump = [](const std::string& name, const nlohmann::json& state) {

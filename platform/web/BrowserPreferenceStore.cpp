@@ -64,8 +64,9 @@ BrowserPreferenceStore::BrowserPreferenceStore(std::string storageKey, RefusedHa
   if (!stored) return;  // a first visit
   const std::string text = takeText(stored);
   std::string error;
-  if (auto values = preferencesFromJson(text, &error)) {
-    table_.load(std::move(*values));
+  if (auto doc = preferencesFromJson(text, &error)) {
+    table_.load(std::move(doc->keys));
+    rows_.load(std::move(doc->rows));
     return;
   }
   // Kept aside rather than overwritten by the next flush, so nothing the player had is lost.
@@ -76,18 +77,22 @@ BrowserPreferenceStore::BrowserPreferenceStore(std::string storageKey, RefusedHa
 
 bool BrowserPreferenceStore::flush() {
   if (refused_) return false;
-  if (!table_.hasChanges()) return true;
-  if (char* failed = velmora_storage_write(key_.c_str(), preferencesToJson(table_.values()).c_str())) {
-    refuse(takeText(failed));
-    return false;
+  if (hasChanges()) {
+    if (char* failed = velmora_storage_write(key_.c_str(), preferencesToJson(table_.values(), rows_.tables()).c_str())) {
+      refuse(takeText(failed));
+      return false;
+    }
+    table_.markFlushed();
+    rows_.markFlushed();
   }
-  table_.markFlushed();
+  ++written_;
   return true;
 }
 
 void BrowserPreferenceStore::refuse(const std::string& why) {
   if (refused_) return;
   refused_ = true;
+  status_ = {false, "the browser does not keep the game (" + why + ")"};
   log::error("The browser does not keep the preferences (" + why + "); they last while the page is open");
   if (onRefused_) onRefused_(why);
 }

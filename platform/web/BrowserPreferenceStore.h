@@ -1,9 +1,10 @@
 #pragma once
-// The preference store of the browser build: the values live in the page's localStorage as one
-// JSON object under one key, written whole at every flush (localStorage writes at once, so a
+// The preference store of the browser build: the keys and side tables live in the page's
+// localStorage as one JSON text under one key, written whole at every flush (localStorage writes at once, so a
 // flushed value survives a closed tab or a reload). When the browser refuses the storage (a
 // private window, a full quota, storage switched off) the store goes on in memory, and says so
 // once through onRefused.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -17,6 +18,8 @@ class BrowserPreferenceStore final : public TablePreferenceStore {
   BrowserPreferenceStore(std::string storageKey, RefusedHandler onRefused);
 
   bool flush() override;
+  SaveStatus saveStatus() const override { return status_; }
+  std::uint64_t writtenFlushes() const override { return written_; }
   // Whether the browser refused to keep the preferences (they last only while the page is open).
   bool refused() const { return refused_; }
 
@@ -26,6 +29,8 @@ class BrowserPreferenceStore final : public TablePreferenceStore {
   std::string key_;
   RefusedHandler onRefused_;
   bool refused_ = false;
+  SaveStatus status_;
+  std::uint64_t written_ = 0;
 };
 
 }  // namespace platform::web

@@ -198,11 +198,11 @@ const cases = {
     noProblems(watch);
   },
 
-  // Taps spin the reels, and the balance changes as the machine says. With seed 2 the second
+  // Taps spin the reels, and the balance changes as the machine says. With seed 4 the second
   // spin pays (as it does natively) and none starts free spins or the bonus game.
   async spins({ browser, url }) {
     const { page, watch } = await openPage(browser);
-    await page.goto(`${url}index.html?seed=2`);
+    await page.goto(`${url}index.html?seed=4`);
     await playFromTitle(page);
     let paid = 0;
     for (let i = 0; i < 3; ++i) paid += (await spinOnce(page)).won;
@@ -307,8 +307,8 @@ const cases = {
     }));
     check(stored.aside === broken, `the unreadable text was not kept aside: ${JSON.stringify(stored.aside)}`);
     const saved = JSON.parse(stored.saved);
-    check(saved.Tamberlyn_credits === after.machine.credits,
-      `leaving the page saved ${saved.Tamberlyn_credits} tickets, not ${after.machine.credits}`);
+    check(saved.keys.Tamberlyn_credits === after.machine.credits,
+      `leaving the page saved ${saved.keys.Tamberlyn_credits} tickets, not ${after.machine.credits}`);
     check(watch.problems.length === 1 && /cannot be read/.test(watch.problems[0]), `the page reported:\n  ${watch.problems.join("\n  ")}`);
   },
 

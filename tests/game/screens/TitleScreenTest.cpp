@@ -5,13 +5,14 @@
 
 #include <algorithm>
 
-#include "support/AppFixture.h"
-#include "game/screens/MessageBox.h"
-#include "game/Settings.h"
-#include "game/screens/TitleScreen.h"
+#include "game/DailyBonusTimer.h"
 #include "app/scenes/Scenes.h"
+#include "game/Settings.h"
+#include "game/screens/MessageBox.h"
+#include "game/screens/TitleScreen.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
+#include "support/AppFixture.h"
 
 namespace velmora_test {
 namespace {
@@ -164,6 +165,7 @@ TEST_F(TitleScreenTest, NotificationsAnswerPaysOnlyForOK) {
 
 TEST_F(TitleScreenTest, CreditsNeverWrapRound) {
   prefs().setInt("Tamberlyn_credits", 2'147'480'000);
+  prefs().setInt(velmora::DailyBonusTimer::kOwedKey, 1);
   TitleScreen& title = open();
   title.DONE_MessageBox(velmora::MessageBox::kOK);
   EXPECT_EQ(title.Credits, 2'147'483'647);
