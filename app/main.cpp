@@ -1,5 +1,7 @@
 // velmora: the game in a window, or headless on the virtual clock for scripted runs, the demo
 // and screenshots.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -26,14 +28,17 @@
 #include "app/run/ScriptRunner.h"
 #include "game/Settings.h"
 #include "game/SceneNames.h"
+#include "app/scenes/GameMachine.h"
 #include "app/scenes/Scenes.h"
 #include "engine/GameRecordBook.h"
 #include "engine/RNGManager.h"
+#include "platform/CommandLine.h"
 #include "platform/Stage.h"
 #include "platform/sdl/SdlRunner.h"
 #include "platform/services/Log.h"
 #include "platform/services/MemoryPreferenceStore.h"
 #include "platform/services/ProcessLinkOpener.h"
+#include "platform/services/ProgressBar.h"
 #include "platform/services/Random.h"
 #include "platform/services/RecordingAudio.h"
 #include "platform/services/RecordingLinkOpener.h"
@@ -61,6 +66,7 @@ struct Options {
   std::optional<std::int64_t> autoplay;  // paid spins
   std::optional<int> bet;
   bool quick = false;
+  std::string machine;
   bool recall = false;
 };
 
@@ -240,7 +246,13 @@ int run(const Options& o) {
   }
   const bool headless = o.headless || o.demo || o.autoplay;
   const platform::AppInfo app;
-  const velmora::Settings settings = velmora::Settings::load(velmora::Settings::defaultPath(app.assetsDir));
+  velmora::Settings settings = velmora::Settings::load(velmora::Settings::defaultPath(app.assetsDir));
+  settings.machineFile = o.machine.empty() ? velmora::GameMachine::defaultFile(app.assetsDir) : std::filesystem::path(o.machine);
+  // Checked before anything runs, as slotsim check would (the log has said what is wrong).
+  if (velmora::GameMachine::load(settings.machineFile).definition() == nullptr) {
+    std::cerr << "velmora: the machine file " << settings.machineFile.string() << " cannot be played\n";
+    return 1;
+  }
 
   std::optional<velmora::Script> script;
   if (!o.script.empty() && !(script = loadScript(o.script))) return velmora::ScriptRunner::kBadScript;
@@ -265,9 +277,14 @@ int run(const Options& o) {
 
   // Before each frame: the demo or the script acts; false ends the run.
   int framesLeft = o.frames.value_or(o.screenshot.empty() ? -1 : 1);
+  // A long autoplay shows how far it has got on a terminal; its figures go to standard output.
+  platform::ProgressBar bar(std::cerr, d.autoplay && platform::ProgressBar::wanted(STDERR_FILENO, false), "paid spins");
   const std::function<bool()> beforeFrame = [&]() -> bool {
     if (d.demo) return d.demo->beforeFrame();
-    if (d.autoplay) return d.autoplay->beforeFrame();
+    if (d.autoplay) {
+      bar.update(d.autoplay->paidSpins(), d.autoplay->spinsWanted());
+      return d.autoplay->beforeFrame();
+    }
     if (d.runner) return d.runner->beforeFrame();
     return framesLeft < 0 || framesLeft-- > 0;
   };
@@ -279,15 +296,22 @@ int run(const Options& o) {
   } else {
     status = playInWindow(stage, o, d, framesLeft, beforeFrame, keys);
   }
+  if (d.autoplay) {
+    bar.update(d.autoplay->paidSpins(), d.autoplay->spinsWanted());
+    bar.finish();
+  }
   return exitStatus(d, o, status);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App cli{"Velmora, a baseball slot game. Without --headless it opens a window."};
+  CLI::App cli{"Velmora, a baseball slot game. Without --headless it opens a window.", "velmora"};
   Options o;
+  cli.footer("Exit status: 0 the run ended as asked, 1 it failed (a script's check, a machine file that cannot be "
+             "played), 2 a usage error or a script that cannot be parsed.");
   cli.add_flag("--headless", o.headless, "Run without a window, on the virtual clock");
+  cli.add_option("--machine", o.machine, "Play this machine file (default: the assets' machines/tamberlyn.json)");
   auto* frames = cli.add_option("--frames", o.frames, "Run this many frames, then exit")->check(CLI::NonNegativeNumber);
   auto* dt = cli.add_option("--dt", o.dt, "Seconds per frame (default 1/60)")->check(CLI::Range(0.0001, 1.0));
   cli.add_option("--seed", o.seed, "Seed the random generators, for a reproducible run");
@@ -316,7 +340,7 @@ int main(int argc, char** argv) {
   demo->excludes(script)->excludes(frames);
   autoplay->excludes(script)->excludes(frames)->excludes(demo);
   script->excludes(frames);
-  CLI11_PARSE(cli, argc, argv);
+  if (const std::optional<int> exit = platform::parseCommandLine(cli, argc, argv, std::cerr)) return *exit;
   o.dtGiven = dt->count() > 0;
   return run(o);
 }

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
 
 #include <fmt/format.h>
+
+#include "engine/Money.h"
 
 namespace slots {
 
@@ -38,6 +42,7 @@ class Validator {
     checkLines();
     checkSets();
     checkBets();
+    checkLargestWin();
     return std::move(problems_);
   }
 
@@ -244,6 +249,9 @@ class Validator {
     for (std::size_t s = 0; s < sets.size() && s < slot_.setPays.size(); ++s) {
       const auto& pays = slot_.setPays[s].pays;
       const std::string path = "/Slot/setPays/" + std::to_string(s) + "/pays";
+      for (std::size_t k = 0; k < pays.size(); ++k) {
+        if (pays[k] < 0) problem(path + "/" + std::to_string(k), "a pay cannot be negative, found " + std::to_string(pays[k]));
+      }
       if (sets[s].typeofSet == SetsType::normal) {
         if (!sets[s].symbols.empty() && pays.size() < longestLine) {
           problem(path, "normal " + setLabel(s) + " has " + std::to_string(pays.size()) +
@@ -274,6 +282,12 @@ class Validator {
                           (count == 1 ? " entry" : " entries"));
       }
     };
+    for (std::size_t i = 0; i < bets.size(); ++i) {
+      if (bets[i].value < 0) {
+        problem("/Slot/betsPerLine/" + std::to_string(i) + "/value",
+                "a bet cannot be negative, found " + std::to_string(bets[i].value));
+      }
+    }
     checkIndex("/SlotCredits/betPerLineDefaultIndex", machine_.credits.betPerLineDefaultIndex);
     checkIndex("/SlotCredits/betPerLineIndex", machine_.credits.betPerLineIndex);
     const int lines = static_cast<int>(slot_.lines.size());
@@ -284,6 +298,31 @@ class Validator {
     }
   }
 
+  // The most one spin can pay: every payline at its set's best pay and every scatter set at its
+  // best count, at the highest bet. A balance (an int) must be able to take that win.
+  void checkLargestWin() {
+    std::int64_t bet = slot_.betsPerLine.empty() ? 1 : 0;
+    for (const BetsWrapper& b : slot_.betsPerLine) bet = std::max<std::int64_t>(bet, b.value);
+    std::int64_t bestLinePay = 0, scatterPays = 0;
+    for (std::size_t s = 0; s < slot_.symbolSets.size() && s < slot_.setPays.size(); ++s) {
+      const auto& pays = slot_.setPays[s].pays;
+      const std::int64_t best = pays.empty() ? 0 : *std::max_element(pays.begin(), pays.end());
+      if (slot_.symbolSets[s].typeofSet == SetsType::normal) {
+        bestLinePay = std::max(bestLinePay, best);
+      } else {
+        scatterPays = money::add(scatterPays, std::max<std::int64_t>(best, 0));
+      }
+    }
+    const auto lines = static_cast<std::int64_t>(slot_.lines.size());
+    const std::int64_t perBet = money::add(money::times(lines, bestLinePay), scatterPays);
+    const std::int64_t largest = money::times(perBet, bet);
+    if (largest <= std::numeric_limits<int>::max()) return;
+    problem("/Slot/setPays",
+            fmt::format("the largest win of one spin ({} paylines x {} + scatters {}, at the bet of {}: {}) is more than "
+                        "a balance can hold ({}): lower the pays or the bets",
+                        lines, bestLinePay, scatterPays, bet, largest, std::numeric_limits<int>::max()));
+  }
+
   const MachineDefinition& machine_;
   const SlotConfig& slot_;
   std::vector<std::string> problems_;
@@ -292,5 +331,14 @@ class Validator {
 }  // namespace
 
 std::vector<std::string> validateMachine(const MachineDefinition& machine) { return Validator(machine).run(); }
+
+MachineFileCheck checkMachineFile(const std::filesystem::path& file, TemplateCatalogue& catalogue) {
+  MachineFileCheck check{loadMachineFile(file, catalogue), {}};
+  check.problems = check.loaded.errors;
+  if (check.unreadable()) return check;
+  const MachineDefinition& machine = check.loaded.machine ? *check.loaded.machine : *check.loaded.partial;
+  for (const std::string& p : validateMachine(machine)) check.problems.push_back(file.string() + ": " + p);
+  return check;
+}
 
 }  // namespace slots

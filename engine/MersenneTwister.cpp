@@ -24,21 +24,17 @@ void MersenneTwister::init(std::uint32_t seed) {
 }
 
 void MersenneTwister::regenerate() {
-  for (int k = 0; k < N; ++k) {
-    const std::uint32_t y = (_mt[k] & UpperMask) | (_mt[(k + 1) % N] & LowerMask);
-    _mt[k] = _mt[(k + M) % N] ^ (y >> 1) ^ _mag01[y & 1u];
-  }
+  // The usual recurrence, split where k + 1 and k + M wrap around so that no index needs a
+  // remainder: a quarter of the draw's time went to the divisions.
+  auto twist = [this](int k, int next, int far) {
+    const std::uint32_t y = (_mt[k] & UpperMask) | (_mt[next] & LowerMask);
+    _mt[k] = _mt[far] ^ (y >> 1) ^ _mag01[y & 1u];
+  };
+  int k = 0;
+  for (; k < N - M; ++k) twist(k, k + 1, k + M);
+  for (; k < N - 1; ++k) twist(k, k + 1, k + M - N);
+  twist(N - 1, 0, M - 1);
   _mti = 0;
-}
-
-std::uint32_t MersenneTwister::GenerateUInt32() {
-  if (_mti >= N) regenerate();
-  std::uint32_t y = _mt[_mti++];
-  y ^= y >> 11;
-  y ^= (y << 7) & TemperingMaskB;
-  y ^= (y << 15) & TemperingMaskC;
-  y ^= y >> 18;
-  return y;
 }
 
 std::uint32_t MersenneTwister::scale(std::uint32_t r, std::uint32_t minValue, std::uint32_t maxValue) {

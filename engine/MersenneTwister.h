@@ -20,8 +20,16 @@ class MersenneTwister {
   MersenneTwister();
   explicit MersenneTwister(std::uint32_t seed);
 
-  // The next raw 32-bit output.
-  std::uint32_t GenerateUInt32();
+  // The next raw 32-bit output. Inline: the simulators draw hundreds of millions of them.
+  std::uint32_t GenerateUInt32() {
+    if (_mti >= N) regenerate();
+    std::uint32_t y = _mt[_mti++];
+    y ^= y >> 11;
+    y ^= (y << 7) & TemperingMaskB;
+    y ^= (y << 15) & TemperingMaskC;
+    y ^= y >> 18;
+    return y;
+  }
 
   // minValue .. maxValue by scaling one output; maxValue itself comes only from the largest
   // output. Throws std::out_of_range, consuming nothing, when maxValue <= minValue.

@@ -175,8 +175,8 @@ void Slot::OnReelDoneSpinning(int /*reelIndex*/) {
 void Slot::calculateWins() {
   useSuppliedResult = false;
   const SlotWinSpin totals = refs.compute != nullptr ? refs.compute->calculateAllLinesWins() : SlotWinSpin{};
-  const int won = totals.totalWonAdjusted;
-  const int bet = refs.credits != nullptr ? refs.credits->totalBet() : 0;
+  const std::int64_t won = totals.totalWonAdjusted;
+  const std::int64_t bet = refs.credits != nullptr ? refs.credits->totalBet() : 0;
   OnSpinDone.raise(won, bet);
   if (won >= 1) {
     setState(SlotState::playingwins);

@@ -33,8 +33,9 @@ void SlotCredits::depositCredits(int deposit) {
 bool SlotCredits::placeBet() {
   if (!canPlaceBet()) return false;
   finishCreditCount();
-  credits -= totalBet();
-  totalIn = cappedSum(totalIn, totalBet());
+  // The finished count-off brought credits to totalCredits(), which covers the bet.
+  credits = static_cast<int>(credits - totalBet());
+  totalIn = money::add(totalIn, totalBet());
   save();
   return true;
 }
@@ -53,14 +54,16 @@ void SlotCredits::beginCountOff(int amount, float seconds, bool bonus) {
       &gameObject());
 }
 
-void SlotCredits::awardWin(int amount) {
+void SlotCredits::awardWin(std::int64_t amount) {
   finishCreditCount();
-  lastWin = amount;
-  queue = amount;
+  // What passes an int could never be held by the balance either (it stops at the top).
+  const int paid = money::toInt(amount);
+  lastWin = paid;
+  queue = paid;
   const float scale = slot != nullptr ? slot->timeScale : 1.0f;
-  beginCountOff(amount, std::clamp(static_cast<float>(amount) * 0.05f, 2.0f, 3.0f) * scale, false);
+  beginCountOff(paid, std::clamp(static_cast<float>(paid) * 0.05f, 2.0f, 3.0f) * scale, false);
   if (slot != nullptr) SlotEvents::beginCreditWinCountOff(lastWin);
-  totalOut = cappedSum(totalOut, amount);
+  totalOut = money::add(totalOut, paid);
   save();
 }
 
@@ -69,7 +72,7 @@ void SlotCredits::awardBonus(int amount, bool addToTotalIn) {
   queue = amount;
   beginCountOff(amount, std::clamp(static_cast<float>(amount) * 0.0005f, 2.0f, 3.0f), true);
   if (slot != nullptr) SlotEvents::beginCreditBonusCountOff(amount);
-  if (addToTotalIn) totalOut = cappedSum(totalOut, amount);
+  if (addToTotalIn) totalOut = money::add(totalOut, amount);
   save();
 }
 

@@ -12,12 +12,10 @@
 //
 // Every save flushes the store, so a bet taken or a win awarded survives a crash.
 #include <cstdint>
-#include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <string>
 #include <vector>
 
+#include "engine/Money.h"
 #include "engine/SlotCreditsConfig.h"
 #include "platform/Component.h"
 #include "platform/Tweens.h"
@@ -36,21 +34,20 @@ class SlotCredits : public platform::Component, public SlotCreditsConfig {
   int withdrawCredits() const { return credits; }
   int totalCreditsReadout() const { return cappedSum(credits, countingQueue); }
   int totalCredits() const { return cappedSum(credits, queue); }
-  int totalBet() const { return linesPlayed * betPerLine; }
-  // A win still being counted off can already be bet.
-  bool canPlaceBet() const { return std::int64_t{credits} + queue >= totalBet(); }
+  // 64 bits: the largest bet times every line is far past an int.
+  std::int64_t totalBet() const { return std::int64_t{linesPlayed} * betPerLine; }
+  // A win still being counted off can already be bet (as far as the balance can hold it).
+  bool canPlaceBet() const { return totalCredits() >= totalBet(); }
 
   // a + b, stopping at the ends of an int rather than wrapping round: a balance near the top
   // (only an edited preference file gets there) takes a win without turning negative.
-  static int cappedSum(int a, int b) {
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
-  }
+  static int cappedSum(int a, int b) { return money::toInt(std::int64_t{a} + b); }
   // Takes the total bet (finishing a running count-off first); false and nothing changed when
   // the credits fall short.
   bool placeBet();
 
-  void awardWin(int amount);
+  // A spin's win is a 64-bit total, queued as far as an int reaches.
+  void awardWin(std::int64_t amount);
   // A bonus paid through a count-off of its own (lastWin stays). Despite its name, addToTotalIn
   // adds the amount to totalOut: a bonus is money paid out, and the flag says whether it counts
   // towards the machine's return, as the stored totals have always had it.

@@ -4,6 +4,7 @@
 // spins, the computed result); each of the others has one raising operation here, called by
 // the component that detects the moment (reels, credits, evaluator, win display), which so
 // needs no machine to raise it.
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -26,7 +27,7 @@ struct SlotEvents {
   static inline platform::Event<> OnSpinInsufficentCredits;
   static inline platform::Event<int> OnReelLand;
   static inline platform::Event<> OnSpinSnap;
-  static inline platform::Event<int, int> OnSpinDone;  // total won (adjusted), total bet
+  static inline platform::Event<std::int64_t, std::int64_t> OnSpinDone;  // total won (adjusted), total bet
   static inline platform::Event<> OnSpinDoneNoWins;
   static inline platform::Event<int> OnBeginCreditWinCountOff;
   static inline platform::Event<int> OnBeginCreditBonusCountOff;
@@ -35,7 +36,7 @@ struct SlotEvents {
   static inline platform::Event<SlotWinDataRef> OnLineWinComputed;
   static inline platform::Event<SlotWinDataRef, bool> OnLineWinDisplayed;
   static inline platform::Event<SlotWinDataRef> OnBeginDelayBetweenLineWinDisplayed;
-  static inline platform::Event<SlotWinSpin, int> OnAllWinsComputed;  // totals, won / total bet
+  static inline platform::Event<SlotWinSpin, std::int64_t> OnAllWinsComputed;  // totals, won / total bet
   static inline platform::Event<int, std::string> OnLinkedSymbolLanded;
   static inline platform::Event<SlotScatterHitData> OnScatterSymbolHit;
   static inline platform::Event<platform::GameObject*, int> OnScatterSymbolLanded;

@@ -5,7 +5,7 @@
 
 namespace slots {
 
-std::string SlotWinData::readoutOf(int matches, std::string_view setName, std::string_view where, int paid) {
+std::string SlotWinData::readoutOf(int matches, std::string_view setName, std::string_view where, std::int64_t paid) {
   std::string text = std::to_string(matches);
   text += ' ';
   text += setName;
@@ -15,7 +15,7 @@ std::string SlotWinData::readoutOf(int matches, std::string_view setName, std::s
 }
 
 // A re-priced win no longer says where it lay: a jackpot pays the same however it was found.
-void SlotWinData::setPaid(int pay) {
+void SlotWinData::setPaid(std::int64_t pay) {
   paid = pay;
   readout = readoutOf(matches, setName, "", pay);
 }

@@ -1,5 +1,6 @@
 #include "game/GameController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -94,7 +95,7 @@ void GameController::subscribe() {
                                            [this](const slots::SlotScatterHitData&) { OnAnticipationScatterBegin(); }));
   connections_.push_back(platform::connect(Slot::OnLineWinComputed,
                                            [this](const slots::SlotWinDataRef& win) { OnLineWinComputed(win); }));
-  connections_.push_back(platform::connect(Slot::OnSpinDone, [this](int won, int bet) { OnSpinDone(won, bet); }));
+  connections_.push_back(platform::connect(Slot::OnSpinDone, [this](std::int64_t won, std::int64_t bet) { OnSpinDone(won, bet); }));
   connections_.push_back(platform::connect(Slot::OnSpinDoneNoWins, [this] { OnSpinDoneNoWins(); }));
   connections_.push_back(platform::connect(
       Slot::OnLineWinDisplayed,
@@ -212,7 +213,11 @@ void GameController::UpdateTickets() {
   showTickets(target);
   const platform::TweenId tween = scopedTween(
       gameObject(), "DecTickets", static_cast<float>(old), static_cast<float>(target), kTicketsCountSeconds,
-      [this](float v) { showTickets(static_cast<std::int64_t>(std::trunc(v))); },
+      [this, old, target](float v) {
+        // Kept between the two ends: a float rounds a balance near the top of an int past it.
+        showTickets(std::clamp(static_cast<std::int64_t>(std::trunc(v)), std::int64_t{std::min(old, target)},
+                               std::int64_t{std::max(old, target)}));
+      },
       [this, target] {
         // A float does not hold every large balance exactly: the count ends on the balance itself.
         showTickets(target);
@@ -335,7 +340,7 @@ void GameController::OnLineWinComputed(const slots::SlotWinDataRef& win) {
   }
 }
 
-void GameController::OnSpinDone(int /*won*/, int /*bet*/) {
+void GameController::OnSpinDone(std::int64_t /*won*/, std::int64_t /*bet*/) {
   UpdateTickets();
   if (SoundPlayer) SoundPlayer->stop();
 }

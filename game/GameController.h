@@ -149,7 +149,7 @@ class GameController : public platform::Component {
   void OnReelLand(int reel);
   void OnAnticipationScatterBegin();
   void OnLineWinComputed(const slots::SlotWinDataRef& win);
-  void OnSpinDone(int won, int bet);
+  void OnSpinDone(std::int64_t won, std::int64_t bet);
   void OnSpinDoneNoWins();
   void OnLineWinDisplayed(const slots::SlotWinDataRef& win, bool isFirstLoop);
   // A spin refused for lack of credits.

@@ -1,5 +1,7 @@
 #include "game/Scatters.h"
 
+#include <limits>
+
 #include "engine/Slot.h"
 #include "engine/SlotCredits.h"
 #include "game/MachineLookup.h"
@@ -23,7 +25,11 @@ void Scatters::update(float /*dt*/) {
   // leaves them alone.
   if (!slot) return;
   platform::Random& random = platform::engineRandom();
-  if (random.range(1, 10000) > 9950) ++scatters[static_cast<std::size_t>(random.range(0, 3))];
+  if (random.range(1, 10000) > 9950) {
+    // A meter rests at the top of what the store holds rather than wrapping to a negative one.
+    int& meter = scatters[static_cast<std::size_t>(random.range(0, 3))];
+    if (meter < std::numeric_limits<int>::max()) ++meter;
+  }
   SaveScatters();
 }
 

@@ -15,6 +15,9 @@ struct Settings {
   bool adsReadyAtStart = true;
   std::string version = VELMORA_VERSION;
   int copyrightFirstYear = 2026;
+  // Not read from the file: the machine file to play (velmora --machine); empty for the one
+  // in the assets.
+  std::filesystem::path machineFile;
 
   // The settings of the file at path. A missing or malformed file (not JSON, a field of the
   // wrong type, an unknown field) gives the defaults, with one log line saying why.

@@ -35,12 +35,12 @@ void SunportCallbacks::onEnable() {
   connections_.push_back(platform::connect(Slot::OnSpinBegin, [this](SlotWinDataRef w) { OnSpinBegin(w); }));
   connections_.push_back(platform::connect(Slot::OnSpinInsufficentCredits, [this] { OnSpinInsufficentCredits(); }));
   connections_.push_back(platform::connect(Slot::OnSpinSnap, [this] { OnSpinSnap(); }));
-  connections_.push_back(platform::connect(Slot::OnSpinDone, [this](int won, int bet) { OnSpinDone(won, bet); }));
+  connections_.push_back(platform::connect(Slot::OnSpinDone, [this](std::int64_t won, std::int64_t bet) { OnSpinDone(won, bet); }));
   connections_.push_back(platform::connect(Slot::OnSpinDoneNoWins, [this] { OnSpinDoneNoWins(); }));
   connections_.push_back(platform::connect(Slot::OnLineWinComputed, [this](SlotWinDataRef w) { OnLineWinComputed(w); }));
   connections_.push_back(platform::connect(Slot::OnLineWinDisplayed,
                                            [this](SlotWinDataRef w, bool first) { OnLineWinDisplayed(w, first); }));
-  connections_.push_back(platform::connect(Slot::OnAllWinsComputed, [this](slots::SlotWinSpin, int) { OnAllWinsComputed(); }));
+  connections_.push_back(platform::connect(Slot::OnAllWinsComputed, [this](slots::SlotWinSpin, std::int64_t) { OnAllWinsComputed(); }));
   connections_.push_back(platform::connect(Slot::OnScatterSymbolHit, [this](slots::SlotScatterHitData) { OnScatterSymbolHit(); }));
   connections_.push_back(platform::connect(Slot::OnAnticipationScatterBegin,
                                            [this](slots::SlotScatterHitData) { OnAnticipationScatterBegin(); }));
@@ -82,7 +82,7 @@ void SunportCallbacks::OnSpinBegin(const slots::SlotWinDataRef& /*lastShown*/) {
 
 void SunportCallbacks::OnSpinInsufficentCredits() { log("OnSpinInsufficentCredits Callback"); }
 void SunportCallbacks::OnSpinSnap() { log("OnSpinSnap Callback"); }
-void SunportCallbacks::OnSpinDone(int /*totalWon*/, int /*totalBet*/) { log("OnSpinDone Callback"); }
+void SunportCallbacks::OnSpinDone(std::int64_t /*totalWon*/, std::int64_t /*totalBet*/) { log("OnSpinDone Callback"); }
 void SunportCallbacks::OnSpinDoneNoWins() { log("OnSpinDoneNoWins Callback"); }
 
 void SunportCallbacks::OnLineWinComputed(const slots::SlotWinDataRef& win) {

@@ -46,7 +46,7 @@ class SunportCallbacks : public platform::Component {
   void OnSpinBegin(const slots::SlotWinDataRef& lastShown);
   void OnSpinInsufficentCredits();
   void OnSpinSnap();
-  void OnSpinDone(int totalWon, int totalBet);
+  void OnSpinDone(std::int64_t totalWon, std::int64_t totalBet);
   void OnSpinDoneNoWins();
   void OnLineWinComputed(const slots::SlotWinDataRef& win);
   void OnLineWinDisplayed(const slots::SlotWinDataRef& win, bool isFirstLoop);

@@ -171,7 +171,8 @@ void Stage::runTriggers() {
 }
 
 void Stage::invoke(const GameObject* owner, float seconds, std::function<void()> fn) {
-  delayed_.push_back({owner, time_ + std::max(0.0f, seconds), std::move(fn)});
+  // Asked from a tween's completion, the delay counts from when that tween ended.
+  delayed_.push_back({owner, time_ - tweens_.lateness() + std::max(0.0f, seconds), std::move(fn)});
 }
 
 void Stage::runDelayedCalls() {

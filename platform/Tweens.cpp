@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/GameObject.h"
 
@@ -22,6 +23,8 @@ TweenId Tweens::add(Tween&& t) {
   slot = std::move(t);
   slot.generation = generation;
   slot.alive = true;
+  slot.elapsed = carry_;
+  slot.carried = inCompletion_;
   order_.push_back(index);
   return {index, generation};
 }
@@ -120,7 +123,13 @@ void Tweens::finish(std::uint32_t index) {
 }
 
 void Tweens::complete(TweenId id) {
-  if (find(id)) finish(id.index);
+  if (!find(id)) return;
+  // Jumped to its end now: what its completion begins starts from nothing.
+  const float carry = std::exchange(carry_, 0.0f);
+  const bool inCompletion = std::exchange(inCompletion_, false);
+  finish(id.index);
+  carry_ = carry;
+  inCompletion_ = inCompletion;
 }
 
 void Tweens::cancel(TweenId id) {
@@ -167,18 +176,37 @@ void Tweens::clear() {
   }
 }
 
+// Below this a duration counts as none: such a tween waits for the next advance, so that a
+// chain of them cannot hold one advance for ever.
+constexpr float kShortest = 1e-6f;
+
+void Tweens::step(std::uint32_t index) {
+  Tween& t = slots_[index];
+  if (t.seconds <= 0.0f || t.elapsed >= t.seconds) {
+    carry_ = t.seconds > 0.0f ? t.elapsed - t.seconds : 0.0f;
+    inCompletion_ = true;
+    finish(index);
+    inCompletion_ = false;
+    carry_ = 0.0f;
+  } else {
+    applyStep(t, ease(t.ease, t.elapsed / t.seconds));
+  }
+}
+
 void Tweens::advance(float dt) {
   const std::size_t count = order_.size();
-  for (std::size_t n = 0; n < count; ++n) {
+  // Tweens begun by completions in this pass are appended and run too, from their lateness.
+  for (std::size_t n = 0; n < order_.size(); ++n) {
     const std::uint32_t i = order_[n];
     Tween& t = slots_[i];
     if (!t.alive) continue;
-    t.elapsed += dt;
-    if (t.seconds <= 0.0f || t.elapsed >= t.seconds) {
-      finish(i);
-    } else {
-      applyStep(t, ease(t.ease, t.elapsed / t.seconds));
+    if (n < count) {
+      t.elapsed += dt;
+    } else if (!t.carried || t.seconds < kShortest) {
+      continue;
     }
+    t.carried = false;
+    step(i);
   }
   if (!retired_.empty()) {
     std::erase_if(order_, [this](std::uint32_t i) { return !slots_[i].alive; });

@@ -2,7 +2,9 @@
 // Value tweening: keyed float tweens, relative world-y moves of a transform and integer tweens
 // of a field. Beginning a keyed tween while a tween with the same key (in the same key scope)
 // runs stops that tween where it stands, without its completion. A tween's completion runs
-// after its last step; tweens begun inside a completion first advance in the next frame.
+// after its last step. A tween begun inside a completion that ends during an advance starts
+// with the time that advance had left past the finished tween's end, and moves on in the same
+// advance: a chain of steps lasts the sum of its durations at any frame rate.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -62,6 +64,9 @@ class Tweens {
 
   void advance(float dt);
   std::size_t activeCount() const;
+  // Inside a completion run by advance: how long ago, within the frame, the finished tween
+  // ended (what the next step of a chain starts with); 0 anywhere else.
+  float lateness() const { return carry_; }
 
  private:
   enum class Kind : std::uint8_t { Value, MoveY, Int };
@@ -72,6 +77,7 @@ class Tweens {
     std::string key;
     const void* keyScope = nullptr;
     float from = 0.0f, to = 0.0f, seconds = 0.0f, elapsed = 0.0f;
+    bool carried = false;  // begun by a completion during an advance, with its lateness
     Ease ease = Ease::Linear;
     std::function<void(float)> onStep;
     std::function<void()> onComplete;
@@ -85,11 +91,15 @@ class Tweens {
   const Tween* find(TweenId id) const;
   void applyStep(Tween& t, float eased);
   void finish(std::uint32_t index);
+  // Brings the tween to `elapsed`: its step, or its end and completion.
+  void step(std::uint32_t index);
 
   std::deque<Tween> slots_;  // a deque: callbacks run in place while new tweens are added
   std::vector<std::uint32_t> order_;  // live slots in the order they began
   std::vector<std::uint32_t> free_;
   std::vector<std::uint32_t> retired_;  // dead slots waiting to leave order_
+  float carry_ = 0.0f;          // the lateness of the completion running
+  bool inCompletion_ = false;   // a completion run by advance is running
 };
 
 }  // namespace platform

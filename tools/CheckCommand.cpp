@@ -16,19 +16,15 @@ namespace slotsim {
 CheckResult checkMachine(const std::filesystem::path& file, std::ostream& out) {
   // Any template name is acceptable here: the game's catalogue is not part of the file.
   slots::TemplateCatalogue catalogue(slots::TemplateCatalogue::Mode::Placeholders);
-  const slots::MachineLoadResult loaded = slots::loadMachineFile(file, catalogue);
-  if (loaded.status == slots::MachineLoadResult::Status::Unreadable) {
-    for (const auto& e : loaded.errors) out << e << '\n';
-    return CheckUnreadable;
-  }
-  const slots::MachineDefinition& machine = loaded.machine ? *loaded.machine : *loaded.partial;
-  std::vector<std::string> problems = loaded.errors;
-  for (const auto& p : slots::validateMachine(machine)) problems.push_back(file.string() + ": " + p);
+  const slots::MachineFileCheck check = slots::checkMachineFile(file, catalogue);
+  const std::vector<std::string>& problems = check.problems;
   for (const auto& p : problems) out << p << '\n';
+  if (check.unreadable()) return CheckUnreadable;
   if (!problems.empty()) {
     out << file.string() << ": " << problems.size() << (problems.size() == 1 ? " problem" : " problems") << '\n';
     return CheckProblems;
   }
+  const slots::MachineDefinition& machine = *check.loaded.machine;
   const auto& s = machine.slot;
   out << file.string() << ": machine \"" << machine.name << "\" is sound (" << s.numberOfReels << " reels of "
       << s.reelHeight << " rows, " << s.symbolFrequencies.size() << " symbols, " << s.symbolSets.size() << " sets, "

@@ -127,7 +127,7 @@ EvaluateResult evaluateGrid(const EvaluateRequest& request, std::ostream& out, s
   auto onLinked = platform::connect(slots::Slot::OnLinkedSymbolLanded, [&](int reel, std::string name) {
     linked.push_back(Json{{"reel", reel}, {"linkName", std::move(name)}});
   });
-  auto onDone = platform::connect(slots::Slot::OnAllWinsComputed, [&](slots::SlotWinSpin, int) { evaluated = true; });
+  auto onDone = platform::connect(slots::Slot::OnAllWinsComputed, [&](slots::SlotWinSpin, std::int64_t) { evaluated = true; });
 
   platform::Stage stage;
   platform::Scene& scene = stage.openEmptyScene("Evaluate");

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonDepth.h"
+
 namespace slotsim {
 
 std::string shapeProblem(const slots::SlotConfig& slot) {
@@ -12,6 +14,9 @@ std::string shapeProblem(const slots::SlotConfig& slot) {
 
 std::variant<Grid, std::string> parseGrid(const std::string& text, const slots::SlotConfig& slot) {
   using Json = nlohmann::json;
+  if (const std::size_t depth = slots::jsonNestingDepth(text); depth > 2) {
+    return "--grid: expected reels of symbol indices, lists 2 deep; this one nests " + std::to_string(depth) + " deep";
+  }
   const Json grid = Json::parse(text, nullptr, false);
   if (grid.is_discarded()) return "--grid: not valid JSON: " + text;
   const int rows = slot.reelHeight - 2 * slot.reelIndent;

@@ -26,7 +26,7 @@ void PreviewDirector::onEnable() {
     setText(winText, "");
   }));
   connections_.push_back(platform::connect(Slot::OnSpinInsufficentCredits, [this] {
-    const int bet = slot && slot->refs.credits ? slot->refs.credits->totalBet() : 0;
+    const std::int64_t bet = slot && slot->refs.credits ? slot->refs.credits->totalBet() : 0;
     setText(winText, "NOT ENOUGH CREDITS FOR A BET OF " + platform::formatN0(bet));
   }));
   connections_.push_back(platform::connect(Slot::OnLineWinDisplayed, [this](const slots::SlotWinDataRef& win, bool) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <thread>
@@ -22,9 +23,15 @@
 #include "engine/simulation/SimulationLimits.h"
 #include "engine/simulation/SlotComputeEditor.h"
 #include "platform/services/ProgressBar.h"
+#include "tools/mpi/MpiLaunch.h"
+#ifdef VELMORA_MPI
+#include "tools/mpi/MpiSession.h"
+#endif
 #include "platform/services/Random.h"
 
 namespace slotsim {
+
+class MpiSession;
 
 namespace {
 
@@ -64,7 +71,7 @@ SimulationResult runReference(const slots::SlotConfig& machine, const slots::Sim
 
 bool seedable(slots::pRNGs source) { return source != slots::pRNGs::RngCrypto; }
 
-nlohmann::ordered_json toJson(const std::string& machine, const std::string& mode, const SimulationResult& r) {
+nlohmann::ordered_json toJson(const std::string& machine, const std::string& mode, const SimulationResult& r, int ranks) {
   nlohmann::ordered_json rows = nlohmann::ordered_json::array();
   for (const auto& [key, row] : r.resultCounts) {
     rows.push_back({{"key", key},
@@ -87,6 +94,7 @@ nlohmann::ordered_json toJson(const std::string& machine, const std::string& mod
       {"activeRNG", std::string(slots::enumName(r.source))},
       {"seed", seedable(r.source) ? nlohmann::ordered_json(r.settings.seed) : nlohmann::ordered_json(nullptr)},
       {"threads", r.settings.threads},
+      {"ranks", ranks},
       {"spins", r.settings.spins},
       {"betIndex", r.settings.betIndex},
       {"betPerLine", r.bet},
@@ -108,11 +116,13 @@ nlohmann::ordered_json toJson(const std::string& machine, const std::string& mod
   return j;
 }
 
-void printText(std::ostream& out, const std::string& machine, const std::string& mode, const SimulationResult& r) {
+void printText(std::ostream& out, const std::string& machine, const std::string& mode, const SimulationResult& r,
+               int ranks) {
   const auto [low, high] = r.returnCI95();
   out << fmt::format("machine             {}\n", machine);
-  out << fmt::format("rules               {} ({} simulator, {} thread{})\n", slots::rulesName(r.settings.rules), mode,
-                     r.settings.threads, r.settings.threads == 1 ? "" : "s");
+  out << fmt::format("rules               {} ({} simulator, {} thread{}{})\n", slots::rulesName(r.settings.rules), mode,
+                     r.settings.threads, r.settings.threads == 1 ? "" : "s",
+                     ranks > 1 ? fmt::format(" over {} MPI ranks", ranks) : "");
   if (seedable(r.source)) {
     out << fmt::format("random source       {}, seed {}\n", slots::enumName(r.source), r.settings.seed);
   } else {
@@ -147,9 +157,9 @@ void printText(std::ostream& out, const std::string& machine, const std::string&
   out << fmt::format("time                {:.3f} s, {:.0f} spins per second\n", r.seconds, r.spinsPerSecond());
 }
 
-}  // namespace
-
-SimulateResult simulateMachine(const SimulateOptions& options, std::ostream& out, std::ostream& err, bool progressBar) {
+// Plays the run in this process or, with a session, as one rank of an MPI run.
+SimulateResult simulateHere(const SimulateOptions& options, std::ostream& out, std::ostream& err, bool progressBar,
+                            MpiSession* session) {
   slots::TemplateCatalogue catalogue(slots::TemplateCatalogue::Mode::Placeholders);
   const slots::MachineLoadResult loaded = slots::loadMachineFile(options.machine, catalogue);
   if (!loaded) {
@@ -170,6 +180,10 @@ SimulateResult simulateMachine(const SimulateOptions& options, std::ostream& out
     err << "the reference simulator plays the reference rules only: use --mode fast with --rules game\n";
     return SimulateRefused;
   }
+  if (reference && session) {
+    err << "the reference simulator runs in one process: run it without mpirun\n";
+    return SimulateRefused;
+  }
   slots::SlotConfig config = loaded.machine->slot;
   // A machine made with no bets gets one bet of 1.
   if (config.betsPerLine.empty()) config.betsPerLine.push_back({1, true});
@@ -180,8 +194,16 @@ SimulateResult simulateMachine(const SimulateOptions& options, std::ostream& out
   settings.betIndex = options.betIndex;
   settings.linesPlayed = options.lines.value_or(static_cast<int>(config.lines.size()));
   settings.seed = options.seed ? *options.seed : std::random_device{}();
-  settings.threads = reference ? 1 : (options.threads > 0 ? options.threads
-                                                          : static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+  // Across ranks, --threads counts the workers of each rank (one by default: a rank a core).
+  const int defaultThreads = session ? 1 : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  settings.threads = reference ? 1 : (options.threads > 0 ? options.threads : defaultThreads);
+  int ranks = 1;
+#ifdef VELMORA_MPI
+  if (session) {
+    ranks = session->ranks();
+    settings.seed = session->agree(settings.seed);
+  }
+#endif
   const auto problems = reference ? slots::SimulationLimits::check(config, settings)
                                   : slots::FastSimulator::check(config, settings);
   if (!problems.empty()) {
@@ -195,8 +217,18 @@ SimulateResult simulateMachine(const SimulateOptions& options, std::ostream& out
   ProgressBar bar(err, progressBar, "spins");
   SimulationResult result;
   try {
-    result = reference ? runReference(config, settings, bar)
-                       : slots::FastSimulator::run(config, settings, [&bar](std::int64_t d, std::int64_t t) { bar.update(d, t); });
+    const slots::FastSimulator::Progress progress = [&bar](std::int64_t d, std::int64_t t) { bar.update(d, t); };
+    if (reference) {
+      result = runReference(config, settings, bar);
+    } else if (session) {
+#ifdef VELMORA_MPI
+      std::optional<SimulationResult> gathered = session->simulate(config, settings, settings.threads, progress);
+      if (!gathered) return SimulateDone;  // rank 0 reports
+      result = std::move(*gathered);
+#endif
+    } else {
+      result = slots::FastSimulator::run(config, settings, progress);
+    }
   } catch (const std::exception& e) {
     bar.finish();
     err << options.machine << ": " << e.what() << '\n';
@@ -205,11 +237,28 @@ SimulateResult simulateMachine(const SimulateOptions& options, std::ostream& out
   bar.finish();
   const std::string name = loaded.machine->name;
   if (options.json) {
-    out << toJson(name, options.mode, result).dump(2) << '\n';
+    out << toJson(name, options.mode, result, ranks).dump(2) << '\n';
   } else {
-    printText(out, name, options.mode, result);
+    printText(out, name, options.mode, result, ranks);
   }
   return SimulateDone;
+}
+
+}  // namespace
+
+SimulateResult simulateMachine(const SimulateOptions& options, std::ostream& out, std::ostream& err, bool progressBar) {
+  if (!startedByMpirun()) return simulateHere(options, out, err, progressBar, nullptr);
+#ifdef VELMORA_MPI
+  MpiSession session;
+  // Rank 0 speaks for the run; the others play their spins silently.
+  std::ostream silent(nullptr);
+  const bool lead = session.rank() == 0;
+  const SimulateResult r = simulateHere(options, lead ? out : silent, lead ? err : silent, progressBar && lead, &session);
+  return static_cast<SimulateResult>(session.worst(r));
+#else
+  err << "this slotsim was built without MPI (install libopenmpi-dev and rebuild): run it without mpirun\n";
+  return SimulateRefused;
+#endif
 }
 
 void addSimulateCommand(CLI::App& app) {

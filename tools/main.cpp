@@ -1,7 +1,10 @@
 // slotsim: command-line tools for machine designers. Each subcommand registers itself from its
 // own file.
+#include <iostream>
+
 #include <CLI/CLI.hpp>
 
+#include "platform/CommandLine.h"
 #include "tools/CheckCommand.h"
 #include "tools/EvaluateCommand.h"
 #include "tools/ExactCommand.h"
@@ -10,7 +13,7 @@
 #include "tools/SimulateCommand.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"slotsim: tools for slot machine designers, working on machine files"};
+  CLI::App app{"slotsim: tools for slot machine designers, working on machine files", "slotsim"};
   app.require_subcommand(1);
   slotsim::addCheckCommand(app);
   slotsim::addEvaluateCommand(app);
@@ -18,6 +21,5 @@ int main(int argc, char** argv) {
   slotsim::addPreviewCommand(app);
   slotsim::addSimulateCommand(app);
   slotsim::addExactCommand(app);
-  CLI11_PARSE(app, argc, argv);
-  return 0;
+  return platform::parseCommandLine(app, argc, argv, std::cerr).value_or(0);
 }

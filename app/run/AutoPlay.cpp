@@ -55,6 +55,8 @@ void AutoPlay::shortenMotion(slots::Slot& slot, slots::SlotWins* wins) {
   }
 }
 
+std::int64_t AutoPlay::paidSpins() const { return tally_ ? tally_->paidSpins() : 0; }
+
 bool AutoPlay::beforeFrame() {
   if (done_) return false;
   if (!stage_.hasScene()) {

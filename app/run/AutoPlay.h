@@ -60,6 +60,9 @@ class AutoPlay {
   // Acts on the scene before a frame; false once the run is over.
   bool beforeFrame();
   int exitCode() const { return exitCode_; }
+  // Paid spins played so far, of options.spins.
+  std::int64_t paidSpins() const;
+  std::int64_t spinsWanted() const { return options_.spins; }
   // Why the run failed; empty when it did not.
   const std::string& failure() const { return failure_; }
   // The tally's figures with the run's own: bet, frames, time and the balance check.

@@ -66,7 +66,7 @@ AutoPlayTally::AutoPlayTally(const GameController& controller, const Scatters* j
       metersAtStart_(meters(jackpots)) {
   using slots::Slot;
   connections_.push_back(platform::connect(Slot::OnSpinBegin, [this](const slots::SlotWinDataRef&) { onSpinBegin(); }));
-  connections_.push_back(platform::connect(Slot::OnSpinDone, [this](int won, int) { onSpinDone(won); }));
+  connections_.push_back(platform::connect(Slot::OnSpinDone, [this](std::int64_t won, std::int64_t) { onSpinDone(won); }));
 }
 
 void AutoPlayTally::onSpinBegin() {
@@ -77,7 +77,7 @@ void AutoPlayTally::onSpinBegin() {
     return;
   }
   closeRound();
-  const int bet = controller_.Credits ? controller_.Credits->totalBet() : 0;
+  const std::int64_t bet = controller_.Credits ? controller_.Credits->totalBet() : 0;
   roundOpen_ = true;
   roundBet_ = bet;
   totalBet_ += bet;
@@ -85,7 +85,7 @@ void AutoPlayTally::onSpinBegin() {
   if (onPaidSpin_) onPaidSpin_(paidSpins_);
 }
 
-void AutoPlayTally::onSpinDone(int won) {
+void AutoPlayTally::onSpinDone(std::int64_t won) {
   const slots::Slot* slot = controller_.SlotGame;
   if (!slot || !slot->refs.compute) return;
   std::int64_t booked = 0;

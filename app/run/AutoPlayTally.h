@@ -60,7 +60,7 @@ class AutoPlayTally {
 
  private:
   void onSpinBegin();
-  void onSpinDone(int won);
+  void onSpinDone(std::int64_t won);
   void closeRound();
 
   const GameController& controller_;
@@ -89,7 +89,7 @@ class AutoPlayTally {
   // Rounds, in units of the round's bet.
   bool roundOpen_ = false;
   std::int64_t roundWon_ = 0;
-  int roundBet_ = 0;
+  std::int64_t roundBet_ = 0;
   std::int64_t rounds_ = 0;
   double roundSum_ = 0.0;
   double roundSquares_ = 0.0;

@@ -19,7 +19,7 @@ DemoRun::DemoRun(platform::Stage& stage, std::ostream& out)
         sceneStart_ = stage_.time();
         out_ << fmt::format("scene \"{}\" at {:.2f} s", name, sceneStart_) << std::endl;
       })),
-      spinDone_(platform::connect(slots::Slot::OnSpinDone, [this](int won, int bet) {
+      spinDone_(platform::connect(slots::Slot::OnSpinDone, [this](std::int64_t won, std::int64_t bet) {
         out_ << fmt::format("spin {} at {:.2f} s: bet {}, won {}", spins_, stage_.time(), bet, won) << std::endl;
       })) {}
 

@@ -11,6 +11,7 @@ namespace {
 using nlohmann::json;
 
 json toJson(int v) { return v; }
+json toJson(std::int64_t v) { return v; }
 json toJson(bool v) { return v; }
 json toJson(const std::string& v) { return v; }
 json toJson(slots::SlotState v) { return std::string(slots::enumName(v)); }

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonDepth.h"
+
 namespace velmora {
 namespace {
 
@@ -264,6 +266,9 @@ std::variant<ScriptCommand, std::string> parseForce(int line, std::string_view r
   const std::size_t hash = rest.find('#');
   rest = trim(rest.substr(0, hash));
   if (rest.empty()) return usage;
+  if (const std::size_t depth = slots::jsonNestingDepth(rest); depth > 2) {
+    return usage + "; this one nests lists " + std::to_string(depth) + " deep, not 2";
+  }
   const nlohmann::json j = nlohmann::json::parse(rest, nullptr, false);
   if (j.is_discarded()) return usage + "; this one is not valid JSON";
   if (!j.is_array() || j.empty()) return usage + "; this one is not a list of reels";

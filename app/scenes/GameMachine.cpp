@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/MachineValidation.h"
 #include "game/GameCatalogue.h"
 #include "platform/services/Log.h"
 
@@ -10,23 +11,24 @@ namespace velmora {
 
 GameMachine::GameMachine(const std::filesystem::path& file) {
   addGameTemplates(catalogue_);
-  result_ = slots::loadMachineFile(file, catalogue_);
-  if (result_ && result_.machine->name != kName) {
-    result_.status = slots::MachineLoadResult::Status::Invalid;
-    result_.errors.push_back(file.string() + ": the game's machine must be named \"" + std::string(kName) +
-                             "\" (its stored credits are shared with the title screen), not \"" +
-                             result_.machine->name + "\"");
+  // The check slotsim check makes: a file the designers' tool rejects is never played.
+  slots::MachineFileCheck check = slots::checkMachineFile(file, catalogue_);
+  errors_ = std::move(check.problems);
+  if (errors_.empty() && check.loaded.machine->name != kName) {
+    errors_.push_back(file.string() + ": the game's machine must be named \"" + std::string(kName) +
+                      "\" (its stored credits are shared with the title screen), not \"" +
+                      check.loaded.machine->name + "\"");
   }
-  for (const std::string& error : result_.errors) platform::log::error(error);
+  if (errors_.empty()) machine_ = std::move(check.loaded.machine);
+  for (const std::string& error : errors_) platform::log::error(error);
 }
 
-const slots::MachineDefinition* GameMachine::definition() const {
-  return result_ ? &*result_.machine : nullptr;
-}
+const slots::MachineDefinition* GameMachine::definition() const { return machine_ ? &*machine_ : nullptr; }
 
-const GameMachine& GameMachine::load(const std::filesystem::path& assetsDir) {
+std::filesystem::path GameMachine::defaultFile(const std::filesystem::path& assetsDir) { return assetsDir / kFile; }
+
+const GameMachine& GameMachine::load(const std::filesystem::path& file) {
   static std::map<std::filesystem::path, std::unique_ptr<GameMachine>> loaded;
-  const std::filesystem::path file = assetsDir / kFile;
   auto& entry = loaded[file];
   if (!entry) entry = std::make_unique<GameMachine>(file);
   return *entry;

@@ -1,8 +1,9 @@
 #pragma once
-// The game screen's machine: the machine file assets/machines/tamberlyn.json, read once per run
-// and per assets folder against the game's templates, which live as long as the run so every
-// machine built from the definition can copy them.
+// The game screen's machine: a machine file (the assets' machines/tamberlyn.json unless the run
+// names another), read and checked once per run and per file against the game's templates,
+// which live as long as the run so every machine built from the definition can copy them.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,11 +20,12 @@ class GameMachine {
   // screen shares ("Tamberlyn_credits").
   static constexpr std::string_view kName = "Tamberlyn";
 
-  static const GameMachine& load(const std::filesystem::path& assetsDir);
+  static const GameMachine& load(const std::filesystem::path& file);
+  static std::filesystem::path defaultFile(const std::filesystem::path& assetsDir);
 
-  // nullptr when the file could not be used; errors() then says why.
+  // nullptr when the file cannot be played; errors() then says why, as slotsim check would.
   const slots::MachineDefinition* definition() const;
-  const std::vector<std::string>& errors() const { return result_.errors; }
+  const std::vector<std::string>& errors() const { return errors_; }
 
   explicit GameMachine(const std::filesystem::path& file);
   GameMachine(const GameMachine&) = delete;
@@ -31,7 +33,8 @@ class GameMachine {
 
  private:
   slots::TemplateCatalogue catalogue_;
-  slots::MachineLoadResult result_;
+  std::optional<slots::MachineDefinition> machine_;
+  std::vector<std::string> errors_;
 };
 
 }  // namespace velmora

@@ -86,7 +86,8 @@ void buildGameScene(platform::Scene& scene, const Settings& settings, const UiTe
 
   addFreeSpinsToDumps();
 
-  const GameMachine& loaded = GameMachine::load(scene.stage().services().app.assetsDir);
+  const GameMachine& loaded = GameMachine::load(
+      settings.machineFile.empty() ? GameMachine::defaultFile(scene.stage().services().app.assetsDir) : settings.machineFile);
   const slots::MachineDefinition* definition = loaded.definition();
   if (!definition) {
     buildMachineProblem(root, loaded);

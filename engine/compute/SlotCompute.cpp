@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/Money.h"
 #include "engine/Slot.h"
 #include "engine/SlotCredits.h"
 #include "engine/SlotErrors.h"
@@ -91,10 +92,12 @@ const PaysWrapper* SlotCompute::paysOf(int setIndex) {
 
 void SlotCompute::record(SlotWinDataRef win) {
   lineResultData.push_back(std::move(win));
-  slotWinSpin.totalWon += lineResultData.back()->paid;
+  slotWinSpin.totalWon = money::add(slotWinSpin.totalWon, lineResultData.back()->paid);
   SlotEvents::computedWinLine(lineResultData.back());
   // Read again: a handler may have re-priced the win or replaced the entry.
-  if (!lineResultData.empty() && lineResultData.back()) slotWinSpin.totalWonAdjusted += lineResultData.back()->paid;
+  if (!lineResultData.empty() && lineResultData.back()) {
+    slotWinSpin.totalWonAdjusted = money::add(slotWinSpin.totalWonAdjusted, lineResultData.back()->paid);
+  }
 }
 
 SlotWinSpin SlotCompute::calculateAllLinesWins() {
@@ -136,7 +139,7 @@ bool SlotCompute::readLine(int lineNumber) {
   return true;
 }
 
-int SlotCompute::calculatePayForLine(int lineNumber) {
+std::int64_t SlotCompute::calculatePayForLine(int lineNumber) {
   if (!machine()) return 0;
   if (slot->symbolSets.empty()) {
     slot->logConfigError(SlotErrors::NO_SYMBOLSETS);
@@ -145,7 +148,7 @@ int SlotCompute::calculatePayForLine(int lineNumber) {
   if (!readLine(lineNumber)) return 0;
 
   const int betPerLine = wagerOf(*slot).betPerLine;
-  int bestPay = 0;
+  std::int64_t bestPay = 0;
   int bestRun = 0;
   int bestSet = 0;
   for (std::size_t i = 0; i < slot->symbolSets.size(); ++i) {
@@ -169,7 +172,7 @@ int SlotCompute::calculatePayForLine(int lineNumber) {
                  " on a payline; such runs of that set are not paid.");
       continue;
     }
-    const int pay = table->pays[static_cast<std::size_t>(run - 1)] * betPerLine;
+    const std::int64_t pay = money::times(table->pays[static_cast<std::size_t>(run - 1)], betPerLine);
     if (pay > bestPay) {
       bestPay = pay;
       bestRun = run;
@@ -223,7 +226,7 @@ void SlotCompute::calculateScatterPays() {
 
     auto win = std::make_shared<SlotWinData>(-1);
     win->matches = count;
-    win->paid = table->pays[static_cast<std::size_t>(count - 1)] * betPerLine;
+    win->paid = money::times(table->pays[static_cast<std::size_t>(count - 1)], betPerLine);
     win->setType = set.typeofSet;
     win->setIndex = static_cast<int>(i);
     win->setName = nameOfSet(win->setIndex);

@@ -3,6 +3,7 @@
 // best win of every played payline, then the scatter wins and the linked-symbol landings.
 // Each win is appended to lineResultData and announced through the machine's win-computed
 // event before the next one is looked for.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,7 @@ class SlotCompute : public platform::Component {
   SlotWinSpin calculateAllLinesWins();
   // Records the best win of one payline; returns its pay (before any handler re-priced it),
   // 0 when the line has no win.
-  int calculatePayForLine(int lineNumber);
+  std::int64_t calculatePayForLine(int lineNumber);
   void calculateScatterPays();
   void calculateLinkedSymbols();
 

@@ -2,6 +2,8 @@
 // chained steps of a spin, the snap, the final eased step and coming to rest.
 #include "engine/reels/SlotReel.h"
 
+#include <algorithm>
+
 #include "engine/Slot.h"
 #include "engine/SlotErrors.h"
 #include "platform/GameObject.h"
@@ -23,6 +25,7 @@ void SlotReel::onEnable() {
   if (!layout()) return;
   // Enabled again after a disable, the reel keeps its column.
   if (!symbols.empty()) return;
+  homeY_ = transform().position().y;
   symbols.reserve(static_cast<std::size_t>(slot->reelHeight) + 1);
   for (int s = 0; s < slot->reelHeight; ++s) createSymbol(s);
 }
@@ -142,6 +145,7 @@ void SlotReel::OnReelStopped() {
   }
   removeBottomSymbol();
   createSymbol(slot->reelHeight - 1);
+  restAtHome();
   spinning_ = false;
   OnReelDoneSpinning.raise(reelIndex);
   // A handler may already have started the next spin on this reel (a spin from the no-win
@@ -152,6 +156,31 @@ void SlotReel::OnReelStopped() {
     inlineScatterCalc();
   }
   anticipation = false;
+}
+
+// Every spin moves the reel down; left there, its height grows without limit and float rounding
+// moves the rows off the drawn paylines a little more each time. At rest it goes back up, and
+// each symbol takes its slot's exact place, so that every rest is the same as the first.
+void SlotReel::restAtHome() {
+  const bool wholeColumn = symbols.size() == static_cast<std::size_t>(slot->reelHeight);
+  childScratch_.clear();
+  std::vector<glm::vec3> kept;
+  for (std::size_t i = 0; i < gameObject().childCount(); ++i) {
+    platform::GameObject* c = &gameObject().child(i);
+    if (wholeColumn && std::find(symbols.begin(), symbols.end(), c) != symbols.end()) continue;
+    childScratch_.push_back(c);
+    kept.push_back(c->transform().position());
+  }
+  glm::vec3 p = transform().position();
+  p.y = homeY_;
+  transform().setPosition(p);
+  for (std::size_t i = 0; i < childScratch_.size(); ++i) childScratch_[i]->transform().setPosition(kept[i]);
+  if (!wholeColumn) return;
+  for (std::size_t i = 0; i < symbols.size(); ++i) {
+    platform::GameObject* s = symbols[i];
+    if (s->getComponent<platform::SpriteRenderer>() == nullptr && s->getComponent<platform::MeshRenderer>() == nullptr) continue;
+    s->transform().localPosition.y = slotLocalY(slot->reelHeight - 1 - static_cast<int>(i));
+  }
 }
 
 void SlotReel::detatchBackgrounds() {

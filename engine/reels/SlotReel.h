@@ -81,6 +81,10 @@ class SlotReel : public platform::Component {
   // Measures the first symbol and places the reel; false when set-up cannot go on.
   bool layout();
   void removeBottomSymbol();
+  // The local height of a symbol standing in that slot, as the reel stands now.
+  float slotLocalY(int slotIndex) const;
+  // Back to where the reel was laid out, every symbol exactly in its slot.
+  void restAtHome();
   // Moves the reel down one pitch and chains the next step.
   void nextStep();
   // The supplied cell for the row being created, or -1 when none applies.
@@ -89,6 +93,7 @@ class SlotReel : public platform::Component {
   bool acceptable(int p) const;
 
   bool spinning_ = false;
+  float homeY_ = 0.0f;  // the reel's world height when it was laid out
   std::vector<platform::GameObject*> childScratch_;  // reused by detatchBackgrounds
 };
 

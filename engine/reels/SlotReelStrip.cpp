@@ -134,13 +134,14 @@ void SlotReel::createSymbol(int slotIndex) {
   object->setParent(&gameObject());
   if (object->getComponent<platform::SpriteRenderer>() != nullptr ||
       object->getComponent<platform::MeshRenderer>() != nullptr) {
-    const glm::vec3 c = slot->reelCenter->position();
-    const glm::vec3 r = transform().position();
-    const float pitch = symbolHeight + symbolPadding;
-    object->transform().localPosition =
-        glm::vec3(c.x, c.y + static_cast<float>(slotIndex) * pitch - r.y - heightOffset, 0.0f);
+    object->transform().localPosition = glm::vec3(slot->reelCenter->position().x, slotLocalY(slotIndex), 0.0f);
   }
   symbols.insert(symbols.begin(), object);
+}
+
+float SlotReel::slotLocalY(int slotIndex) const {
+  const float pitch = symbolHeight + symbolPadding;
+  return slot->reelCenter->position().y + static_cast<float>(slotIndex) * pitch - transform().position().y - heightOffset;
 }
 
 }  // namespace slots

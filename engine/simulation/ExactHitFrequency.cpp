@@ -72,11 +72,11 @@ class HitCount {
     for (int r = 0; r < t_.reels; ++r) {
       std::unordered_map<Key, double, KeyHash> next;
       for (const auto& [key, p] : states) {
-        const auto& cols = columns(r, std::vector<int>(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(bound_)));
+        const auto& cols = columns(r, gridOf(key));
         if (!cols) return {std::nullopt, "a reel's window and line cells take more than " + std::to_string(maxColumns) +
                                               " arrangements: too many to work through the whole grid"};
-        // Judged before the reel's work starts, from its first state, so a refusal is quick.
-        work += static_cast<double>(cols->size()) * (&key == &states.begin()->first ? states.size() : 0);
+        // Judged as the reel starts, from its first state's columns, so that a refusal is quick.
+        if (&key == &states.begin()->first) work += static_cast<double>(cols->size()) * static_cast<double>(states.size());
         if (work > maxWork) {
           return {std::nullopt, "working through the whole grid takes more than " + std::to_string(static_cast<long long>(maxWork)) +
                                     " steps: too many (the return does not need it)"};
@@ -100,6 +100,10 @@ class HitCount {
   }
 
  private:
+  std::vector<int> gridOf(const Key& state) const {
+    return std::vector<int>(state.begin(), state.begin() + static_cast<std::ptrdiff_t>(bound_));
+  }
+
   // A reel's columns as the evaluation sees them: the grid's counts after the reel, then the
   // class of every used row. Memoised per reel and grid count; empty when there are too many.
   using Columns = std::vector<std::pair<Key, double>>;

@@ -382,10 +382,6 @@ std::vector<std::string> ExactReturn::check(const SlotConfig& config, const Simu
     problems.push_back("the calculation takes up to " + std::to_string(SimulationTables::maxSets) +
                        " symbol sets, the machine has " + std::to_string(config.symbolSets.size()));
   }
-  if (config.reelHeight > 0 && config.reelHeight > 32) {
-    problems.push_back("the calculation takes reels of up to 32 rows, the machine has " +
-                       std::to_string(config.reelHeight));
-  }
   return problems;
 }
 

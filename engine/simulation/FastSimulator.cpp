@@ -23,6 +23,55 @@ std::uint32_t FastSimulator::workerSeed(std::uint32_t seed, int worker) {
   return seed + static_cast<std::uint32_t>(worker) * 0x9E3779B9u;
 }
 
+std::int64_t FastSimulator::workerSpins(const SimulationSettings& settings, int worker) {
+  return settings.spins / settings.threads + (worker < settings.spins % settings.threads ? 1 : 0);
+}
+
+std::vector<SimulationTally> FastSimulator::playWorkers(const SimulationTables& tables, const SimulationSettings& settings,
+                                                        int first, int count, const Progress& progress) {
+  std::vector<std::unique_ptr<SimulationWorker>> workers(count);
+  std::int64_t spins = 0;
+  for (int w = first; w < first + count; ++w) spins += workerSpins(settings, w);
+  std::atomic<std::int64_t> done{0};
+  std::vector<std::future<void>> jobs;
+  for (int i = 0; i < count; ++i) {
+    jobs.push_back(std::async(std::launch::async, [&, i] {
+      // Made on its own thread, so that no two workers' tallies share a cache line.
+      workers[i] = std::make_unique<SimulationWorker>(tables, workerSeed(settings.seed, first + i));
+      workers[i]->run(workerSpins(settings, first + i), &done);
+    }));
+  }
+  for (auto& job : jobs) {
+    while (job.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
+      if (progress) progress(done.load(std::memory_order_relaxed), spins);
+    }
+  }
+  for (auto& job : jobs) job.get();  // a worker's failure, if any
+  if (progress) progress(spins, spins);
+  std::vector<SimulationTally> tallies;
+  for (auto& w : workers) tallies.push_back(std::move(w->tally));
+  return tallies;
+}
+
+SimulationResult FastSimulator::report(const SlotConfig& config, const SimulationTables& tables,
+                                       const SimulationSettings& settings, std::vector<SimulationTally>& tallies) {
+  SimulationTally& total = tallies.front();
+  for (std::size_t w = 1; w < tallies.size(); ++w) total.merge(tallies[w]);
+  SimulationResult result;
+  result.settings = settings;
+  result.source = config.activeRNG;
+  result.bet = tables.bet;
+  result.totalwon = total.totalwon;
+  result.totalbet = settings.spins * settings.linesPlayed * tables.bet;
+  result.totalwonSquared = static_cast<double>(total.totalwonSquared);
+  result.scatterStops = total.scatterStops;
+  ResultCountMap rows = total.rows();
+  result.statistics = ReturnStatistics::calculate(
+      rows, static_cast<double>(settings.spins) * static_cast<double>(settings.linesPlayed));
+  result.resultCounts = rows.orderedByWinTotal();
+  return result;
+}
+
 SimulationResult FastSimulator::run(const SlotConfig& config, const SimulationSettings& settings,
                                     const Progress& progress) {
   if (const auto problems = check(config, settings); !problems.empty()) {
@@ -30,43 +79,10 @@ SimulationResult FastSimulator::run(const SlotConfig& config, const SimulationSe
   }
   const auto started = std::chrono::steady_clock::now();
   const SimulationTables tables(config, settings);
-  const int threads = static_cast<int>(std::min<std::int64_t>(settings.threads, settings.spins));
-
-  std::vector<std::unique_ptr<SimulationWorker>> workers(threads);
-  std::atomic<std::int64_t> done{0};
-  std::vector<std::future<void>> jobs;
-  for (int w = 0; w < threads; ++w) {
-    const std::int64_t share = settings.spins / threads + (w < settings.spins % threads ? 1 : 0);
-    jobs.push_back(std::async(std::launch::async, [&, w, share] {
-      // Made on its own thread, so that no two workers' tallies share a cache line.
-      workers[w] = std::make_unique<SimulationWorker>(tables, workerSeed(settings.seed, w));
-      workers[w]->run(share, &done);
-    }));
-  }
-  for (auto& job : jobs) {
-    while (job.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
-      if (progress) progress(done.load(std::memory_order_relaxed), settings.spins);
-    }
-  }
-  for (auto& job : jobs) job.get();  // a worker's failure, if any
-  if (progress) progress(settings.spins, settings.spins);
-
-  SimulationTally& total = workers[0]->tally;
-  for (int w = 1; w < threads; ++w) total.merge(workers[w]->tally);
-
-  SimulationResult result;
-  result.settings = settings;
-  result.settings.threads = threads;
-  result.source = config.activeRNG;
-  result.bet = tables.bet;
-  result.totalwon = total.totalwon;
-  result.totalbet = settings.spins * settings.linesPlayed * tables.bet;
-  result.totalwonSquared = total.totalwonSquared;
-  result.scatterStops = total.scatterStops;
-  ResultCountMap rows = total.rows();
-  result.statistics = ReturnStatistics::calculate(
-      rows, static_cast<double>(settings.spins) * static_cast<double>(settings.linesPlayed));
-  result.resultCounts = rows.orderedByWinTotal();
+  SimulationSettings run = settings;
+  run.threads = static_cast<int>(std::min<std::int64_t>(settings.threads, settings.spins));
+  std::vector<SimulationTally> tallies = playWorkers(tables, run, 0, run.threads, progress);
+  SimulationResult result = report(config, tables, run, tallies);
   result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   return result;
 }

@@ -13,6 +13,8 @@
 #include "engine/SlotConfig.h"
 #include "engine/simulation/SimulationResult.h"
 #include "engine/simulation/SimulationSettings.h"
+#include "engine/simulation/SimulationTables.h"
+#include "engine/simulation/SimulationTally.h"
 
 namespace slots {
 
@@ -30,6 +32,18 @@ class FastSimulator {
   // finds. progress, when given, is called on the calling thread a few times a second.
   static SimulationResult run(const SlotConfig& config, const SimulationSettings& settings,
                               const Progress& progress = {});
+
+  // A run shared out further (over processes): plays workers first .. first + count - 1 of the
+  // run's settings.threads, each with the spins and seed it has in the whole run, on count
+  // threads, and gives their tallies in worker order. progress counts this part's spins.
+  static std::vector<SimulationTally> playWorkers(const SimulationTables& tables, const SimulationSettings& settings,
+                                                  int first, int count, const Progress& progress = {});
+  // The report of a whole run from every worker's tally, in worker order (merged here in that
+  // order, so that the rows come out as one process gives them).
+  static SimulationResult report(const SlotConfig& config, const SimulationTables& tables,
+                                 const SimulationSettings& settings, std::vector<SimulationTally>& tallies);
+  // The spins worker w plays in a run.
+  static std::int64_t workerSpins(const SimulationSettings& settings, int worker);
 };
 
 }  // namespace slots

@@ -36,7 +36,8 @@ class ReelColumns {
   // One spin: reelHeight steps per reel. The cell that leaves at a step is always the one whose
   // row the new cell ends in once the reel has made all of them, so each step rewrites one row,
   // from the bottom up.
-  template <class Draw>
+  // Linked: whether the machine has linked symbols whose lower parts force the cell above.
+  template <bool Linked, class Draw>
   void spin(Draw& draw) {
     for (int r = 0; r < t_.reels; ++r) {
       int* reel = onReel_.data() + r * (t_.symbols + 1);
@@ -44,7 +45,7 @@ class ReelColumns {
         const int leaving = grid_[r * t_.height + row];
         --reel[leaving];
         --onGrid_[leaving];
-        const int c = next(r, draw);
+        const int c = Linked ? next(r, draw) : drawn(r, draw);
         ++onGrid_[c];
         place(r, row, c);
       }
@@ -62,13 +63,19 @@ class ReelColumns {
   int next(int r, Draw& draw) {
     const int forced = t_.forcedAbove[below_[r]];
     if (forced >= 0) return below_[r] = forced;
+    return below_[r] = drawn(r, draw);
+  }
+
+  // A drawn cell: drawn again until the limits let it in.
+  template <class Draw>
+  int drawn(int r, Draw& draw) {
     const int* reel = onReel_.data() + r * (t_.symbols + 1);
     const SimulationTables::ReelDraw& d = t_.draws[r];
     int c;
     do {
       c = draw(d);
-    } while (t_.rejected[c] | (reel[c] >= t_.perReelLimit[c]) | (onGrid_[c] >= t_.totalLimit[c]));
-    return below_[r] = c;
+    } while (!t_.acceptedAtOnce[c] && (t_.rejected[c] | (reel[c] >= t_.perReelLimit[c]) | (onGrid_[c] >= t_.totalLimit[c])));
+    return c;
   }
 
   void place(int r, int row, int c) {

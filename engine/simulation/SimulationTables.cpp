@@ -128,6 +128,15 @@ void SimulationTables::compileLimits(const SlotConfig& c) {
     }
     if (game && i.linked && i.linkPosition != LinkPosition::Top) forcedAbove[s] = i.link;
   }
+  acceptedAtOnce.assign(symbols + 1, 0);
+  columnsMatter = false;
+  for (int s = 0; s < symbols; ++s) {
+    acceptedAtOnce[s] = !rejected[s] && perReelLimit[s] == unlimited && totalLimit[s] == unlimited;
+    const bool perReelBinds = perReelLimit[s] < height;
+    const bool totalBinds = totalLimit[s] != unlimited &&
+                            static_cast<long long>(totalLimit[s]) < static_cast<long long>(reels) * std::min(perReelLimit[s], height);
+    if (perReelBinds || totalBinds || forcedAbove[s] >= 0) columnsMatter = true;
+  }
 }
 
 void SimulationTables::compileLines(const SlotConfig& c, std::map<std::string, int>& keyIndex) {
@@ -154,6 +163,12 @@ void SimulationTables::compileLines(const SlotConfig& c, std::map<std::string, i
     const auto& positions = c.lines[l].positions;
     lineLength[l] = static_cast<int>(positions.size());
     for (int k = 0; k < lineLength[l]; ++k) lineCells[l * longestLine + k] = k * height + positions[k];
+  }
+  std::vector<std::uint8_t> read(height, game ? 0 : 1);
+  for (int row = visibleBegin; row < visibleEnd; ++row) read[row] = 1;
+  for (int cell : lineCells) read[cell % height] = 1;
+  for (int row = 0; row < height; ++row) {
+    if (read[row]) freshRows.push_back(row);
   }
   const int runs = longestLine + 1;
   payingRun.assign(runs + 1, 0);

@@ -69,6 +69,16 @@ class SimulationTables {
   std::vector<int> perReelLimit;
   std::vector<int> totalLimit;
   std::vector<int> forcedAbove;  // game rules: the part a lower linked part forces above it, or -1
+  // Per symbol: accepted at once when drawn (active, not an upper linked part, no limit).
+  std::vector<std::uint8_t> acceptedAtOnce;
+
+  // Game rules: whether a reel's kept column can change what it shows next (a limit that can
+  // bind, a linked symbol). Where it cannot, every cell is an independent draw, and a spin
+  // draws afresh only the rows it reads.
+  bool columnsMatter = true;
+  // The rows a fresh spin draws, top first: all of them under the reference rules (the draws
+  // of the hidden rows are part of its stream), else the window and the rows lines cross.
+  std::vector<int> freshRows;
 
   // Lines: the sets each symbol continues a run of, the played lines' cells in the flat grid
   // (reel-major, reel * height + row), and the pays by set and run.

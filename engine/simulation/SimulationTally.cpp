@@ -1,10 +1,15 @@
 #include "engine/simulation/SimulationTally.h"
 
+#include <stdexcept>
+
 namespace slots {
 
 SimulationTally::SimulationTally(const SimulationTables& tables)
     : tables_(&tables), counts_(tables.combos.size(), 0), lastOfKey_(tables.keys.size(), -1) {
   firstSeen_.reserve(tables.combos.size());
+  std::vector<int> combosOfKey(tables.keys.size(), 0);
+  for (const auto& combo : tables.combos) ++combosOfKey[combo.key];
+  for (const auto& combo : tables.combos) sharedKey_.push_back(combosOfKey[combo.key] > 1 ? combo.key : -1);
 }
 
 void SimulationTally::merge(const SimulationTally& other) {
@@ -19,6 +24,45 @@ void SimulationTally::merge(const SimulationTally& other) {
   totalwon += other.totalwon;
   totalwonSquared += other.totalwonSquared;
   scatterStops += other.scatterStops;
+}
+
+std::vector<std::int64_t> SimulationTally::toWords() const {
+  std::vector<std::int64_t> w{spins, totalwon, static_cast<std::int64_t>(static_cast<std::uint64_t>(totalwonSquared >> 64)),
+                              static_cast<std::int64_t>(static_cast<std::uint64_t>(totalwonSquared)), scatterStops,
+                              static_cast<std::int64_t>(firstSeen_.size())};
+  w.insert(w.end(), counts_.begin(), counts_.end());
+  w.insert(w.end(), firstSeen_.begin(), firstSeen_.end());
+  w.insert(w.end(), lastOfKey_.begin(), lastOfKey_.end());
+  return w;
+}
+
+SimulationTally SimulationTally::fromWords(const SimulationTables& tables, const std::vector<std::int64_t>& words,
+                                           std::size_t& at) {
+  SimulationTally t(tables);
+  auto take = [&]() {
+    if (at >= words.size()) throw std::invalid_argument("a tally ends early");
+    return words[at++];
+  };
+  t.spins = take();
+  t.totalwon = take();
+  const auto high = static_cast<std::uint64_t>(take());
+  const auto low = static_cast<std::uint64_t>(take());
+  t.totalwonSquared = (static_cast<unsigned __int128>(high) << 64) | low;
+  t.scatterStops = take();
+  const std::int64_t seen = take();
+  if (seen < 0 || seen > static_cast<std::int64_t>(t.counts_.size())) throw std::invalid_argument("a tally's rows do not fit");
+  for (auto& c : t.counts_) c = take();
+  for (std::int64_t i = 0; i < seen; ++i) {
+    const std::int64_t combo = take();
+    if (combo < 0 || combo >= static_cast<std::int64_t>(t.counts_.size())) throw std::invalid_argument("a tally names no row");
+    t.firstSeen_.push_back(static_cast<int>(combo));
+  }
+  for (auto& k : t.lastOfKey_) {
+    const std::int64_t combo = take();
+    if (combo < -1 || combo >= static_cast<std::int64_t>(t.counts_.size())) throw std::invalid_argument("a tally names no row");
+    k = static_cast<int>(combo);
+  }
+  return t;
 }
 
 ResultCountMap SimulationTally::rows() const {
@@ -37,7 +81,8 @@ ResultCountMap SimulationTally::rows() const {
       row.occurenceCount += counts_[c];
       row.winTotal += counts_[c] * combos[c].pay;
     }
-    row.net = combos[lastOfKey_[key]].pay / tables_->bet - 1;
+    const int last = lastOfKey_[key] >= 0 ? lastOfKey_[key] : first;
+    row.net = combos[last].pay / tables_->bet - 1;
   }
   return rows;
 }

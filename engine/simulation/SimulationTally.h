@@ -16,11 +16,12 @@ class SimulationTally {
 
   void record(int combo) {
     if (counts_[combo]++ == 0) firstSeen_.push_back(combo);
-    lastOfKey_[tables_->combos[combo].key] = combo;
+    // Which pay of a row came last matters only for a row that several combos share.
+    if (sharedKey_[combo] >= 0) lastOfKey_[sharedKey_[combo]] = combo;
   }
   void addSpin(std::int64_t pay) {
     totalwon += pay;
-    totalwonSquared += static_cast<double>(pay) * static_cast<double>(pay);
+    totalwonSquared += static_cast<unsigned __int128>(static_cast<__int128>(pay) * pay);
   }
 
   // Adds other's counts after this tally's: rows first seen there come after those seen here,
@@ -31,9 +32,18 @@ class SimulationTally {
   // and matches filled in.
   ResultCountMap rows() const;
 
+  // The tally as whole numbers, to travel between processes and come back the same.
+  std::vector<std::int64_t> toWords() const;
+  // Reads one tally from words at position at, which moves past it; throws std::invalid_argument
+  // on words that do not hold a tally of these tables.
+  static SimulationTally fromWords(const SimulationTables& tables, const std::vector<std::int64_t>& words,
+                                   std::size_t& at);
+
   std::int64_t spins = 0;
   std::int64_t totalwon = 0;
-  double totalwonSquared = 0.0;
+  // Exact: a pay below 2^31 per line, squared, summed over 10^11 spins and 64 lines, stays far
+  // under 2^128, and whole numbers merge the same in any order.
+  unsigned __int128 totalwonSquared = 0;
   std::int64_t scatterStops = 0;  // game rules: spins whose scatter count ran past a pay table
 
  private:
@@ -41,6 +51,7 @@ class SimulationTally {
   std::vector<std::int64_t> counts_;  // per combo
   std::vector<int> firstSeen_;        // combos, in the order first recorded
   std::vector<int> lastOfKey_;        // per key: the combo recorded last, or -1
+  std::vector<int> sharedKey_;        // per combo: its key when other combos share it, else -1
 };
 
 }  // namespace slots

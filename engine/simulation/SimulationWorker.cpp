@@ -74,7 +74,9 @@ class SecureDraw {
 
 constexpr std::int64_t progressStep = 4096;
 
-template <class Draw, bool Game>
+// Game: the game's evaluation. Kept: the game's kept columns (where they can matter). Linked:
+// kept columns with linked symbols, whose lower parts force the cell above.
+template <class Draw, bool Game, bool Kept, bool Linked = false>
 void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::int64_t spins,
           std::atomic<std::int64_t>* done) {
   const int reels = t.reels;
@@ -82,31 +84,32 @@ void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::in
   const int symbols = t.symbols;
   const int runs = t.longestLine + 1;
   const int counts = t.visibleCells + 1;
-  // Reference rules: a fresh grid every spin. Game rules: the reels' columns, kept.
-  std::vector<int> fresh(Game ? 0 : static_cast<std::size_t>(reels) * height);
+  // A fresh grid every spin, or the reels' columns, kept.
+  std::vector<int> fresh(Kept ? 0 : static_cast<std::size_t>(reels) * height);
   std::vector<std::uint64_t> freshMatch(fresh.size());  // per cell: the sets its symbol runs for
-  std::vector<int> onReel(Game ? 0 : symbols + 1), onGrid(Game ? 0 : symbols + 1);
+  std::vector<int> onReel(Kept ? 0 : symbols + 1), onGrid(Kept ? 0 : symbols + 1);
   std::optional<ReelColumns> columns;
-  if constexpr (Game) columns.emplace(t, draw);
-  const int* grid = Game ? columns->grid() : fresh.data();
-  const std::uint64_t* match = Game ? columns->match() : freshMatch.data();
+  if constexpr (Kept) columns.emplace(t, draw);
+  const int* grid = Kept ? columns->grid() : fresh.data();
+  const std::uint64_t* match = Kept ? columns->match() : freshMatch.data();
   std::vector<std::uint64_t> scatter(t.scatterWords);
   const std::uint64_t* payingRun = t.payingRun.data();
+  const std::uint8_t* acceptedAtOnce = t.acceptedAtOnce.data();
 
   for (std::int64_t spin = 0; spin < spins; ++spin) {
-    if constexpr (Game) {
-      columns->spin(draw);
+    if constexpr (Kept) {
+      columns->template spin<Linked>(draw);
     } else {
       // Reel by reel from the top row down, limits over what this spin has drawn so far.
       std::fill(onGrid.begin(), onGrid.end(), 0);
       for (int r = 0; r < reels; ++r) {
         std::fill(onReel.begin(), onReel.end(), 0);
         const ReelDraw& d = t.draws[r];
-        for (int row = 0; row < height; ++row) {
-          int c;
-          do {
+        for (const int row : t.freshRows) {
+          int c = draw(d);
+          while (!acceptedAtOnce[c] && (t.rejected[c] | (onReel[c] >= t.perReelLimit[c]) | (onGrid[c] >= t.totalLimit[c]))) {
             c = draw(d);
-          } while (t.rejected[c] | (onReel[c] >= t.perReelLimit[c]) | (onGrid[c] >= t.totalLimit[c]));
+          }
           ++onReel[c];
           ++onGrid[c];
           fresh[r * height + row] = c;
@@ -122,7 +125,7 @@ void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::in
       const int* cells = t.lineCells.data() + l * t.longestLine;
       const int length = t.lineLength[l];
       std::uint64_t running = t.lineSets, paying = 0;
-      for (int k = 0; k < length; ++k) {
+      for (int k = 0; k < length && running; ++k) {
         const std::uint64_t next = running & match[cells[k]];
         paying |= running & ~next & payingRun[k];
         running = next;
@@ -179,10 +182,17 @@ void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::in
 template <class Draw>
 void playBy(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::int64_t spins,
             std::atomic<std::int64_t>* done) {
-  if (t.rules == SimulationRules::game) {
-    play<Draw, true>(t, draw, tally, spins, done);
+  if (t.rules == SimulationRules::reference) {
+    play<Draw, false, false>(t, draw, tally, spins, done);
+  } else if (t.columnsMatter) {
+    const bool linked = std::any_of(t.forcedAbove.begin(), t.forcedAbove.end(), [](int above) { return above >= 0; });
+    if (linked) {
+      play<Draw, true, true, true>(t, draw, tally, spins, done);
+    } else {
+      play<Draw, true, true, false>(t, draw, tally, spins, done);
+    }
   } else {
-    play<Draw, false>(t, draw, tally, spins, done);
+    play<Draw, true, false>(t, draw, tally, spins, done);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include "platform/sdl/QuietAlsa.h"
 #include "platform/services/Log.h"
 
 namespace platform::sdl {
@@ -19,6 +20,7 @@ int mixVolume(float volume) {
 }  // namespace
 
 std::unique_ptr<MixerAudio> MixerAudio::open(std::string assetsDir, std::string& error) {
+  quietAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = std::string("no audio: ") + SDL_GetError();
     return nullptr;

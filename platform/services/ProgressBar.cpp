@@ -19,8 +19,8 @@ std::string duration(double seconds) {
 }
 
 std::string rate(double perSecond) {
-  if (perSecond >= 1e6) return fmt::format("{:.2f} M", perSecond / 1e6);
-  if (perSecond >= 1e3) return fmt::format("{:.1f} k", perSecond / 1e3);
+  if (perSecond >= 1e6) return fmt::format("{:.2f} M ", perSecond / 1e6);
+  if (perSecond >= 1e3) return fmt::format("{:.1f} k ", perSecond / 1e3);
   return fmt::format("{:.0f} ", perSecond);
 }
 
@@ -47,8 +47,9 @@ std::string ProgressBar::render(std::int64_t done, std::int64_t total, double se
 void ProgressBar::update(std::int64_t done, std::int64_t total) {
   if (!shown_) return;
   const auto now = std::chrono::steady_clock::now();
-  if (drawn_ && done < total && now - last_ < std::chrono::milliseconds(250)) return;
+  if (drawn_ && (done < total ? now - last_ < std::chrono::milliseconds(250) : done == lastDone_)) return;
   last_ = now;
+  lastDone_ = done;
   drawn_ = true;
   // Erase to the end of the line: the new text may be shorter than the last.
   out_ << '\r' << render(done, total, std::chrono::duration<double>(now - started_).count(), unit_) << "\x1b[K"

@@ -17,8 +17,8 @@ class ProgressBar {
   ProgressBar(const ProgressBar&) = delete;
   ProgressBar& operator=(const ProgressBar&) = delete;
 
-  // Redraws the bar when a quarter second has passed since the last drawing, or when done
-  // reaches total.
+  // Redraws the bar when a quarter second has passed since the last drawing, or once when
+  // done reaches total.
   void update(std::int64_t done, std::int64_t total);
   // Ends the bar's line, so that what follows starts on a fresh one.
   void finish();
@@ -36,6 +36,7 @@ class ProgressBar {
   bool drawn_ = false;
   std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
   std::chrono::steady_clock::time_point last_{};
+  std::int64_t lastDone_ = -1;
 };
 
 }  // namespace platform

@@ -57,7 +57,7 @@ class MachineOnStage {
   // until the spin has been evaluated; false if it never was.
   bool show(const Slot::Result& grid) {
     int evaluations = 0;
-    auto done = platform::connect(Slot::OnAllWinsComputed, [&](SlotWinSpin, int) { ++evaluations; });
+    auto done = platform::connect(Slot::OnAllWinsComputed, [&](SlotWinSpin, std::int64_t) { ++evaluations; });
     slot->spinWithResult(grid, true);
     for (int frame = 0; frame < 64 * 60 && evaluations == 0; ++frame) stage.frame(kFrame);
     return evaluations == 1;

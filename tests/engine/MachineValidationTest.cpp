@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -140,6 +141,16 @@ TEST_F(MachineValidation, NamesEachProblem) {
        },
        "has 5 pays but up to 10 of its symbols"},
       {"a short table", [](auto& m) { m.slot.setPays[3].pays = {0, 0, 2, 10}; }, "has 4 pays but up to 5 of its symbols"},
+      {"a negative pay", [](auto& m) { m.slot.setPays[1].pays[3] = -15; },
+       "/Slot/setPays/1/pays/3: a pay cannot be negative, found -15"},
+      {"a negative bet", [](auto& m) { m.slot.betsPerLine[1].value = -2; },
+       "/Slot/betsPerLine/1/value: a bet cannot be negative, found -2"},
+      // 5 lines x 100 + scatter 50, at a bet of 5 x 10^6: 2.75 x 10^9.
+      {"a spin that can win more than a balance holds", [](auto& m) { m.slot.betsPerLine[2].value = 5'000'000; },
+       "/Slot/setPays: the largest win of one spin (5 paylines x 100 + scatters 50, at the bet of 5000000: 2750000000) "
+       "is more than a balance can hold (2147483647)"},
+      {"pays whose product passes 64 bits", [](auto& m) { m.slot.setPays[0].pays[4] = INT_MAX; m.slot.betsPerLine[2].value = INT_MAX; },
+       "is more than a balance can hold"},
   };
   for (const Case& c : cases) {
     MachineDefinition broken = sound;

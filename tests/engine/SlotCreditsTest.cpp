@@ -2,6 +2,8 @@
 // and the lines.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -93,6 +95,44 @@ TEST(SlotCredits, ShortBetChangesNothing) {
   EXPECT_EQ(rig.credits.credits, 24);
   EXPECT_EQ(rig.credits.totalIn, 0);
   EXPECT_EQ(prefsOf(rig).flushCount(), flushes);
+}
+
+// Money at the ends of an int: bets and totals are worked out in 64 bits, and what is stored
+// as an int stops at its top.
+TEST(SlotCredits, AmountsPastAnIntNeitherWrapNorStopShort) {
+  TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
+  {
+    SCOPED_TRACE("a bet of 1.5 x 10^9 on 2 lines with 100 credits");
+    MachineDefinition m = bettingMachine(catalogue, {BetsWrapper{1'500'000'000, true}}, 2);
+    m.credits.linesPlayed = 2;
+    m.credits.credits = 100;
+    Rig rig(m);
+    EXPECT_EQ(rig.credits.totalBet(), 3'000'000'000);
+    EXPECT_FALSE(rig.credits.canPlaceBet());
+    EXPECT_FALSE(rig.credits.placeBet());
+    EXPECT_EQ(rig.credits.credits, 100);
+  }
+  {
+    SCOPED_TRACE("the running totals pass 2^31 - 1");
+    MachineDefinition m = bettingMachine(catalogue, {BetsWrapper{25, true}});
+    m.credits.credits = 100;
+    Rig rig(m);
+    rig.credits.totalIn = rig.credits.totalOut = INT_MAX;
+    ASSERT_TRUE(rig.credits.placeBet());
+    rig.credits.awardWin(40);
+    EXPECT_EQ(rig.credits.totalIn, std::int64_t{INT_MAX} + 25);
+    EXPECT_EQ(rig.credits.totalOut, std::int64_t{INT_MAX} + 40);
+  }
+  {
+    SCOPED_TRACE("a win of 4 x 10^9");
+    MachineDefinition m = simpleMachine(catalogue, 3, 3);
+    m.credits.credits = 100;
+    Rig rig(m);
+    rig.credits.awardWin(4'000'000'000);
+    EXPECT_EQ(rig.credits.queue, INT_MAX);
+    ASSERT_TRUE(rig.runUntil([&] { return rig.credits.queue == 0; }, 3.5));
+    EXPECT_EQ(rig.credits.credits, INT_MAX);
+  }
 }
 
 TEST(SlotCredits, NewWinCompletesTheRunningCountOff) {

@@ -102,7 +102,7 @@ class EventTape {
     watch(Slot::OnSpinInsufficentCredits, [=] { add("OnSpinInsufficentCredits"); });
     watch(Slot::OnReelLand, [=](int r) { add(fmt::format("OnReelLand {}", r)); });
     watch(Slot::OnSpinSnap, [=] { add("OnSpinSnap"); });
-    watch(Slot::OnSpinDone, [=](int won, int bet) { add(fmt::format("OnSpinDone {} {}", won, bet)); });
+    watch(Slot::OnSpinDone, [=](std::int64_t won, std::int64_t bet) { add(fmt::format("OnSpinDone {} {}", won, bet)); });
     watch(Slot::OnSpinDoneNoWins, [=] { add("OnSpinDoneNoWins"); });
     watch(Slot::OnBeginCreditWinCountOff, [=](int a) { add(fmt::format("OnBeginCreditWinCountOff {}", a)); });
     watch(Slot::OnBeginCreditBonusCountOff, [=](int a) { add(fmt::format("OnBeginCreditBonusCountOff {}", a)); });
@@ -114,7 +114,7 @@ class EventTape {
     watch(Slot::OnBeginDelayBetweenLineWinDisplayed,
           [=](SlotWinDataRef w) { add("OnBeginDelayBetweenLineWinDisplayed " + win(w)); });
     watch(Slot::OnAllWinsComputed,
-          [=](SlotWinSpin s, int x) { add(fmt::format("OnAllWinsComputed {} {}", s.totalWonAdjusted, x)); });
+          [=](SlotWinSpin s, std::int64_t x) { add(fmt::format("OnAllWinsComputed {} {}", s.totalWonAdjusted, x)); });
     watch(Slot::OnLinkedSymbolLanded, [=](int r, std::string n) { add(fmt::format("OnLinkedSymbolLanded {} {}", r, n)); });
     watch(Slot::OnScatterSymbolHit, [=](SlotScatterHitData h) { add("OnScatterSymbolHit " + hit(h)); });
     watch(Slot::OnScatterSymbolLanded,

@@ -1,6 +1,7 @@
 // A machine from a machine file, played from the bet to the payout and the win display.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,25 @@ TEST(WholeSpin, WinBoxesKeepOneSizeOnAScaledMachine) {
   for (int frame = 0; frame < 60 * 8; ++frame) stage.frame(rig::kDt);
   ASSERT_GE(sizes.size(), 9u) << "three loops of three boxes";
   for (float size : sizes) EXPECT_FLOAT_EQ(size, 2.0f);
+}
+
+// Twenty lines paying 2 x 10^8 each: the spin's total is past an int, the machine reports it
+// whole, and the balance stops at the top instead of wrapping round to a negative one.
+TEST(WholeSpin, ASpinWinPastAnIntPaysUpToTheTopOfTheBalance) {
+  TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
+  MachineDefinition m = harbour(catalogue);
+  m.slot.setPays[0].pays = {0, 0, 100'000'000, 100'000'000, 100'000'000};
+  m.slot.lines.assign(20, LinesWrapper{{2, 2, 2, 2, 2}});
+  m.credits.linesPlayed = 20;
+  Rig rig(m);
+  EventTape tape;
+  rig.slot.spinWithResult(kWinning, false);
+  ASSERT_TRUE(rig.runToRest());
+  EXPECT_EQ(tape.only({"OnSpinDone"}), (std::vector<std::string>{"OnSpinDone 4000000000 40"}));
+  EXPECT_EQ(rig.slot.state, SlotState::playingwins);
+  ASSERT_TRUE(rig.runUntil([&] { return rig.credits.queue == 0; }, 3.5));
+  EXPECT_EQ(rig.credits.credits, INT_MAX);
+  EXPECT_EQ(rig.credits.lastWin, INT_MAX);
 }
 
 }  // namespace

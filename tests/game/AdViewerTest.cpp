@@ -7,6 +7,7 @@
 #include "support/AppFixture.h"
 #include "game/AdViewer.h"
 #include "platform/services/Log.h"
+#include "support/CaseName.h"
 
 namespace velmora_test {
 namespace {
@@ -66,6 +67,7 @@ struct ResultCase {
   bool reported;
   const char* debugLine;  // nullptr: none
 };
+void PrintTo(const ResultCase& c, std::ostream* os) { *os << (c.result == AdResult::Finished ? "finished" : c.result == AdResult::Skipped ? "skipped" : "failed"); }
 
 class AdViewerResultTest : public AdViewerTest, public ::testing::WithParamInterface<ResultCase> {};
 
@@ -86,7 +88,8 @@ TEST_P(AdViewerResultTest, ReportsEachVideoOnceWithItsDebugLine) {
 INSTANTIATE_TEST_SUITE_P(Results, AdViewerResultTest,
                          ::testing::Values(ResultCase{AdResult::Finished, true, nullptr},
                                            ResultCase{AdResult::Skipped, false, "Video was skipped."},
-                                           ResultCase{AdResult::Failed, false, "Video failed to show."}));
+                                           ResultCase{AdResult::Failed, false, "Video failed to show."}),
+    velmora::testing::namedBy([](const ResultCase& c) { return std::string(c.result == AdResult::Finished ? "finished" : c.result == AdResult::Skipped ? "skipped" : "failed"); }));
 
 TEST_F(AdViewerTest, AResultAfterTheViewerHasGoneCallsNobody) {
   AdViewer& v = addViewer();

@@ -8,6 +8,7 @@
 #include "game/GlobalVars.h"
 #include "platform/services/CivilTime.h"
 #include "support/AppFixture.h"
+#include "support/CaseName.h"
 
 namespace velmora_test {
 namespace {
@@ -135,6 +136,7 @@ struct TicksCase {
   const char* text;
   std::optional<Ticks> ticks;
 };
+void PrintTo(const TicksCase& c, std::ostream* os) { *os << std::string("\"") + c.text + "\""; }
 
 class ParseTicksTest : public ::testing::TestWithParam<TicksCase> {};
 
@@ -155,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TicksCase{"   ", std::nullopt}, TicksCase{"12x", std::nullopt},
                       TicksCase{"1 2", std::nullopt}, TicksCase{"+", std::nullopt},
                       TicksCase{"+-5", std::nullopt}, TicksCase{"0x10", std::nullopt},
-                      TicksCase{"1.5", std::nullopt}));
+                      TicksCase{"1.5", std::nullopt}),
+    velmora::testing::namedBy([](const TicksCase& c) { return std::string(std::string("\"") + c.text + "\""); }));
 
 }  // namespace
 }  // namespace velmora_test

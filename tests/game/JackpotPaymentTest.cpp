@@ -105,7 +105,7 @@ TEST(WinAnimations, LandingScatterSymbolsPlayTheirWinAnimationUnlessSnapped) {
     SCOPED_TRACE(snapped);
     HudStage hud;
     int evaluations = 0;
-    auto done = platform::connect(slots::Slot::OnAllWinsComputed, [&](slots::SlotWinSpin, int) { ++evaluations; });
+    auto done = platform::connect(slots::Slot::OnAllWinsComputed, [&](slots::SlotWinSpin, std::int64_t) { ++evaluations; });
     hud.slot->spinWithResult(gridWith(J, 3), true);
     if (snapped) hud.slot->snap();
     ASSERT_TRUE(hud.stepUntil([&] { return evaluations == 1; }));

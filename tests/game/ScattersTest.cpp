@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 
 #include "support/HudStage.h"
 #include "platform/services/Log.h"
@@ -66,6 +67,18 @@ TEST(Scatters, CreepUpAndAreStoredEveryFrameWithoutFlushing) {
   EXPECT_GT(total, 60);
   EXPECT_LT(total, 140);
   EXPECT_EQ(hud.store().flushCount(), flushes);
+}
+
+// A meter stored at the top of an int stays there as it creeps: never a negative jackpot.
+TEST(Scatters, AMeterAtTheTopOfAnIntStaysThere) {
+  platform::engineRandom().seed(7);
+  HudStage hud(HudOptions{true, {{"Scatter5", INT_MAX}, {"Scatter6", INT_MAX}, {"Scatter7", INT_MAX}}});
+  hud.stage.run(2000, testing::kFrame);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(hud.scatters->scatters[i], INT_MAX);
+    EXPECT_EQ(hud.store().getInt(Scatters::kKeys[i]), INT_MAX);
+  }
+  EXPECT_EQ(hud.gui->scatter5->text, "$2,147,483,647");
 }
 
 TEST(Scatters, WithoutItsMachineTheStoredJackpotsAreLeftAlone) {

@@ -5,6 +5,7 @@
 #include "game/Settings.h"
 #include "platform/services/Log.h"
 #include "platform/services/TempDir.h"
+#include "support/CaseName.h"
 
 namespace velmora_test {
 namespace {
@@ -40,6 +41,7 @@ struct BadFile {
   const char* content;  // nullptr: no file at all
   const char* reason;
 };
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.reason; }
 
 class SettingsBadFileTest : public ::testing::TestWithParam<BadFile> {};
 
@@ -63,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{R"({"adsReadyAtStart": "yes"})", "\"adsReadyAtStart\" must be true or false"},
                       BadFile{R"({"copyrightFirstYear": "2020"})", "\"copyrightFirstYear\" must be an integer"},
                       BadFile{R"({"storeLink": 5})", "\"storeLink\" must be a string"},
-                      BadFile{R"({"storelink": "https://x.example"})", "unknown field \"storelink\""}));
+                      BadFile{R"({"storelink": "https://x.example"})", "unknown field \"storelink\""}),
+    velmora::testing::namedBy([](const BadFile& c) { return std::string(c.reason); }));
 
 }  // namespace
 }  // namespace velmora_test

@@ -122,7 +122,7 @@ class HudStage {
   // Shows the grid through a free spin and steps until it has been evaluated; false if never.
   bool show(const slots::Slot::Result& grid) {
     int evaluations = 0;
-    auto done = platform::connect(slots::Slot::OnAllWinsComputed, [&](slots::SlotWinSpin, int) { ++evaluations; });
+    auto done = platform::connect(slots::Slot::OnAllWinsComputed, [&](slots::SlotWinSpin, std::int64_t) { ++evaluations; });
     slot->spinWithResult(grid, true);
     for (int frame = 0; frame < 64 * 60 && evaluations == 0; ++frame) stage.frame(kFrame);
     return evaluations == 1;

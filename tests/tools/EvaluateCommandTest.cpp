@@ -101,6 +101,9 @@ TEST(SlotsimEvaluate, RefusesWhatItCannotUseAndSaysWhy) {
        "--grid: reel 3 row 2: symbol 8 does not exist (the machine has 8 symbols)"},
       {kMachine, gridText({{G, G, G}, {-1, G, G}, {G, G, G}, {G, G, G}, {G, G, G}}), {}, {},
        "--grid: reel 1 row 0: symbol -1 does not exist"},
+      // Deep enough to overflow the stack of a printer that quotes the odd cell.
+      {kMachine, "[[" + std::string(100000, '[') + std::string(100000, ']') + "]]", {}, {},
+       "--grid: expected reels of symbol indices, lists 2 deep; this one nests 100002 deep"},
       {kMachine, plain, 2, {}, "--bet-index 2: the machine has 2 bets (indices 0 to 1)"},
       {kMachine, plain, {}, 0, "--lines 0: the machine has 3 paylines, so 1 to 3 can be played"},
       {kMachine, plain, {}, 4, "--lines 4: the machine has 3 paylines"},

@@ -117,7 +117,7 @@ TEST_F(PreviewCommandTest, TheToolRunsFromTheCommandLine) {
       {"--screenshot " + shot + " --frames 5 --width 320 --height 180 --spin-at 0 --seed 1 "
        "--grid '[[3,0,1],[2,3,4],[5,6,3],[7,3,8],[3,1,2]]'",
        0, ""},
-      {"--screenshot " + shot + " --width 320", static_cast<int>(CLI::ExitCodes::RequiresError), "--width requires --height"},
+      {"--screenshot " + shot + " --width 320", 2, "--width requires --height"},
       {"--screenshot " + shot + " --grid '[[0]]'", 2, "--grid: expected an array of 5 reels"},
   };
   for (const Case& c : cases) {

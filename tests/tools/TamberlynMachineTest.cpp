@@ -9,6 +9,7 @@
 
 #include "engine/MachineFile.h"
 #include "engine/TemplateCatalogue.h"
+#include "engine/simulation/ExactReturn.h"
 #include "engine/simulation/FastSimulator.h"
 
 namespace {
@@ -45,6 +46,35 @@ TEST(TamberlynMachine, BaseGameReturnsEightyFiveToNinetyPercent) {
   EXPECT_GE(result.hitFrequency(), 0.25);
   EXPECT_EQ(result.scatterStops, 0) << "a scatter count ran past its pay table";
 }
+
+// The machine's return by calculation agrees with a simulated run under both rule sets (within
+// the run's interval, widened by how far the calculation may be off where it bounds itself).
+class TamberlynExact : public ::testing::TestWithParam<slots::SimulationRules> {};
+
+TEST_P(TamberlynExact, AgreesWithTheSimulator) {
+  slots::TemplateCatalogue catalogue(slots::TemplateCatalogue::Mode::Placeholders);
+  const slots::MachineDefinition machine = tamberlyn(catalogue);
+  ASSERT_FALSE(machine.slot.lines.empty());
+  slots::SimulationSettings settings;
+  settings.rules = GetParam();
+  settings.spins = 4'000'000;
+  settings.linesPlayed = static_cast<int>(machine.slot.lines.size());
+  settings.seed = 20261225;
+  settings.threads = 4;
+  const slots::ExactResult exact = slots::ExactReturn::calculate(machine.slot, settings);
+  const auto [low, high] = slots::FastSimulator::run(machine.slot, settings).returnCI95();
+  EXPECT_GE(exact.returnPercent + exact.maxError, low);
+  EXPECT_LE(exact.returnPercent - exact.maxError, high);
+  EXPECT_LT(exact.maxError, 1.0) << "a bound too loose to say anything";
+  double triggers = 0.0;
+  for (const auto& counts : exact.scatterCounts) {
+    for (std::size_t n = 3; n < counts.probability.size(); ++n) triggers += counts.probability[n];
+  }
+  EXPECT_GT(triggers, 0.005) << "free spins and the bonus game should come up about once in a hundred spins";
+}
+
+INSTANTIATE_TEST_SUITE_P(, TamberlynExact, ::testing::Values(slots::SimulationRules::reference, slots::SimulationRules::game),
+                         [](const auto& info) { return std::string(slots::rulesName(info.param)); });
 
 TEST(TamberlynMachine, ScattersStayWithinTheirPayTables) {
   slots::TemplateCatalogue catalogue(slots::TemplateCatalogue::Mode::Placeholders);

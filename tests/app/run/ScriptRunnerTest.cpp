@@ -20,6 +20,7 @@
 #include "platform/TextLabel.h"
 #include "platform/Toggle.h"
 #include "platform/services/TempDir.h"
+#include "support/CaseName.h"
 
 namespace velmora_test {
 namespace {
@@ -150,6 +151,7 @@ struct FailingLine {
   const char* failure;
   bool playInteractable = true;
 };
+void PrintTo(const FailingLine& c, std::ostream* os) { *os << c.script; }
 
 class ScriptRunnerFailureTest : public ScriptRunnerTest, public ::testing::WithParamInterface<FailingLine> {};
 
@@ -175,7 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailingLine{"expect-pref Music 1\ntap CLICK_Shoot 2", 1, "test.vscript:1: expect-pref: Music holds nothing, expected 1"},
         FailingLine{"force [[0]]\ntap CLICK_Shoot 2", 1, "test.vscript:1: force: the scene has no machine"},
         FailingLine{"expect-audio audio/title_music.ogg playing\ntap CLICK_Shoot 2", 1,
-                    "test.vscript:1: expect-audio: no audio source of the scene has clip audio/title_music.ogg"}));
+                    "test.vscript:1: expect-audio: no audio source of the scene has clip audio/title_music.ogg"}),
+    velmora::testing::namedBy([](const FailingLine& c) { return std::string(c.script); }));
 
 TEST_F(ScriptRunnerTest, ExpectedLabelMustBeShown) {
   tickets->gameObject().setActive(false);

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "app/run/Script.h"
+#include "support/CaseName.h"
 
 namespace velmora_test {
 namespace {
@@ -101,6 +102,7 @@ struct BadLine {
   const char* line;
   const char* message;  // a part of the message
 };
+void PrintTo(const BadLine& c, std::ostream* os) { *os << c.line; }
 
 class ScriptBadLineTest : public ::testing::TestWithParam<BadLine> {};
 
@@ -163,7 +165,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"expect-pref Music 99999999999", "not \"99999999999\""},
         BadLine{"expect-audio title.ogg loud", "not \"loud\""},
         BadLine{"dump", "dump takes a file name"},
-        BadLine{"dump a.json b.json", "dump takes a file name"}));
+        BadLine{"dump a.json b.json", "dump takes a file name"}),
+    velmora::testing::namedBy([](const BadLine& c) { return std::string(c.line); }));
+
+// A grid nested a hundred thousand deep is refused from its text, before a parser or the
+// message quoting it can recurse that deep; brackets within a string do not count.
+TEST(ScriptParseTest, DeepNestingInAGridIsRefusedBeforeParsing) {
+  const std::string deep = "force [[" + std::string(100000, '[') + std::string(100000, ']') + "]]";
+  auto parsed = Script::parseLine(deep, 4);
+  ASSERT_TRUE(std::holds_alternative<ScriptError>(parsed));
+  EXPECT_NE(std::get<ScriptError>(parsed).message.find("nests lists 100002 deep, not 2"), std::string::npos)
+      << std::get<ScriptError>(parsed).message;
+  auto quoted = Script::parseLine("force [[0,\"[[[[\"]]", 5);
+  ASSERT_TRUE(std::holds_alternative<ScriptError>(quoted));
+  EXPECT_NE(std::get<ScriptError>(quoted).message.find("reel 0 holds"), std::string::npos);
+}
 
 TEST(ScriptParseTest, ParsesAWholeScriptWithLineNumbersAndEveryError) {
   const Script ok = Script::parse("# fresh install\nwait 9.5\n\ntap BUTTON_CLICK_Play\r\nexpect Tickets \"5,000\"");

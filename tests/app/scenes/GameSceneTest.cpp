@@ -2,14 +2,19 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include <unistd.h>
+
+#include <nlohmann/json.hpp>
 
 #include "support/GameScreen.h"
 #include "app/run/SceneQuery.h"
 #include "app/run/StateDump.h"
 #include "app/scenes/GameMachine.h"
+#include "engine/MachineValidation.h"
+#include "engine/SlotCredits.h"
 #include "engine/SlotSymbol.h"
 #include "game/GameCatalogue.h"
 #include "game/bonus/AdBonusGame.h"
@@ -22,7 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(GameScene, TheMachineFileLoadsWithTheGamesTemplates) {
-  const GameMachine& machine = GameMachine::load(platform::AppInfo{}.assetsDir);
+  const GameMachine& machine = GameMachine::load(GameMachine::defaultFile(platform::AppInfo{}.assetsDir));
   ASSERT_NE(machine.definition(), nullptr) << (machine.errors().empty() ? "" : machine.errors().front());
   const slots::SlotConfig& slot = machine.definition()->slot;
   ASSERT_EQ(slot.symbolPrefabs.size(), kSymbolTemplates.size());
@@ -106,6 +111,13 @@ TEST(GameScene, DumpsCarryTheGamesFreeSpins) {
   EXPECT_EQ(dump["machine"]["name"], "Tamberlyn");
 }
 
+// The machine file with a change made by the test.
+nlohmann::json editedMachine(const std::function<void(nlohmann::json&)>& edit) {
+  nlohmann::json machine = nlohmann::json::parse(std::ifstream(GameMachine::defaultFile(platform::AppInfo{}.assetsDir)));
+  edit(machine);
+  return machine;
+}
+
 class BrokenMachineFile : public ::testing::Test {
  protected:
   BrokenMachineFile() : dir(fs::temp_directory_path() / ("velmora-game-" + std::to_string(::getpid()))) {
@@ -126,11 +138,44 @@ TEST_F(BrokenMachineFile, IsRefusedWithItsReasons) {
 }
 
 TEST_F(BrokenMachineFile, NamedOtherThanTamberlynIsRefusedBecauseTheCreditsWouldNotBeShared) {
-  write("{ \"name\": \"Sunport\" }");
+  write(editedMachine([](nlohmann::json& m) { m["name"] = "Sunport"; }).dump());
   const GameMachine machine(dir / GameMachine::kFile);
   EXPECT_EQ(machine.definition(), nullptr);
   ASSERT_EQ(machine.errors().size(), 1u);
   EXPECT_NE(machine.errors().front().find("\"Sunport\""), std::string::npos);
+}
+
+// A file the designers' checker rejects is not played: the game refuses it with the checker's
+// own words (all weights zero once showed symbol 0 everywhere and paid 28,000 for a bet of 20).
+TEST_F(BrokenMachineFile, ThatTheCheckerRejectsIsRefusedWithTheCheckersMessage) {
+  write(editedMachine([](nlohmann::json& m) {
+          for (auto& w : m["Slot"]["symbolFrequencies"]) w = 0;
+        }).dump());
+  const GameMachine machine(dir / GameMachine::kFile);
+  EXPECT_EQ(machine.definition(), nullptr);
+  slots::TemplateCatalogue catalogue(slots::TemplateCatalogue::Mode::Placeholders);
+  const std::vector<std::string> checker = slots::checkMachineFile(dir / GameMachine::kFile, catalogue).problems;
+  ASSERT_FALSE(checker.empty());
+  EXPECT_EQ(machine.errors(), checker);
+  EXPECT_NE(checker.front().find("/Slot/symbolFrequencies: the total symbol weight is 0"), std::string::npos);
+}
+
+// The run's settings may name another machine file: the game screen plays that one.
+TEST_F(BrokenMachineFile, AnotherFileNamedByTheRunIsPlayed) {
+  const fs::path other = dir / "bigger-bets.json";
+  std::ofstream(other) << editedMachine([](nlohmann::json& m) {
+    for (auto& bet : m["Slot"]["betsPerLine"]) bet["value"] = bet["value"].get<int>() * 10;
+  }).dump();
+  Settings settings;
+  settings.machineFile = other;
+  platform::Stage stage(platform::Services::forTests());
+  GlobalVars::Initialize();
+  registerScenes(stage, settings);
+  stage.loadSceneNow(kGameScene);
+  stage.frame(testing::kDt);
+  const auto* credits = stage.scene().findComponent<slots::SlotCredits>();
+  ASSERT_NE(credits, nullptr);
+  EXPECT_EQ(credits->betPerLine, 10);
 }
 
 TEST_F(BrokenMachineFile, LeavesAScreenThatSaysWhyWithAWayBack) {

@@ -43,7 +43,7 @@ MachineDefinition scatterMachine(TemplateCatalogue& catalogue, std::vector<int> 
 struct Found {
   int setIndex;
   int matches;
-  int paid;
+  std::int64_t paid;
   bool operator==(const Found&) const = default;
 };
 

@@ -2,7 +2,9 @@
 // lifted off the symbols at rest.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/SpinRig.h"
@@ -31,6 +33,43 @@ TEST(SlotReelMotion, DefaultTimingsGiveStaggeredStepsAndStops) {
     EXPECT_NEAR(restedAt[k] - start, expected[k], 2.0 * rig::kDt) << "reel " << k + 1;
   }
 }
+
+// The game's timings (1.0 s, 0.3 s more per reel, steps of 0.033 s, a 0.45 s landing) at frame
+// rates that do not divide them: each chained step starts with the time the last one left over,
+// so every reel lands after its steps' total and rests a landing later, at most a frame late.
+class SlotReelAtFrameRate : public ::testing::TestWithParam<double> {};
+
+TEST_P(SlotReelAtFrameRate, LandsAndRestsOnTimeWhateverTheFrameRate) {
+  const auto dt = static_cast<float>(1.0 / GetParam());
+  TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
+  MachineDefinition m = simpleMachine(catalogue, 5, 4);
+  m.slot.spinTimeIncPerReel = 0.3f;
+  m.slot.easeOutTime = 0.45f;
+  Rig rig(m);
+  std::vector<double> landedAt(5, -1.0), restedAt(5, -1.0);
+  auto land = platform::connect(Slot::OnReelLand, [&](int reel) { landedAt[static_cast<std::size_t>(reel - 1)] = rig.stage.time(); });
+  auto rest = platform::connect(SlotReel::OnReelDoneSpinning,
+                                [&](int reel) { restedAt[static_cast<std::size_t>(reel - 1)] = rig.stage.time(); });
+  const double start = rig.stage.time();
+  rig.slot.spin(true);
+  while (rig.anyReelSpinning() && rig.stage.time() < start + 10.0) rig.stage.frame(dt);
+  for (std::size_t k = 0; k < 5; ++k) {
+    SCOPED_TRACE(::testing::Message() << "reel " << k + 1);
+    const int steps = static_cast<int>((1.0f + 0.3f * static_cast<float>(k + 1) - 1.0f) / 0.033f);
+    const double landing = steps * 0.033;
+    EXPECT_GE(landedAt[k] - start, landing - 1e-4);
+    EXPECT_LT(landedAt[k] - start, landing + dt + 1e-4);
+    EXPECT_GE(restedAt[k] - start, landing + 0.45 - 1e-4);
+    EXPECT_LT(restedAt[k] - start, landing + 0.45 + dt + 1e-4);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, SlotReelAtFrameRate, ::testing::Values(30.0, 59.94, 60.0, 61.0, 75.0, 120.0, 144.0),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                           std::string name = ::testing::PrintToString(info.param);
+                           std::replace(name.begin(), name.end(), '.', '_');
+                           return "fps" + name;
+                         });
 
 TEST(SlotReelMotion, ReelWithoutStepsSpinsUntilSnapped) {
   TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
@@ -74,7 +113,43 @@ TEST(SlotReelMotion, LaysOutTheRowOfReelsAndReturnsEachSymbolToItsSlot) {
   rig.slot.spin(true);
   ASSERT_TRUE(rig.runToRest());
   expectSlots("after a spin");
-  EXPECT_LT(rig.reel(0).transform().position().y, -10.0f) << "the reel itself travels down";
+}
+
+// Each row's height after a rest, reel by reel, top first.
+std::vector<std::vector<float>> restingRows(Rig& rig) {
+  std::vector<std::vector<float>> rows;
+  for (const auto& [key, reel] : rig.slot.reels) {
+    rows.emplace_back();
+    for (const platform::GameObject* s : reel->symbols) rows.back().push_back(s->transform().position().y);
+  }
+  return rows;
+}
+
+// A long game: the rows come to rest at exactly the heights of the first rest, spin after spin,
+// and even from where 30,000 spins would have carried a reel that never came back up.
+TEST(SlotReelMotion, RowsRestExactlyWhereTheFirstSpinLeftThemForever) {
+  TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
+  MachineDefinition m = simpleMachine(catalogue, 5, 4);
+  m.slot.verticalSymbolPaddingPercent = 4.0f;
+  Rig rig(m);
+  rig.slot.spin(true);
+  ASSERT_TRUE(rig.runToRest());
+  const std::vector<std::vector<float>> first = restingRows(rig);
+  const float home = rig.reel(4).transform().position().y;
+  for (int spin = 0; spin < 100; ++spin) {
+    rig.slot.spin(true);
+    ASSERT_TRUE(rig.runToRest());
+    ASSERT_EQ(restingRows(rig), first) << "after spin " << spin + 2;
+  }
+  for (auto& [key, reel] : rig.slot.reels) {
+    glm::vec3 p = reel->transform().position();
+    p.y -= 30000.0f * 76.0f * (reel->symbolHeight + reel->symbolPadding);
+    reel->transform().setPosition(p);
+  }
+  rig.slot.spin(true);
+  ASSERT_TRUE(rig.runToRest());
+  EXPECT_EQ(restingRows(rig), first);
+  EXPECT_EQ(rig.reel(4).transform().position().y, home);
 }
 
 TEST(SlotReelMotion, BackgroundsRideOnTheReelAtRestAndGoBackToTheirSymbols) {

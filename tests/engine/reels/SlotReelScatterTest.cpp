@@ -1,6 +1,7 @@
 // Scatter events while the reels stop, and anticipation lengthening the reels to the right.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -84,19 +85,16 @@ TEST(SlotReelScatter, EachTriggeringStopAddsSixtyStepsAndTheNextReelStepsTwiceAs
   EXPECT_EQ(later[4], "OnAnticipationScatterBegin reel=2 hits=0 set=0 normal");
   EXPECT_EQ(later[9], "OnAnticipationScatterBegin reel=4 hits=0 set=0 normal");
 
-  // After reel 1 rests, reel 2 takes a step every frame, reel 3 every other frame.
-  const auto intervalsAfter = [&](int key, double from) {
-    std::vector<double> out;
+  // After reel 1 rests, reel 2 steps twice as fast as reel 3: a step in half the machine's
+  // spinningSpeed against one in all of it, whatever the frames.
+  const auto stepsBetween = [&](int key, double from, double to) {
     const std::vector<double>& times = steps[&rig.reel(key).gameObject()];
-    for (std::size_t i = 1; i < times.size(); ++i) {
-      if (times[i - 1] > from + 0.1 && times[i] < from + 0.8) out.push_back(times[i] - times[i - 1]);
-    }
-    return out;
+    return static_cast<double>(std::count_if(times.begin(), times.end(), [&](double t) { return t > from && t <= to; }));
   };
-  for (double d : intervalsAfter(1, reel1RestedAt)) EXPECT_NEAR(d, rig::kDt, 1e-6);
-  for (double d : intervalsAfter(2, reel1RestedAt)) EXPECT_NEAR(d, 2 * rig::kDt, 1e-6);
-  EXPECT_FALSE(intervalsAfter(1, reel1RestedAt).empty());
-  EXPECT_FALSE(intervalsAfter(2, reel1RestedAt).empty());
+  const double from = reel1RestedAt + 0.1, to = reel1RestedAt + 0.8;
+  const double speed = rig.slot.spinningSpeed;
+  EXPECT_NEAR(stepsBetween(1, from, to), (to - from) / (speed * 0.5), 1.5);
+  EXPECT_NEAR(stepsBetween(2, from, to), (to - from) / speed, 1.5);
 }
 
 TEST(SlotReelScatter, AnticipationStartsOnlyWhereTheCountCallsForIt) {

@@ -51,6 +51,7 @@ struct HandCase {
   double returnPercent;
   double hitFrequency;
 };
+void PrintTo(const HandCase& c, std::ostream* os) { *os << c.name; }
 
 class ExactByHand : public ::testing::TestWithParam<HandCase> {};
 
@@ -195,6 +196,7 @@ struct AgreementCase {
   const char* machine;  // a file of tests/data/machines, or an edge machine built below
   SimulationRules rules;
 };
+void PrintTo(const AgreementCase& c, std::ostream* os) { *os << c.name; }
 
 SlotConfig edgeMachine(const std::string& name) {
   if (name == "WildHeavy") {
@@ -224,6 +226,18 @@ SlotConfig edgeMachine(const std::string& name) {
     addLine(c, {1, 2, 3, 2, 1});
     return c;
   }
+  if (name == "HiddenRowsNoLimits") {
+    // Nothing ties a column's cells together, so the game's kept columns need not be kept and
+    // only the rows read are drawn: the window and a line through the hidden top row.
+    SlotConfig c = machine(3, 5, 1, {4, 3, 2, 1});
+    c.symbolInfo[3].isWild = true;
+    addSet(c, "A", {0}, {0, 2, 5});
+    addSet(c, "B", {1}, {0, 3, 9});
+    addSet(c, "S", {2}, {0, 0, 2, 4, 8, 16, 32, 64, 128}, SetsType::scatter);
+    addLine(c, {2, 2, 2});
+    addLine(c, {0, 1, 2});
+    return c;
+  }
   // ScatterPastTable: up to 9 scatters show but the table stops at 4 (the game stops there).
   SlotConfig c = machine(3, 3, 0, {5, 4, 3});
   addSet(c, "A", {0}, {0, 2, 6});
@@ -246,9 +260,11 @@ TEST_P(ExactAgreesWithSimulation, WithinTheRunsInterval) {
   s.threads = 4;
   const ExactResult exact = ExactReturn::calculate(c, s);
   const SimulationResult simulated = FastSimulator::run(c, s);
+  // The 99.9% interval (3.29 standard errors): with a dozen cases, the 95% one would miss now
+  // and then whatever the seed.
   const auto [low, high] = simulated.returnCI95();
-  EXPECT_GE(exact.returnPercent + exact.maxError, low) << "simulated " << simulated.returnPercent();
-  EXPECT_LE(exact.returnPercent - exact.maxError, high) << "simulated " << simulated.returnPercent();
+  const double spread = (high - low) / 2 * 3.29 / 1.96 + exact.maxError;
+  EXPECT_NEAR(exact.returnPercent, simulated.returnPercent(), spread);
   if (exact.hitFrequency) {
     const double p = *exact.hitFrequency;
     EXPECT_NEAR(simulated.hitFrequency(), p, 4 * std::sqrt(p * (1 - p) / s.spins) + exact.maxError / 100);
@@ -265,6 +281,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AgreementCase{"OneLimitedPerReelGame", "OneLimitedPerReel", SimulationRules::game},
                       AgreementCase{"TotalLimitReference", "TotalLimit", SimulationRules::reference},
                       AgreementCase{"ScatterPastTableGame", "ScatterPastTable", SimulationRules::game},
+                      AgreementCase{"HiddenRowsNoLimitsGame", "HiddenRowsNoLimits", SimulationRules::game},
+                      AgreementCase{"HiddenRowsNoLimitsReference", "HiddenRowsNoLimits", SimulationRules::reference},
                       AgreementCase{"PlainReference", "sim-plain.json", SimulationRules::reference},
                       AgreementCase{"PlainGame", "sim-plain.json", SimulationRules::game},
                       AgreementCase{"MixedReference", "sim-mixed.json", SimulationRules::reference},

@@ -36,6 +36,7 @@ struct EqualityCase {
   int lines;  // 0: all
   std::int64_t spins;
 };
+void PrintTo(const EqualityCase& c, std::ostream* os) { *os << c.machine << " " << enumName(c.source) << " seed " << c.seed; }
 
 class FastEqualsReference : public ::testing::TestWithParam<EqualityCase> {};
 

@@ -38,6 +38,7 @@ struct LimitCase {
   const char* problem;  // a part of the first message expected; nullptr: the run can go
   std::size_t count = 1;  // messages expected
 };
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
 
 class SimulationLimitsCase : public ::testing::TestWithParam<LimitCase> {};
 

@@ -16,6 +16,10 @@
 #include "tests/engine/simulation/SimulatorMachines.h"
 
 namespace slots {
+
+// gtest finds a printer for a parameter beside its type.
+void PrintTo(SimulationRules rules, std::ostream* os) { *os << rulesName(rules); }
+
 namespace {
 
 using Distribution = std::vector<double>;

@@ -66,6 +66,7 @@ struct TwoSetsCase {
   bool abFirst;
   int spinPay;  // at bet 2
 };
+void PrintTo(const TwoSetsCase& c, std::ostream* os) { *os << c.name; }
 
 class TwoSetsOnOneLine : public ::testing::TestWithParam<TwoSetsCase> {};
 

@@ -9,6 +9,7 @@
 #include "app/scenes/MessageBoxTemplate.h"
 #include "platform/Button.h"
 #include "platform/CanvasGroup.h"
+#include "support/CaseName.h"
 
 namespace velmora_test {
 namespace {
@@ -74,6 +75,7 @@ struct AnswerCase {
   bool ok;
   int answer;
 };
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << (c.ok ? "OK" : "Cancel"); }
 
 class MessageBoxAnswerTest : public MessageBoxTest, public ::testing::WithParamInterface<AnswerCase> {};
 
@@ -95,7 +97,8 @@ TEST_P(MessageBoxAnswerTest, AnswersAtOnceAndIsRemovedWhenTheClosingEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, MessageBoxAnswerTest,
-                         ::testing::Values(AnswerCase{true, MessageBox::kOK}, AnswerCase{false, MessageBox::kCancel}));
+                         ::testing::Values(AnswerCase{true, MessageBox::kOK}, AnswerCase{false, MessageBox::kCancel}),
+    velmora::testing::namedBy([](const AnswerCase& c) { return std::string(c.ok ? "OK" : "Cancel"); }));
 
 TEST_F(MessageBoxTest, AnswersOnceEvenWhenPressedAgainWhileClosing) {
   MessageBox& box = open(MessageBoxTexts::rewardOffer());

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/Ease.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Stage.h"
 #include "platform/Tweens.h"
+#include "support/CaseName.h"
 
 using namespace platform;
 
@@ -68,17 +72,84 @@ TEST(TweensTest, IntTweenCompletedEarlyRunsCompletionExactlyOnce) {
   EXPECT_EQ(completions, 1);
 }
 
-TEST(TweensTest, CompletionMayChainANewTweenThatStartsNextAdvance) {
+// A chain of 0.3 s steps advanced by 0.25 s frames: each step starts with what the frame had
+// left past the last one's end, so the third ends after 0.9 s (in the fourth frame), not after
+// three whole frames each.
+TEST(TweensTest, AChainedTweenStartsWithTheTimeLeftPastTheLastOnesEnd) {
   Tweens tw;
-  std::vector<int> order;
-  tw.value("", 0, 1, 0.5f, Ease::Linear, nullptr, [&] {
-    order.push_back(1);
-    tw.value("", 0, 1, 0.5f, Ease::Linear, nullptr, [&] { order.push_back(2); });
+  std::vector<float> values;
+  int ended = 0;
+  std::function<void()> next = [&] {
+    if (++ended < 3) tw.value("", 0, 1, 0.3f, Ease::Linear, [&](float v) { values.push_back(v); }, next);
+  };
+  tw.value("", 0, 1, 0.3f, Ease::Linear, [&](float v) { values.push_back(v); }, next);
+  tw.advance(0.25f);
+  EXPECT_EQ(ended, 0);
+  tw.advance(0.25f);  // 0.5 s: the first ended 0.2 s ago
+  EXPECT_EQ(ended, 1);
+  ASSERT_FALSE(values.empty());
+  EXPECT_NEAR(values.back(), 0.2f / 0.3f, 1e-5f) << "the second is already under way";
+  tw.advance(0.25f);  // 0.75 s
+  EXPECT_EQ(ended, 2);
+  tw.advance(0.25f);  // 1.0 s
+  EXPECT_EQ(ended, 3);
+  EXPECT_EQ(tw.activeCount(), 0u);
+}
+
+// A frame longer than several steps runs them all in that frame.
+TEST(TweensTest, OneLongFrameRunsEveryStepItCovers) {
+  Tweens tw;
+  int ended = 0;
+  std::function<void()> next = [&] {
+    if (++ended < 5) tw.value("", 0, 1, 0.1f, Ease::Linear, nullptr, next);
+  };
+  tw.value("", 0, 1, 0.1f, Ease::Linear, nullptr, next);
+  tw.advance(0.45f);
+  EXPECT_EQ(ended, 4);
+  tw.advance(0.1f);
+  EXPECT_EQ(ended, 5);
+}
+
+// Zero-length steps still wait for the next advance each: a chain of them cannot hang a frame.
+TEST(TweensTest, AChainOfZeroLengthStepsTakesOneAdvanceEach) {
+  Tweens tw;
+  int ended = 0;
+  std::function<void()> next = [&] {
+    ++ended;
+    tw.value("", 0, 1, 0.0f, Ease::Linear, nullptr, next);
+  };
+  tw.value("", 0, 1, 0.0f, Ease::Linear, nullptr, next);
+  tw.advance(0.25f);
+  EXPECT_EQ(ended, 1);
+  tw.advance(0.25f);
+  EXPECT_EQ(ended, 2);
+}
+
+// A tween jumped to its end passes nothing on: what its completion begins starts from zero.
+TEST(TweensTest, ATweenCompletedAtOnceCarriesNoTime) {
+  Tweens tw;
+  float second = -1;
+  TweenId first = tw.value("", 0, 1, 1.0f, Ease::Linear, nullptr, [&] {
+    tw.value("", 0, 1, 1.0f, Ease::Linear, [&](float v) { second = v; }, nullptr);
   });
   tw.advance(0.5f);
-  EXPECT_EQ(order, (std::vector<int>{1}));
-  tw.advance(0.5f);
-  EXPECT_EQ(order, (std::vector<int>{1, 2}));
+  tw.complete(first);
+  EXPECT_FLOAT_EQ(second, -1.0f);
+  tw.advance(0.25f);
+  EXPECT_FLOAT_EQ(second, 0.25f);
+}
+
+// A delayed call asked for in a completion counts from when the tween ended, not from the frame.
+TEST(TweensTest, ADelayAskedInACompletionCountsFromTheTweensEnd) {
+  Stage stage;
+  Scene& scene = stage.openEmptyScene("T");
+  GameObject& obj = scene.createObject("O");
+  double calledAt = -1;
+  stage.tweens().value("", 0, 1, 0.3f, Ease::Linear, nullptr, [&] {
+    stage.invoke(&obj, 0.3f, [&] { calledAt = stage.time(); });
+  });
+  for (int i = 0; i < 4; ++i) stage.frame(0.25f);  // the tween ends at 0.3 s, the call is due at 0.6 s
+  EXPECT_NEAR(calledAt, 0.75, 1e-6) << "the first frame at or after 0.6 s, not 0.5 + 0.3";
 }
 
 TEST(TweensTest, MoveYIsRelativeToWhereTheTransformStands) {
@@ -114,6 +185,7 @@ struct EaseCase {
   Ease curve;
   float mid;  // value at t = 0.5
 };
+void PrintTo(const EaseCase& c, std::ostream* os) { *os << easeName(c.curve); }
 
 class EaseCurveTest : public ::testing::TestWithParam<EaseCase> {};
 
@@ -135,7 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EaseCase{Ease::OutExpo, 0.96875f}, EaseCase{Ease::InCirc, 0.13397f},
                       EaseCase{Ease::OutCirc, 0.86603f}, EaseCase{Ease::OutBounce, 0.765625f},
                       EaseCase{Ease::InBounce, 0.234375f}, EaseCase{Ease::InOutBounce, 0.5f},
-                      EaseCase{Ease::InOutElastic, 0.5f}, EaseCase{Ease::InOutBack, 0.5f}));
+                      EaseCase{Ease::InOutElastic, 0.5f}, EaseCase{Ease::InOutBack, 0.5f}),
+    velmora::testing::namedBy([](const EaseCase& c) { return std::string(easeName(c.curve)); }));
 
 TEST(EaseTest, OvershootingCurvesLeaveTheUnitRangeInBetween) {
   EXPECT_LT(ease(Ease::InBack, 0.2f), 0.0f);

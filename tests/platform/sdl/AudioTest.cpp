@@ -107,6 +107,15 @@ TEST_F(AudioTest, WithoutAnAudioDeviceTheOutputIsSilentAndSaysSoOnce) {
   EXPECT_NE(audio->play(crowd, 1.0f, false), 0u);
 }
 
+// ALSA with no sound card writes eight "ALSA lib ..." lines; only the game's own line remains.
+TEST_F(AudioTest, WithoutASoundCardALSAWritesNothingToTheTerminal) {
+  log::Capture capture;
+  ::testing::internal::CaptureStderr();
+  auto audio = outputWithDriver("alsa");
+  const std::string terminal = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(terminal.find("ALSA lib"), std::string::npos) << terminal;
+}
+
 TEST(SilentAudioTest, AnswersAsIfItPlayed) {
   sdl::SilentAudio audio;
   const VoiceId loop = audio.play({"music.wav", 0.0f}, 1.0f, true);

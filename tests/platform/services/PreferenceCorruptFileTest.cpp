@@ -2,7 +2,10 @@
 // line naming both paths, and the store starts empty at the original path.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,6 +16,7 @@
 #include "TempDir.h"
 #include "platform/services/Log.h"
 #include "platform/services/SqlitePreferenceStore.h"
+#include "support/CaseName.h"
 
 namespace platform {
 namespace {
@@ -44,6 +48,7 @@ struct BadFile {
   const char* name;
   std::function<void(const fs::path&)> make;
 };
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
 
 class CorruptPreferenceFile : public testing::TestWithParam<BadFile> {
  protected:
@@ -269,18 +274,37 @@ TEST(CorruptPreferenceFileMore, AReadOnlyFileIsSetAsideWithItsValuesCarriedOver)
   log::setConsoleEnabled(true);
 }
 
+// Runs body in a child process as a user whom a file's mode binds: the tests' own user, or
+// nobody when they run as root (root reads any file whatever its mode, so CI would otherwise
+// never see an unreadable file). The folder is handed to that user first. Gives body's result,
+// or -1 when the child could not become that user or died.
+int asUnprivilegedUser(const fs::path& folder, const std::function<int()>& body) {
+  const passwd* nobody = getpwnam("nobody");
+  const bool root = geteuid() == 0;
+  if (root && (nobody == nullptr || chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid) != 0)) return -1;
+  const pid_t child = fork();
+  if (child == 0) {
+    if (root && (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)) _exit(255);
+    _exit(body());
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status) == 255 ? -1 : WEXITSTATUS(status);
+}
+
 TEST(CorruptPreferenceFileMore, UnreadableFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads files whatever their mode";
   log::setConsoleEnabled(false);
   TempDir dir;
   const auto path = dir / "prefs.db";
-  writeGoodStore(path);
-  ASSERT_EQ(chmod(path.c_str(), 0), 0);
-  log::Capture capture;
-  SqlitePreferenceStore store(path);
-  EXPECT_TRUE(store.isOpen());
-  EXPECT_FALSE(store.setAsidePath().empty());
-  EXPECT_EQ(capture.lines().size(), 1u);
+  // Each failed check sets its own bit of the child's exit status.
+  const int failed = asUnprivilegedUser(dir.path(), [&] {
+    writeGoodStore(path);
+    if (chmod(path.c_str(), 0) != 0) return 1;
+    log::Capture capture;
+    SqlitePreferenceStore store(path);
+    return (store.isOpen() ? 0 : 2) | (store.setAsidePath().empty() ? 4 : 0) | (capture.lines().size() == 1 ? 0 : 8);
+  });
+  EXPECT_EQ(failed, 0) << "1: chmod, 2: not open, 4: not set aside, 8: not one log line, -1: no unprivileged child";
   log::setConsoleEnabled(true);
 }
 

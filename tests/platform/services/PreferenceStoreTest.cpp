@@ -17,6 +17,7 @@
 #include "platform/services/Log.h"
 #include "platform/services/MemoryPreferenceStore.h"
 #include "platform/services/SqlitePreferenceStore.h"
+#include "support/CaseName.h"
 
 namespace platform {
 namespace {
@@ -27,6 +28,7 @@ struct StoreKind {
   const char* name;
   std::function<std::unique_ptr<PreferenceStore>(const TempDir&)> make;
 };
+void PrintTo(const StoreKind& c, std::ostream* os) { *os << c.name; }
 
 class PreferenceStoreSemantics : public testing::TestWithParam<StoreKind> {
  protected:
