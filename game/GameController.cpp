@@ -5,16 +5,16 @@
 #include <string>
 #include <utility>
 
-#include "game/AdViewer.h"
-#include "game/GlobalVars.h"
-#include "game/SceneNames.h"
 #include "engine/Slot.h"
 #include "engine/SlotCredits.h"
+#include "game/AdViewer.h"
 #include "game/GameRecall.h"
+#include "game/GlobalVars.h"
+#include "game/SceneNames.h"
 #include "game/ScopedTween.h"
+#include "game/SunportCallbacks.h"
 #include "game/bonus/MiniGame.h"
 #include "platform/Animator.h"
-#include "game/SunportCallbacks.h"
 #include "platform/Scene.h"
 #include "platform/Stage.h"
 #include "platform/services/Log.h"

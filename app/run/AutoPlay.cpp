@@ -5,17 +5,17 @@
 #include <vector>
 
 #include "app/run/AutoPlayTally.h"
-#include "game/DailyBonusTimer.h"
-#include "game/screens/MessageBox.h"
-#include "game/screens/MessageBoxTexts.h"
 #include "app/run/SceneQuery.h"
-#include "game/SceneNames.h"
 #include "engine/Slot.h"
 #include "engine/SlotCredits.h"
 #include "engine/display/SlotWins.h"
+#include "game/DailyBonusTimer.h"
 #include "game/GameController.h"
 #include "game/Scatters.h"
+#include "game/SceneNames.h"
 #include "game/bonus/MiniGame.h"
+#include "game/screens/MessageBox.h"
+#include "game/screens/MessageBoxTexts.h"
 #include "platform/Button.h"
 #include "platform/Toggle.h"
 

@@ -4,8 +4,8 @@
 
 #include "app/run/SceneQuery.h"
 #include "app/run/StateDump.h"
-#include "game/SceneNames.h"
 #include "engine/Slot.h"
+#include "game/SceneNames.h"
 
 namespace velmora {
 namespace {

@@ -1,9 +1,9 @@
 #include "app/scenes/GameControls.h"
 
-#include "game/screens/ToggleLook.h"
 #include "app/UiBuilder.h"
 #include "app/scenes/GameArt.h"
 #include "app/scenes/GameLayout.h"
+#include "game/screens/ToggleLook.h"
 #include "platform/CanvasGroup.h"
 #include "game/SessionFigures.h"
 #include "game/TurboMode.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "game/Settings.h"
 #include "app/scenes/UiTemplates.h"
+#include "game/Settings.h"
 #include "platform/Scene.h"
 
 namespace velmora {

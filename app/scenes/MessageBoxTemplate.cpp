@@ -1,7 +1,7 @@
 #include "app/Art.h"
-#include "game/screens/MessageBox.h"
 #include "app/UiBuilder.h"
 #include "app/scenes/MessageBoxTemplate.h"
+#include "game/screens/MessageBox.h"
 #include "platform/AudioSource.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Component.h"

@@ -1,7 +1,7 @@
 #include "app/Art.h"
-#include "game/screens/OptionsWindow.h"
 #include "app/UiBuilder.h"
 #include "app/scenes/OptionsWindowTemplate.h"
+#include "game/screens/OptionsWindow.h"
 #include "platform/AudioSource.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Scene.h"

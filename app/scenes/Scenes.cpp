@@ -3,10 +3,10 @@
 #include <string>
 
 #include "app/scenes/GameScene.h"
-#include "game/SceneNames.h"
 #include "app/scenes/SplashScene.h"
 #include "app/scenes/TitleScene.h"
 #include "app/scenes/UiTemplates.h"
+#include "game/SceneNames.h"
 
 namespace velmora {
 

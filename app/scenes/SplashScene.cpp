@@ -1,9 +1,9 @@
 #include "app/scenes/SplashScene.h"
 
 #include "app/Art.h"
-#include "game/screens/SplashScreen.h"
 #include "app/UiBuilder.h"
 #include "app/scenes/AdViewerObject.h"
+#include "game/screens/SplashScreen.h"
 #include "platform/CanvasGroup.h"
 
 namespace velmora {

@@ -1,9 +1,9 @@
 #include "app/scenes/TitleScene.h"
 
 #include "app/Art.h"
-#include "game/screens/TitleScreen.h"
 #include "app/UiBuilder.h"
 #include "app/scenes/AdViewerObject.h"
+#include "game/screens/TitleScreen.h"
 #include "platform/AudioSource.h"
 #include "platform/CanvasGroup.h"
 

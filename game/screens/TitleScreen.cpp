@@ -6,8 +6,8 @@
 
 #include "game/DailyBonusTimer.h"
 #include "game/GlobalVars.h"
-#include "game/screens/MessageBox.h"
 #include "game/SceneNames.h"
+#include "game/screens/MessageBox.h"
 #include "platform/Scene.h"
 #include "platform/Stage.h"
 #include "platform/services/CivilTime.h"

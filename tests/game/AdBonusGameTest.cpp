@@ -6,8 +6,8 @@
 #include <map>
 #include <vector>
 
-#include "game/GlobalVars.h"
 #include "app/scenes/AdBonusPanel.h"
+#include "game/GlobalVars.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Stage.h"

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "support/AppFixture.h"
 #include "game/AdViewer.h"
 #include "platform/services/Log.h"
+#include "support/AppFixture.h"
 #include "support/CaseName.h"
 
 namespace velmora_test {

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "support/HudStage.h"
 #include "app/UiBuilder.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
+#include "support/HudStage.h"
 
 namespace velmora {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "support/AppFixture.h"
 #include "game/DailyBonusTimer.h"
+#include "support/AppFixture.h"
 
 namespace velmora_test {
 namespace {

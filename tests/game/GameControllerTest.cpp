@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "support/GameScreen.h"
 #include "game/SunportGUI.h"
 #include "platform/AudioSource.h"
+#include "support/GameScreen.h"
 
 namespace velmora {
 namespace {

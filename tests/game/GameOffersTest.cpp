@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "support/GameScreen.h"
 #include "game/bonus/AdBonusGame.h"
 #include "platform/Button.h"
 #include "platform/services/MemoryPreferenceStore.h"
+#include "support/GameScreen.h"
 
 namespace velmora {
 namespace {

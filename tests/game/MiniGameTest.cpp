@@ -5,8 +5,8 @@
 #include <set>
 #include <vector>
 
-#include "game/GlobalVars.h"
 #include "app/scenes/MiniGameLayout.h"
+#include "game/GlobalVars.h"
 #include "game/bonus/MiniGame.h"
 #include "platform/Stage.h"
 #include "platform/services/NumberFormat.h"

@@ -3,9 +3,9 @@
 #include <array>
 #include <climits>
 
-#include "support/HudStage.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
+#include "support/HudStage.h"
 
 namespace velmora {
 namespace {

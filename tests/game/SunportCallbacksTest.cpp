@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "support/HudStage.h"
 #include "platform/services/Log.h"
+#include "support/HudStage.h"
 
 namespace velmora {
 namespace {

@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "game/screens/MessageBox.h"
 #include "engine/Slot.h"
 #include "engine/SlotCredits.h"
 #include "game/GameController.h"
 #include "game/bonus/MiniGame.h"
+#include "game/screens/MessageBox.h"
 #include "platform/services/NumberFormat.h"
 #include "support/HeadlessGame.h"
 

@@ -7,13 +7,13 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/GlobalVars.h"
-#include "game/Settings.h"
-#include "game/SceneNames.h"
 #include "app/scenes/Scenes.h"
 #include "engine/RNGManager.h"
 #include "engine/Slot.h"
 #include "game/GameController.h"
+#include "game/GlobalVars.h"
+#include "game/SceneNames.h"
+#include "game/Settings.h"
 #include "platform/Button.h"
 #include "platform/Prefab.h"
 #include "platform/Stage.h"

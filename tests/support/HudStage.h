@@ -24,8 +24,8 @@
 #include "game/SunportGUI.h"
 #include "platform/Animator.h"
 #include "platform/SpriteRenderer.h"
-#include "platform/TextLabel.h"
 #include "platform/Stage.h"
+#include "platform/TextLabel.h"
 #include "platform/services/MemoryPreferenceStore.h"
 
 namespace velmora::testing {

@@ -41,6 +41,7 @@ struct MpiCase {
   int workersPerRank;
   const char* arguments;
 };
+void PrintTo(const MpiCase& c, std::ostream* os) { *os << c.name; }
 
 class MpiSimulate : public ::testing::TestWithParam<MpiCase> {};
 

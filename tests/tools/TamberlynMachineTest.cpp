@@ -12,6 +12,11 @@
 #include "engine/simulation/ExactReturn.h"
 #include "engine/simulation/FastSimulator.h"
 
+namespace slots {
+// gtest finds a printer for a parameter beside its type.
+void PrintTo(SimulationRules rules, std::ostream* os) { *os << rulesName(rules); }
+}  // namespace slots
+
 namespace {
 
 slots::MachineDefinition tamberlyn(slots::TemplateCatalogue& catalogue) {

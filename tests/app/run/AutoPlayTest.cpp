@@ -10,13 +10,13 @@
 #include <nlohmann/json.hpp>
 
 #include "app/run/AutoPlay.h"
-#include "game/GlobalVars.h"
-#include "game/Settings.h"
-#include "game/SceneNames.h"
 #include "app/scenes/Scenes.h"
 #include "engine/Slot.h"
 #include "engine/reels/SlotReel.h"
 #include "game/GameController.h"
+#include "game/GlobalVars.h"
+#include "game/SceneNames.h"
+#include "game/Settings.h"
 #include "game/bonus/MiniGame.h"
 #include "platform/Stage.h"
 #include "platform/services/TestAdService.h"

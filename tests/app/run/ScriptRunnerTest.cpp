@@ -8,7 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/AppFixture.h"
 #include "app/run/Script.h"
 #include "app/run/ScriptRunner.h"
 #include "engine/MachineBuilder.h"
@@ -20,6 +19,7 @@
 #include "platform/TextLabel.h"
 #include "platform/Toggle.h"
 #include "platform/services/TempDir.h"
+#include "support/AppFixture.h"
 #include "support/CaseName.h"
 
 namespace velmora_test {

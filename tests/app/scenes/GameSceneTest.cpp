@@ -9,7 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/GameScreen.h"
 #include "app/run/SceneQuery.h"
 #include "app/run/StateDump.h"
 #include "app/scenes/GameMachine.h"
@@ -20,6 +19,7 @@
 #include "game/bonus/AdBonusGame.h"
 #include "platform/Animator.h"
 #include "platform/SpriteRenderer.h"
+#include "support/GameScreen.h"
 
 namespace velmora {
 namespace {

@@ -32,6 +32,7 @@ struct GoldenCase {
   std::int64_t losses;
   std::uint64_t rows;
 };
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
 
 class FastSimulatorGolden : public ::testing::TestWithParam<GoldenCase> {};
 

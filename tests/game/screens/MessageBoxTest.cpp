@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "support/AppFixture.h"
-#include "game/screens/MessageBox.h"
 #include "app/scenes/MessageBoxTemplate.h"
+#include "game/screens/MessageBox.h"
 #include "platform/Button.h"
 #include "platform/CanvasGroup.h"
+#include "support/AppFixture.h"
 #include "support/CaseName.h"
 
 namespace velmora_test {

@@ -2,12 +2,12 @@
 // stored only by Save; its clicks; its link; and its fades leaving the title's fades alone.
 #include <gtest/gtest.h>
 
-#include "support/AppFixture.h"
-#include "game/screens/OptionsWindow.h"
-#include "game/Settings.h"
 #include "app/scenes/OptionsWindowTemplate.h"
+#include "game/Settings.h"
+#include "game/screens/OptionsWindow.h"
 #include "platform/Button.h"
 #include "platform/CanvasGroup.h"
+#include "support/AppFixture.h"
 
 namespace velmora_test {
 namespace {

@@ -2,11 +2,11 @@
 // text.
 #include <gtest/gtest.h>
 
-#include "support/AppFixture.h"
 #include "game/BackgroundSound.h"
 #include "game/screens/HelpWindow.h"
 #include "game/screens/RSText.h"
 #include "platform/AudioSource.h"
+#include "support/AppFixture.h"
 
 namespace velmora_test {
 namespace {

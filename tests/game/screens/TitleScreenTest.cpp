@@ -5,13 +5,13 @@
 
 #include <algorithm>
 
-#include "support/AppFixture.h"
-#include "game/screens/MessageBox.h"
-#include "game/Settings.h"
-#include "game/screens/TitleScreen.h"
 #include "app/scenes/Scenes.h"
+#include "game/Settings.h"
+#include "game/screens/MessageBox.h"
+#include "game/screens/TitleScreen.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
+#include "support/AppFixture.h"
 
 namespace velmora_test {
 namespace {
