@@ -23,7 +23,9 @@
 #include "app/run/AutoPlay.h"
 #include "app/run/DemoRun.h"
 #include "app/run/MachineEventLog.h"
+#include "app/run/RunStore.h"
 #include "app/run/SaveJournal.h"
+#include "app/run/StopSignals.h"
 #include "app/run/Script.h"
 #include "app/run/ScriptRunner.h"
 #include "app/scenes/GameMachine.h"
@@ -36,7 +38,6 @@
 #include "platform/Stage.h"
 #include "platform/sdl/SdlRunner.h"
 #include "platform/services/Log.h"
-#include "platform/services/MemoryPreferenceStore.h"
 #include "platform/services/ProcessLinkOpener.h"
 #include "platform/services/ProgressBar.h"
 #include "platform/services/Random.h"
@@ -66,25 +67,13 @@ struct Options {
   std::optional<std::int64_t> autoplay;  // paid spins
   std::optional<int> bet;
   bool quick = false;
+  bool saveAutoplay = false;
   std::string machine;
   bool recall = false;
 };
 
 constexpr int kScreenshotWidth = 1280;
 constexpr int kScreenshotHeight = 720;
-
-// The preference store of the run; nullptr (with a message) when a fresh start cannot clear
-// the old file.
-std::shared_ptr<platform::PreferenceStore> makePrefs(const Options& o) {
-  // The demo and the autoplay never touch the player's saved game unless asked to.
-  if ((o.demo || o.autoplay) && o.prefs.empty()) return std::make_shared<platform::MemoryPreferenceStore>();
-  const std::filesystem::path path = o.prefs.empty() ? platform::defaultPreferencePath() : std::filesystem::path(o.prefs);
-  if (o.freshPrefs && !platform::SqlitePreferenceStore::removeFiles(path)) {
-    std::cerr << "velmora: cannot delete the preference file " << path << " for a fresh start\n";
-    return nullptr;
-  }
-  return std::make_shared<platform::SqlitePreferenceStore>(path);
-}
 
 // Headless runs: the virtual clock from a fixed date, so every run is the same, and the test
 // services at the edges.
@@ -183,13 +172,13 @@ std::optional<int> refusal(const Options& o) {
 // The services of the run, headless or windowed, with its preference store (journalled when
 // asked); nullopt when the store cannot be made.
 std::optional<platform::Services> makeServices(const Options& o, const velmora::Settings& settings,
-                                               const platform::AppInfo& app, bool headless) {
+                                               const platform::AppInfo& app, bool headless,
+                                               std::shared_ptr<platform::PreferenceStore> prefs) {
   platform::Services services =
       headless ? headlessServices(!o.autoplay && settings.adsReadyAtStart) : windowedServices(settings, app.assetsDir);
   services.app = app;
   services.app.version = settings.version;
-  services.prefs = makePrefs(o);
-  if (!services.prefs) return std::nullopt;
+  services.prefs = std::move(prefs);
   if (o.journalSaves) {
     services.prefs = std::make_shared<velmora::SaveJournal>(services.prefs, std::cout, [] {
       const platform::Stage* stage = platform::Stage::currentOrNull();
@@ -259,7 +248,14 @@ int run(const Options& o) {
 
   // An autoplay measures the machine: no ads, and no engine log lines among its figures.
   if (o.autoplay) platform::log::setConsoleEnabled(false);
-  std::optional<platform::Services> services = makeServices(o, settings, app, headless);
+  // Held to the end of the run: the file is this copy's alone.
+  velmora::RunStore store = velmora::openRunStore({o.prefs, o.freshPrefs, !headless && !script, o.autoplay.has_value(),
+                                                  o.saveAutoplay});
+  if (!store.store) {
+    std::cerr << store.error << "\n";
+    return store.exitCode;
+  }
+  std::optional<platform::Services> services = makeServices(o, settings, app, headless, store.store);
   if (!services) return 1;
 
   platform::Stage stage(*services);
@@ -275,11 +271,14 @@ int run(const Options& o) {
   if (script) d.runner.emplace(stage, std::move(script->commands), scriptControls(stage.services(), keys), o.script);
   stage.loadSceneNow(velmora::kSplashScene);
 
-  // Before each frame: the demo or the script acts; false ends the run.
+  // Before each frame: the demo or the script acts; false ends the run. A stop signal ends it
+  // too, on the same way out.
   int framesLeft = o.frames.value_or(o.screenshot.empty() ? -1 : 1);
+  velmora::installStopSignals();
   // A long autoplay shows how far it has got on a terminal; its figures go to standard output.
   platform::ProgressBar bar(std::cerr, d.autoplay && platform::ProgressBar::wanted(STDERR_FILENO, false), "paid spins");
   const std::function<bool()> beforeFrame = [&]() -> bool {
+    if (velmora::stopSignal() != 0) return false;
     if (d.demo) return d.demo->beforeFrame();
     if (d.autoplay) {
       bar.update(d.autoplay->paidSpins(), d.autoplay->spinsWanted());
@@ -300,6 +299,13 @@ int run(const Options& o) {
     bar.update(d.autoplay->paidSpins(), d.autoplay->spinsWanted());
     bar.finish();
   }
+  // Every way out passes here: the last spin's experience and the meters' growth since the last
+  // save are written before the process ends.
+  if (!stage.services().prefs->saveNow()) {
+    std::cerr << "velmora: the last changes could not be saved: " << stage.services().prefs->saveStatus().problem
+              << "\n";
+  }
+  if (const int signal = velmora::stopSignal(); signal != 0) return 128 + signal;
   return exitStatus(d, o, status);
 }
 
@@ -315,7 +321,9 @@ int main(int argc, char** argv) {
   auto* frames = cli.add_option("--frames", o.frames, "Run this many frames, then exit")->check(CLI::NonNegativeNumber);
   auto* dt = cli.add_option("--dt", o.dt, "Seconds per frame (default 1/60)")->check(CLI::Range(0.0001, 1.0));
   cli.add_option("--seed", o.seed, "Seed the random generators, for a reproducible run");
-  cli.add_option("--prefs", o.prefs, "The preference file (default under $XDG_DATA_HOME/velmora)");
+  cli.add_option("--prefs", o.prefs,
+                 "The preference file (the game in a window: default under $XDG_DATA_HOME/velmora; other runs: a "
+                 "fresh store of their own unless given)");
   cli.add_flag("--fresh-prefs", o.freshPrefs, "Delete the preference file first");
   auto* script = cli.add_option("--script", o.script, "Play a script of timed taps and checks, then exit")
                      ->check(CLI::ExistingFile);
@@ -333,6 +341,10 @@ int main(int argc, char** argv) {
   cli.add_flag("--quick", o.quick,
                "With --autoplay: shorten the reels' motion and the win display (outcomes do not depend on them; "
                "the jackpot meters, which rise by frames, see fewer frames per spin)")
+      ->needs(autoplay);
+  cli.add_flag("--save-autoplay", o.saveAutoplay,
+               "With --autoplay and --prefs: write the autoplay's balance and meters into the file (by default it "
+               "plays on a copy)")
       ->needs(autoplay);
   auto* recall = cli.add_flag("--recall", o.recall,
                               "Print the recorded games of the preference file (--prefs) as a JSON array, newest last");

@@ -4,9 +4,16 @@
 //   BM_FreeSpin  the machine alone: reels, pools, evaluation, scatter checks, anticipation, events;
 //   BM_PaidSpin  the same with the bet taken and made durable in the device's SQLite store, as
 //                the game plays it.
+//   BM_PaidSpinFrames  the frame times of a paid spin played at the pace of a 60 Hz display (each
+//                frame starts 16.7 ms after the one before, as the window plays them): the frame
+//                of the press (the bet is taken and saved in it) and the longest frame of the
+//                spin, in milliseconds.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -76,18 +83,29 @@ struct TempFolder {
   ~TempFolder() { std::filesystem::remove_all(path); }
 };
 
-void runSpins(benchmark::State& state, bool free) {
-  platform::log::setConsoleEnabled(false);
-  slots::RNGManager::seedShared(12345u);
-  slots::TemplateCatalogue catalogue(slots::TemplateCatalogue::Mode::Placeholders);
+// A machine on a stage over an SQLite store in a folder of its own, every container grown.
+struct BenchRig {
+  explicit BenchRig(bool free) {
+    platform::log::setConsoleEnabled(false);
+    slots::RNGManager::seedShared(12345u);
+    services.prefs = std::make_shared<platform::SqlitePreferenceStore>(folder.path / "prefs.db");
+    stage = std::make_unique<platform::Stage>(services);
+    platform::Scene& scene = stage->openEmptyScene("Bench");
+    slot = slots::buildMachine(scene, benchMachine(catalogue)).getComponent<slots::Slot>();
+    stage->frame(kDt);
+    for (int i = 0; i < 20; ++i) spinOnce(*stage, *slot, free);
+  }
   const TempFolder folder;
+  slots::TemplateCatalogue catalogue{slots::TemplateCatalogue::Mode::Placeholders};
   platform::Services services = platform::Services::forTests();
-  services.prefs = std::make_shared<platform::SqlitePreferenceStore>(folder.path / "prefs.db");
-  platform::Stage stage(services);
-  platform::Scene& scene = stage.openEmptyScene("Bench");
-  slots::Slot& slot = *slots::buildMachine(scene, benchMachine(catalogue)).getComponent<slots::Slot>();
-  stage.frame(kDt);
-  for (int i = 0; i < 20; ++i) spinOnce(stage, slot, free);  // every container reaches its size
+  std::unique_ptr<platform::Stage> stage;
+  slots::Slot* slot = nullptr;
+};
+
+void runSpins(benchmark::State& state, bool free) {
+  BenchRig rig(free);
+  platform::Stage& stage = *rig.stage;
+  slots::Slot& slot = *rig.slot;
 
   const std::size_t before = bench::allocations();
   std::size_t spins = 0;
@@ -99,11 +117,46 @@ void runSpins(benchmark::State& state, bool free) {
       static_cast<double>(bench::allocations() - before) / static_cast<double>(spins);
 }
 
+// The press runs inside a frame, as a button's handler does: the frame's time includes it.
+void BM_PaidSpinFrames(benchmark::State& state) {
+  BenchRig rig(false);
+  platform::Stage& stage = *rig.stage;
+  slots::Slot& slot = *rig.slot;
+  using Clock = std::chrono::steady_clock;
+  using Ms = std::chrono::duration<double, std::milli>;
+  const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kDt));
+  double pressSum = 0.0, longestSum = 0.0, longestEver = 0.0;
+  std::size_t spins = 0;
+  for (auto _ : state) {
+    auto begin = Clock::now();
+    slot.spin(false);
+    stage.frame(kDt);
+    const double press = Ms(Clock::now() - begin).count();
+    double longest = press;
+    while (!settled(slot)) {
+      std::this_thread::sleep_until(begin + period);
+      begin = Clock::now();
+      stage.frame(kDt);
+      longest = std::max(longest, Ms(Clock::now() - begin).count());
+    }
+    std::this_thread::sleep_until(begin + period);
+    pressSum += press;
+    longestSum += longest;
+    longestEver = std::max(longestEver, longest);
+    ++spins;
+  }
+  const auto n = static_cast<double>(std::max<std::size_t>(spins, 1));
+  state.counters["press_frame_ms"] = pressSum / n;
+  state.counters["longest_frame_ms"] = longestSum / n;
+  state.counters["worst_frame_ms"] = longestEver;
+}
+
 void BM_FreeSpin(benchmark::State& state) { runSpins(state, true); }
 void BM_PaidSpin(benchmark::State& state) { runSpins(state, false); }
 
 BENCHMARK(BM_FreeSpin)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaidSpin)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaidSpinFrames)->Unit(benchmark::kMillisecond)->Iterations(12);
 
 }  // namespace
 

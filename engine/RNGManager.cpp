@@ -10,7 +10,21 @@ MersenneTwister& RNGManager::rng() {
   return shared;
 }
 
-void RNGManager::seedShared(std::uint32_t seed) { rng() = MersenneTwister(seed); }
+MersenneTwister& RNGManager::fillerRng() {
+  static MersenneTwister reels;
+  return reels;
+}
+
+void RNGManager::seedShared(std::uint32_t seed) {
+  rng() = MersenneTwister(seed);
+  // Another stream from the same seed.
+  fillerRng() = MersenneTwister(seed ^ 0x9E3779B9u);
+}
+
+std::uint32_t RNGManager::fillerRange(int min, int max) {
+  if (max <= min) return static_cast<std::uint32_t>(min);
+  return fillerRng().NextUInt32(static_cast<std::uint32_t>(min), static_cast<std::uint32_t>(max));
+}
 
 std::uint32_t RNGManager::getRandomRange(pRNGs activeRNG, int min, int max) {
   switch (activeRNG) {

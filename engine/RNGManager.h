@@ -21,8 +21,15 @@ class RNGManager {
   // The twister shared by every reel of every machine, seeded from the system on first use.
   static MersenneTwister& rng();
 
-  // Replaces the shared twister by one with the given seed (reproducible runs and tests).
+  // Replaces the shared twister (and the reels' filler generator) by ones with the given seed
+  // (reproducible runs and tests).
   static void seedShared(std::uint32_t seed);
+
+  // The cells a reel shows while it spins decide nothing: they come from a twister of their own,
+  // min .. max as the shared one draws, so that how long the reels run (the frame rate, a snap,
+  // anticipation) never moves the machine's stream and the outcomes that follow.
+  static std::uint32_t fillerRange(int min, int max);
+  static MersenneTwister& fillerRng();
 };
 
 }  // namespace slots

@@ -9,6 +9,7 @@
 #include "engine/reels/SlotReel.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/Stage.h"
 #include "platform/services/Log.h"
 
 namespace slots {
@@ -78,18 +79,87 @@ void Slot::spin(bool freeSpin) {
     case SlotState::ready:
       break;
   }
-  if (!freeSpin && refs.credits != nullptr && !refs.credits->placeBet()) {
+  if (!freeSpin && refs.credits != nullptr && !refs.credits->canPlaceBet()) {
     OnSpinInsufficentCredits.raise();
     return;
   }
+  // A spin waiting for its result gets it later (supplyResultToSpin); until then it has none.
+  const Landing landing = waitingForResult ? Landing{} : decideLanding();
+  if (refs.credits != nullptr) refs.credits->takeSpin(freeSpin, landing);
+  replaying = false;
+  beginSpin(landing);
+}
+
+void Slot::beginSpin(const Landing& landing) {
+  storeConfirmed_ = false;
   OnSpinBegin.raise(refs.wins != nullptr ? refs.wins->currentWin : nullptr);
   if (refs.wins != nullptr) refs.wins->reset();
   for (SetsWrapper& set : symbolSets) set.scatterCount = 0;
   for (auto& [key, reel] : reels) {
+    const auto k = static_cast<std::size_t>(key);
+    reel->landing = k < landing.size() ? landing[k] : std::vector<int>{};
     // As the machine has always timed it: the 1.0 is subtracted after the product.
     reel->spinReel(spinTime + spinTimeIncPerReel * static_cast<float>(reel->reelIndex) - 1.0f);
   }
   setState(SlotState::spinning);
+}
+
+Slot::Landing Slot::decideLanding() {
+  std::vector<int> onAll(symbolPrefabs.size() + 1, 0);
+  for (const auto& [key, reel] : reels) {
+    for (const int cell : reel->columnCells()) {
+      if (cell >= 0 && cell < static_cast<int>(onAll.size())) ++onAll[cell];
+    }
+  }
+  Landing landing(reels.size());
+  for (auto& [key, reel] : reels) {
+    reel->cacheSymbolFrequency();
+    landing[static_cast<std::size_t>(key)] = reel->decideLanding(onAll);
+  }
+  if (useSuppliedResult && !waitingForResult) {
+    for (std::size_t r = 0; r < suppliedResult.size() && r < landing.size(); ++r) {
+      for (std::size_t row = 0; row < suppliedResult[r].size(); ++row) {
+        const std::size_t cell = row + static_cast<std::size_t>(reelIndent);
+        if (suppliedResult[r][row] >= 0 && cell < landing[r].size()) landing[r][cell] = suppliedResult[r][row];
+      }
+    }
+  }
+  return landing;
+}
+
+bool Slot::hasPendingSpin() const { return refs.credits != nullptr && refs.credits->pendingSpin.has_value(); }
+
+void Slot::resumePendingSpin() {
+  if (state != SlotState::ready || !hasPendingSpin()) return;
+  const PendingSpin owed = *refs.credits->pendingSpin;
+  bool fits = owed.columns.size() == reels.size();
+  for (std::size_t r = 0; fits && r < owed.columns.size(); ++r) {
+    fits = static_cast<int>(owed.columns[r].size()) == reelHeight;
+    for (const int cell : owed.columns[r]) {
+      fits = fits && cell < static_cast<int>(symbolPrefabs.size()) && (cell < 0 || symbolPrefabs[cell] != nullptr);
+    }
+  }
+  if (!fits) {
+    logError(owed.columns.empty() ? "the spin owed from before never had its result; its bet is given back"
+                                  : "the spin owed from before does not fit this machine; its bet is given back");
+    refs.credits->refundPendingSpin();
+    return;
+  }
+  log("finishing the spin owed from before");
+  replaying = true;
+  beginSpin(owed.columns);
+}
+
+void Slot::update(float /*dt*/) {
+  if (resumeChecked_) return;
+  resumeChecked_ = true;
+  if (hasPendingSpin()) resumePendingSpin();
+}
+
+void Slot::confirmStored() {
+  if (storeConfirmed_) return;
+  storeConfirmed_ = true;
+  if (refs.credits != nullptr) services().prefs->waitForWrites();
 }
 
 void Slot::snap() {
@@ -153,6 +223,20 @@ void Slot::supplyResultToSpin(Result result) {
     suppliedResult = std::move(result);
   }
   waitingForResult = false;
+  if (state != SlotState::spinning && state != SlotState::snapping) return;
+  // The reels are already moving: the supplied rows are the outcome, the hidden rows are left to
+  // the reels, and the result is stored with the bet taken at the press.
+  Landing landing(reels.size(), std::vector<int>(static_cast<std::size_t>(std::max(0, reelHeight)), -1));
+  if (useSuppliedResult) {
+    for (std::size_t r = 0; r < suppliedResult.size() && r < landing.size(); ++r) {
+      for (std::size_t row = 0; row < suppliedResult[r].size(); ++row) {
+        const std::size_t cell = row + static_cast<std::size_t>(reelIndent);
+        if (cell < landing[r].size()) landing[r][cell] = suppliedResult[r][row];
+      }
+    }
+  }
+  for (auto& [key, reel] : reels) reel->landing = landing[static_cast<std::size_t>(key)];
+  if (refs.credits != nullptr) refs.credits->storeLanding(landing);
 }
 
 void Slot::setState(SlotState newState) {
@@ -173,16 +257,20 @@ void Slot::OnReelDoneSpinning(int /*reelIndex*/) {
 }
 
 void Slot::calculateWins() {
+  confirmStored();
   useSuppliedResult = false;
   const SlotWinSpin totals = refs.compute != nullptr ? refs.compute->calculateAllLinesWins() : SlotWinSpin{};
   const std::int64_t won = totals.totalWonAdjusted;
   const std::int64_t bet = refs.credits != nullptr ? refs.credits->totalBet() : 0;
   OnSpinDone.raise(won, bet);
+  // The win (or nothing) is saved in the same step as the owed spin is struck off, together with
+  // whatever the evaluation's handlers set aside (free spins, a bonus game, jackpot meters).
   if (won >= 1) {
     setState(SlotState::playingwins);
-    if (refs.credits != nullptr) refs.credits->awardWin(won);
+    if (refs.credits != nullptr) refs.credits->settleSpin(won);
   } else {
     setState(SlotState::ready);
+    if (refs.credits != nullptr) refs.credits->settleSpin(0);
     OnSpinDoneNoWins.raise();
   }
   OnAllWinsComputed.raise(totals, bet != 0 ? won / bet : 0);

@@ -32,15 +32,32 @@ class Slot : public platform::Component, public SlotConfig, public SlotEvents {
   // A result to show: [reel key][visible row], row 0 the top visible row; a negative cell is
   // drawn at random.
   using Result = std::vector<std::vector<int>>;
+  // Where every reel comes to rest: [reel key][row], the whole column, top first; -1: any cell.
+  using Landing = std::vector<std::vector<int>>;
 
   void awake() override;
   void start() override;
+  // In its first frame the machine finishes a spin owed from before (resumePendingSpin).
+  void update(float dt) override;
   void onEnable() override;
   void onDisable() override;
 
   // Starts a spin from ready (taking the bet unless free), snaps a running one, or ends the win
-  // display and starts again.
+  // display and starts again. The outcome is decided as the bet is taken and stored with it in
+  // the same save; the reels then land on it.
   void spin(bool freeSpin);
+  // Every reel's landing column, decided now with the machine's random source (decideLanding of
+  // each reel, from the left), with the cells of a supplied result put in.
+  Landing decideLanding();
+  // A spin taken and not yet paid when the game last stopped (stored with its bet).
+  bool hasPendingSpin() const;
+  // Plays that spin again without a bet: the reels land on its stored result and it pays as it
+  // would have, once. One whose result was never known (or no longer fits the machine) gives
+  // its bet back instead.
+  void resumePendingSpin();
+  // The bet and the outcome are on the device before the outcome shows (the first reel lands)
+  // or pays.
+  void confirmStored();
   void snap();
   // A result whose shape or symbols do not fit the machine is refused with a configuration
   // error, and the spin draws its cells at random.
@@ -69,6 +86,8 @@ class Slot : public platform::Component, public SlotConfig, public SlotEvents {
   Result suppliedResult;
   bool useSuppliedResult = false;
   bool waitingForResult = false;
+  // The spin under way is one owed from before, played again without a bet.
+  bool replaying = false;
 
   // Why a supplied result does not fit this machine (its shape, or a symbol without a
   // template); empty when it fits.
@@ -79,6 +98,10 @@ class Slot : public platform::Component, public SlotConfig, public SlotEvents {
   // is at rest, whichever reel stops last.
   void OnReelDoneSpinning(int reelIndex);
   void createReels();
+  // The spin's start once its bet and landing are settled.
+  void beginSpin(const Landing& landing);
+  bool resumeChecked_ = false;
+  bool storeConfirmed_ = true;
   // The configuration error for a result this machine cannot show; empty when it can.
   std::string resultProblem(const Result& result) const;
 

@@ -30,14 +30,55 @@ void SlotCredits::depositCredits(int deposit) {
   credits = cappedSum(credits, deposit);
 }
 
-bool SlotCredits::placeBet() {
-  if (!canPlaceBet()) return false;
+void SlotCredits::debitBet() {
   finishCreditCount();
   // The finished count-off brought credits to totalCredits(), which covers the bet.
   credits = static_cast<int>(credits - totalBet());
   totalIn = money::add(totalIn, totalBet());
+}
+
+bool SlotCredits::placeBet() {
+  if (!canPlaceBet()) return false;
+  debitBet();
   save();
   return true;
+}
+
+bool SlotCredits::takeSpin(bool freeSpin, const std::vector<std::vector<int>>& landing) {
+  if (!freeSpin) {
+    if (!canPlaceBet()) return false;
+    debitBet();
+  }
+  pendingSpin = PendingSpin{freeSpin ? 0 : totalBet(), betPerLine, linesPlayed, freeSpin, landing};
+  writePendingSpin();
+  save();
+  return true;
+}
+
+void SlotCredits::storeLanding(const std::vector<std::vector<int>>& landing) {
+  if (!pendingSpin) return;
+  pendingSpin->columns = landing;
+  writePendingSpin();
+  save();
+}
+
+void SlotCredits::settleSpin(std::int64_t won) {
+  pendingSpin.reset();
+  writePendingSpin();
+  if (won >= 1) {
+    awardWin(won);  // saves
+  } else {
+    save();
+  }
+}
+
+void SlotCredits::refundPendingSpin() {
+  if (!pendingSpin) return;
+  credits = money::toInt(std::int64_t{credits} + pendingSpin->bet);
+  totalIn -= pendingSpin->bet;
+  pendingSpin.reset();
+  writePendingSpin();
+  save();
 }
 
 void SlotCredits::beginCountOff(int amount, float seconds, bool bonus) {

@@ -9,12 +9,17 @@
 //   M_betPerLine       the current bet (written, never read back)
 //   M_linesPlayed      the lines played
 //   M_betsPerLine<i>   1 when bet i may be chosen, else 0
+//   M_pendingSpin      the spin under way with its bet and outcome, until it is paid (PendingSpin)
 //
-// Every save flushes the store, so a bet taken or a win awarded survives a crash.
+// Every save flushes the store, so a bet taken or a win awarded survives a crash; a bet and its
+// spin's outcome are saved together, and so are that spin's win and its removal.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include <optional>
+
+#include "engine/PendingSpin.h"
 #include "engine/Money.h"
 #include "engine/SlotCreditsConfig.h"
 #include "platform/Component.h"
@@ -45,6 +50,17 @@ class SlotCredits : public platform::Component, public SlotCreditsConfig {
   // Takes the total bet (finishing a running count-off first); false and nothing changed when
   // the credits fall short.
   bool placeBet();
+  // A spin's start: takes its bet unless free and stores the spin with its landing, in one save;
+  // false and nothing changed when the credits fall short.
+  bool takeSpin(bool freeSpin, const std::vector<std::vector<int>>& landing);
+  // The landing of a spin that had none when it began (a supplied result), saved with it.
+  void storeLanding(const std::vector<std::vector<int>>& landing);
+  // The spin's end: strikes it off and pays won (awardWin) in one save.
+  void settleSpin(std::int64_t won);
+  // Gives back the bet of an owed spin that cannot be played, and strikes it off.
+  void refundPendingSpin();
+  // The spin taken and not yet paid (restored from the store when the machine is made).
+  std::optional<PendingSpin> pendingSpin;
 
   // A spin's win is a 64-bit total, queued as far as an int reaches.
   void awardWin(std::int64_t amount);
@@ -93,7 +109,11 @@ class SlotCredits : public platform::Component, public SlotCreditsConfig {
   const std::string& key(const char* suffix, std::string& cache);
   const std::string& betKey(std::size_t index);
 
-  std::string keyCredits_, keyBetPerLineIndex_, keyBetPerLine_, keyLinesPlayed_;
+  // Takes the bet: the balance and the total paid in; no save.
+  void debitBet();
+  void writePendingSpin();
+
+  std::string keyCredits_, keyBetPerLineIndex_, keyBetPerLine_, keyLinesPlayed_, keyPendingSpin_;
   std::vector<std::string> keyBetsPerLine_;
 };
 

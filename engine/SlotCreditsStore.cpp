@@ -23,6 +23,16 @@ const std::string& SlotCredits::betKey(std::size_t index) {
   return keyBetsPerLine_[index];
 }
 
+void SlotCredits::writePendingSpin() {
+  platform::PreferenceStore& prefs = *services().prefs;
+  const std::string& k = key("_pendingSpin", keyPendingSpin_);
+  if (pendingSpin) {
+    prefs.setString(k, pendingSpin->toText());
+  } else {
+    prefs.deleteKey(k);
+  }
+}
+
 void SlotCredits::save() {
   platform::PreferenceStore& prefs = *services().prefs;
   // The win being counted off is already the player's: a crash before the count-off ends must
@@ -69,6 +79,11 @@ void SlotCredits::restore() {
   }
   if (!bets.empty()) betPerLine = bets[static_cast<std::size_t>(betPerLineIndex)].value;
   linesPlayed = prefs.getInt(key("_linesPlayed", keyLinesPlayed_), linesPlayed);
+  if (prefs.hasKey(key("_pendingSpin", keyPendingSpin_))) {
+    pendingSpin = PendingSpin::fromText(prefs.getString(keyPendingSpin_));
+    // Damage: nothing says what was bet, so nothing can be given back.
+    if (!pendingSpin) slot->logError("the stored spin owed from before cannot be read; it is dropped");
+  }
   for (std::size_t i = 0; i < bets.size(); ++i) bets[i].canBet = prefs.getInt(betKey(i), bets[i].canBet ? 1 : 0) == 1;
   const int lines = static_cast<int>(slot->lines.size());
   linesPlayed = std::min(linesPlayed, lines);

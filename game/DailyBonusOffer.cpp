@@ -10,11 +10,14 @@
 
 namespace velmora {
 
-bool DailyBonusOffer::isDue() const { return DailyBonusTimer::isDue(c_.services().clock->now()); }
+// A bonus owed from before (granted on the title, or when the game last closed) is shown again.
+bool DailyBonusOffer::isDue() const {
+  return DailyBonusTimer::owed() || DailyBonusTimer::isDue(c_.services().clock->now());
+}
 
 void DailyBonusOffer::open(std::function<void()> closed) {
   closed_ = std::move(closed);
-  const bool granted = DailyBonusTimer::grantIfDue(c_.services().clock->now());
+  const bool granted = DailyBonusTimer::grantIfDue(c_.services().clock->now()) || DailyBonusTimer::owed();
   if (!granted || !c_.MBPrefab || !c_.Holder) {
     close();
     return;
@@ -28,10 +31,12 @@ void DailyBonusOffer::showCountdown() {
 }
 
 void DailyBonusOffer::DONE_MessageBox(int /*answer*/) {
-  if (c_.Credits) {
+  if (c_.Credits && DailyBonusTimer::owed()) {
+    // Paid and struck off in one save: lost or paid twice, never. Stored at once, so that the
+    // bonus reaches the title screen and the next run even if the player quits before the next
+    // bet.
+    DailyBonusTimer::collect();
     c_.Credits->depositCredits(DailyBonusTimer::kAmount);
-    // Stored at once, so that the bonus reaches the title screen and the next run even if the
-    // player quits before the next bet.
     c_.Credits->save();
   }
   c_.UpdateTickets();

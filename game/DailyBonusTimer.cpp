@@ -6,18 +6,30 @@
 #include <fmt/format.h>
 
 #include "game/GlobalVars.h"
+#include "platform/Stage.h"
 #include "platform/services/CivilTime.h"
 
 namespace velmora {
 
 bool DailyBonusTimer::isDue(platform::Ticks now) { return GlobalVars::NextDailyBonusTimeStamp < now; }
 
+namespace {
+
+platform::PreferenceStore& store() { return *platform::Stage::current().services().prefs; }
+
+}  // namespace
+
 bool DailyBonusTimer::grantIfDue(platform::Ticks now) {
-  if (!isDue(now)) return false;
+  if (!isDue(now) || owed()) return false;
   GlobalVars::NextDailyBonusTimeStamp = now + kPeriod;
+  store().setInt(kOwedKey, 1);
   GlobalVars::Save();
   return true;
 }
+
+bool DailyBonusTimer::owed() { return store().hasKey(kOwedKey); }
+
+void DailyBonusTimer::collect() { store().deleteKey(kOwedKey); }
 
 namespace {
 

@@ -81,7 +81,39 @@ void GameController::start() {
   UpdateBetButton();
   adOffer_.hideAdBonus();
   if (BigWinWindow) BigWinWindow->setActive(false);
+  if (Credits && Credits->persistant) {
+    const platform::PreferenceStore& prefs = *services().prefs;
+    FreeSpins = std::max(0, prefs.getInt(kFreeSpinsOwedKey, 0));
+    NeedsMiniGame = prefs.getInt(kBonusGameOwedKey, 0) == 1;
+    if (FreeSpins > 0) showFreeSpins();
+  }
   subscribe();
+}
+
+void GameController::storeOwed(int freeSpins) {
+  if (!Credits || !Credits->persistant) return;
+  platform::PreferenceStore& prefs = *services().prefs;
+  if (freeSpins > 0) {
+    prefs.setInt(kFreeSpinsOwedKey, freeSpins);
+  } else {
+    prefs.deleteKey(kFreeSpinsOwedKey);
+  }
+  if (NeedsMiniGame) {
+    prefs.setInt(kBonusGameOwedKey, 1);
+  } else {
+    prefs.deleteKey(kBonusGameOwedKey);
+  }
+}
+
+// A spin owed from before is finished by the machine itself; the free spins and the bonus game
+// it leaves follow from it. Without one, what is owed is played at once.
+void GameController::resumeOwed() {
+  resumeChecked_ = true;
+  if (SlotGame && SlotGame->hasPendingSpin()) return;
+  if (FreeSpins > 0 || NeedsMiniGame) {
+    setControlsInteractable(false);
+    NextSpin();
+  }
 }
 
 void GameController::subscribe() {
@@ -114,6 +146,7 @@ void GameController::onDestroy() {
 }
 
 void GameController::update(float /*dt*/) {
+  if (!resumeChecked_) resumeOwed();
   if (!windowOpen_ && dailyBonus_.isDue()) openWindow(dailyBonus_);
   if (!windowOpen_ && realityCheck_.isDue()) openWindow(realityCheck_);
   dailyBonus_.showCountdown();
@@ -256,6 +289,8 @@ void GameController::CLICK_Spin() {
     SoundPlayer->play();
   }
   PlaySound(ButtonSound);
+  // The free spin used is struck off in the save that stores the spin.
+  if (FreeSpins > 0) storeOwed(FreeSpins - 1);
   if (SlotGame) SlotGame->spin(FreeSpins > 0);
   if (FreeSpins > 0) {
     --FreeSpins;
@@ -338,6 +373,8 @@ void GameController::OnLineWinComputed(const slots::SlotWinDataRef& win) {
     if (win->matches == 3) NeedsMiniGame = true;
     platform::log::info("Bonus Game Earned");
   }
+  // Saved by the machine with the spin's win.
+  if (freeSpins || bonusGame) storeOwed(FreeSpins);
 }
 
 void GameController::OnSpinDone(std::int64_t /*won*/, std::int64_t /*bet*/) {
@@ -438,6 +475,7 @@ void GameController::NextSpin() {
 
 void GameController::DONE_Minigame(int amountWon) {
   NeedsMiniGame = false;
+  storeOwed(FreeSpins);  // struck off in the save of its prize
   if (Minigame) Minigame->gameObject().setActive(false);
   if (Recall) Recall->bonusGameEnded(Minigame ? Minigame->Picks : std::vector<int>{}, amountWon);
   if (Credits) {

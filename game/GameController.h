@@ -60,6 +60,10 @@ class GameController : public platform::Component {
   static constexpr int kAdBonusGameBet = 25;
   static constexpr float kTicketsCountSeconds = 0.5f;
   static constexpr float kCaptionFadeSeconds = 0.5f;
+  // What the player has won and not yet played, kept in the store in the same saves as the
+  // spins that won them, so that a restart or a return to the screen plays them.
+  static constexpr std::string_view kFreeSpinsOwedKey = "FreeSpinsOwed";
+  static constexpr std::string_view kBonusGameOwedKey = "BonusGameOwed";
 
   // The caption of a paying win: what won ("Line 2 Wins 1,000", "Scatter Wins 1,000", "Jackpot
   // Wins 1,055"; a win that lies on no line has no line to name).
@@ -189,6 +193,12 @@ class GameController : public platform::Component {
   void setControlsInteractable(bool on);
   void showFreeSpins();
   void playWinAnimations(const slots::SlotWinData& win) const;
+  // Writes FreeSpins and NeedsMiniGame to the store for the machine's next save (a machine that
+  // keeps nothing keeps neither).
+  void storeOwed(int freeSpins);
+  // In the first frame: free spins and a bonus game owed from before are played.
+  void resumeOwed();
+  bool resumeChecked_ = false;
   platform::GameObject* freeSpinPanel() const;
   // After a spin's wins (or a bonus game's): the big-win window when due, else NextSpin.
   void followUpWin();

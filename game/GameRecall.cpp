@@ -41,8 +41,10 @@ void GameRecall::settleCutOffRecord() {
   std::optional<slots::GameRecord> last = book.latest();
   if (!last || last->complete) return;
   current_ = std::move(last);
-  if (Controller->FreeSpins > 0 || Controller->NeedsMiniGame) return;  // play goes on with it
+  // Play goes on with it: the spin it was cut off in is played again, and what it won follows.
+  const bool spinOwed = Controller->SlotGame && Controller->SlotGame->hasPendingSpin();
   current_->finishedOnRestart = true;
+  if (spinOwed || Controller->FreeSpins > 0 || Controller->NeedsMiniGame) return;
   gameEnded();
 }
 
@@ -60,7 +62,21 @@ void GameRecall::beginRecord(bool paid) {
 }
 
 void GameRecall::onSpinBegin() {
-  settled_ = true;
+  // The machine may finish a spin owed from before ahead of this component's first frame.
+  if (!settled_) {
+    settled_ = true;
+    settleCutOffRecord();
+  }
+  const slots::Slot* slot = Controller ? Controller->SlotGame : nullptr;
+  if (slot && slot->replaying && Controller->Credits && Controller->Credits->pendingSpin) {
+    // The spin the game was cut off in belongs to the game it began (its record, when that
+    // reached the file before the cut; else a new one).
+    spinIsFree_ = Controller->Credits->pendingSpin->free;
+    if (!current_) beginRecord(!spinIsFree_);
+    write();
+    flush();
+    return;
+  }
   // The controller spins for free while it holds free spins, and counts one off afterwards.
   spinIsFree_ = Controller && Controller->FreeSpins > 0;
   if (!spinIsFree_) {

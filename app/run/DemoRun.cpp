@@ -21,7 +21,9 @@ DemoRun::DemoRun(platform::Stage& stage, std::ostream& out)
       })),
       spinDone_(platform::connect(slots::Slot::OnSpinDone, [this](std::int64_t won, std::int64_t bet) {
         out_ << fmt::format("spin {} at {:.2f} s: bet {}, won {}", spins_, stage_.time(), bet, won) << std::endl;
-      })) {}
+      })),
+      // A press that skips a win display begins no spin: only the spins that began count.
+      spinBegun_(platform::connect(slots::Slot::OnSpinBegin, [this](const slots::SlotWinDataRef&) { ++spins_; })) {}
 
 bool DemoRun::press(const std::string& binding, const std::string& what) {
   platform::Button* b = query::button(stage_.scene(), binding);
@@ -36,7 +38,7 @@ void DemoRun::playGame() {
   for (int i = 0; i < 15; ++i) {
     if (press(fmt::format("CLICK_Shoot {}", i), fmt::format("batter {}", i))) return;
   }
-  if (spins_ < kSpins && press("CLICK_Spin", "Spin")) ++spins_;
+  if (spins_ < kSpins) press("CLICK_Spin", "Spin");
 }
 
 void DemoRun::finish(int code) {

@@ -33,6 +33,7 @@ class DemoRun {
   std::ostream& out_;
   platform::ScopedConnection sceneLoaded_;
   platform::ScopedConnection spinDone_;
+  platform::ScopedConnection spinBegun_;
   int spins_ = 0;
   double sceneStart_ = 0.0;
   bool playPressed_ = false;

@@ -19,6 +19,7 @@
 #include "app/scenes/HelpWindowLayout.h"
 #include "app/scenes/HistoryWindowLayout.h"
 #include "app/scenes/MiniGameLayout.h"
+#include "app/scenes/SaveNoticeLayout.h"
 #include "engine/MachineBuilder.h"
 #include "engine/Slot.h"
 #include "engine/SlotCredits.h"
@@ -115,6 +116,7 @@ void buildGameScene(platform::Scene& scene, const Settings& settings, const UiTe
   auto& turbo = root.addComponent<TurboMode>();
   turbo.SlotGame = controller.SlotGame;
   buildGameControls(root, controller, turbo);
+  buildSaveNotice(root);
   buildBackgroundSound(root, controller);
   controller.HelpWindow = &buildHelpWindow(root, *definition, controller.Credits);
   controller.HistoryWindow = &buildHistoryWindow(root, *definition);

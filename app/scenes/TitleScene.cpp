@@ -3,6 +3,7 @@
 #include "app/Art.h"
 #include "app/UiBuilder.h"
 #include "app/scenes/AdViewerObject.h"
+#include "app/scenes/SaveNoticeLayout.h"
 #include "game/screens/TitleScreen.h"
 #include "platform/AudioSource.h"
 #include "platform/CanvasGroup.h"
@@ -29,6 +30,7 @@ void buildTitleScene(platform::Scene& scene, const Settings& settings, const UiT
   title.MBPrefab = templates.messageBox;
   title.OptionsScreen = templates.optionsWindow;
 
+  buildSaveNotice(root);
   ui::image(root, "Background", art::ui("title_background.svg", {16.0f, 9.0f}, art::kNavy), {0.0f, 0.0f},
             "Background");
   title.Title = &ui::image(root, "Title", art::ui("title_logo.svg", {9.0f, 2.8f}, art::kGold), {0.0f, 2.5f}, kLayer)

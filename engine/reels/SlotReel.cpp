@@ -3,6 +3,7 @@
 #include "engine/reels/SlotReel.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Slot.h"
 #include "engine/SlotErrors.h"
@@ -87,6 +88,10 @@ void SlotReel::spinReel(float spinTime) {
   // The steps are counted at the configured speed; a quicker motion only shortens each one.
   symbolsSpinRemaining = static_cast<int>(spinTime / slot->spinningSpeed);
   speed = slot->spinningSpeed * slot->timeScale;
+  // Every cell of the landing column must enter from the top. (A count of 0 never runs out: the
+  // reel spins until it is snapped.)
+  if (!landing.empty() && symbolsSpinRemaining > 0)
+    symbolsSpinRemaining = std::max(symbolsSpinRemaining, static_cast<int>(landing.size()) - 1);
   spinning_ = true;
   // The first step covers the symbol height only, without the padding.
   stage().tweens().moveYBy(transform(), -symbolHeight, speed, platform::Ease::Linear, [this] { OnNextSymbol(); });
@@ -95,8 +100,10 @@ void SlotReel::spinReel(float spinTime) {
 void SlotReel::snapReel() {
   if (snapped || slot->waitingForResult) return;
   snapped = true;
-  // With a supplied result, enough steps to bring every supplied row into the window.
-  symbolsSpinRemaining = slot->useSuppliedResult ? slot->reelHeight - slot->reelIndent : 1;
+  // With a landing column, enough steps to bring every cell of it onto the reel (the cells below
+  // the step count are already there).
+  const int left = symbolsSpinRemaining > 0 ? symbolsSpinRemaining : std::numeric_limits<int>::max();
+  symbolsSpinRemaining = landing.empty() ? 1 : std::clamp(static_cast<int>(landing.size()) - 1, 1, left);
 }
 
 void SlotReel::removeBottomSymbol() {
@@ -132,6 +139,7 @@ void SlotReel::OnNextSymbol() {
     stage().tweens().moveYBy(transform(), -(symbolHeight + symbolPadding), easeOut, slot->reelEase,
                              [this] { OnReelStopped(); });
     invoke(easeOut * 0.5f, [this] { checkScatterLanded(); });
+    slot->confirmStored();
     SlotEvents::reelLanded(reelIndex);
     return;
   }
@@ -145,6 +153,7 @@ void SlotReel::OnReelStopped() {
   }
   removeBottomSymbol();
   createSymbol(slot->reelHeight - 1);
+  landing.clear();
   restAtHome();
   spinning_ = false;
   OnReelDoneSpinning.raise(reelIndex);

@@ -31,7 +31,16 @@ class SlotReel : public platform::Component {
   void cacheSymbolFrequency();
   // The symbol index for the next top cell: a linked symbol's next part, or a weighted draw
   // that skips inactive symbols, symbols over their limits and linked parts other than bottoms.
+  // These cells only pass by (or fill the reel when it is made): they come from the reels' own
+  // generator, never the machine's, so they cannot change an outcome.
   int getSymbol();
+  // The column's cells, top first.
+  std::vector<int> columnCells() const;
+  // Where the reel comes to rest in the next spin, decided before it moves, with the machine's
+  // random source: as many steps as the column has cells, each dropping the bottom cell and
+  // drawing a new top one against the column's other cells (the per-reel limit) and onAll, the
+  // count of each symbol on every reel (the total limit), which it keeps up to date.
+  std::vector<int> decideLanding(std::vector<int>& onAll) const;
   int getSymbolCountCurrentlyOnReel(int index) const;
   void createSymbol(int slotIndex);
   platform::GameObject* getFromPool(int symbolIndex);
@@ -53,6 +62,8 @@ class SlotReel : public platform::Component {
   void inlineScatterCalc();
 
   int reelIndex = 0;  // 1 = leftmost
+  // The column the spin under way lands on, top first (-1: any cell); empty when none is set.
+  std::vector<int> landing;
   Slot* slot = nullptr;         // the machine: its configuration and run-time state
   SlotPools* pools = nullptr;   // the machine's pools, which the reel takes symbols from
   std::vector<platform::GameObject*> symbols;  // index 0 is the top
@@ -89,8 +100,13 @@ class SlotReel : public platform::Component {
   void nextStep();
   // The supplied cell for the row being created, or -1 when none applies.
   int suppliedCell() const;
-  // Whether the drawn position p may be accepted.
-  bool acceptable(int p) const;
+  // Whether the drawn position p may be accepted, given how often it stands on this reel and on
+  // all reels.
+  template <class OnReel, class OnAll>
+  bool acceptable(int p, OnReel onReel, OnAll onAll) const;
+  // The next cell after the cell `previous`, drawn with random(1, total + 1).
+  template <class OnReel, class OnAll, class Random>
+  int nextCell(int& previous, OnReel onReel, OnAll onAll, Random random) const;
 
   bool spinning_ = false;
   float homeY_ = 0.0f;  // the reel's world height when it was laid out

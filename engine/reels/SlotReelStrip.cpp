@@ -52,44 +52,46 @@ void SlotReel::cacheSymbolFrequency() {
   totalFrequency = total;
 }
 
-bool SlotReel::acceptable(int p) const {
+template <class OnReel, class OnAll>
+bool SlotReel::acceptable(int p, OnReel onReel, OnAll onAll) const {
   // A weight position without a template (the list skips empty entries) has nothing to show.
   if (p >= static_cast<int>(slot->symbolPrefabs.size()) || slot->symbolPrefabs[p] == nullptr) return false;
   const SlotSymbolInfo& info = slot->symbolInfo[p];
   if (!info.active) return false;
   if (info.clampPerReel >= 1) {
-    if (getSymbolCountCurrentlyOnReel(p) >= info.clampPerReel) return false;
+    if (onReel(p) >= info.clampPerReel) return false;
     // The total limit only applies to symbols that also have a per-reel limit.
-    if (info.clampTotal >= 1 && slot->getSymbolCountCurrentlyTotal(p) >= info.clampTotal) return false;
+    if (info.clampTotal >= 1 && onAll(p) >= info.clampTotal) return false;
   }
   // A linked symbol is only ever started by its bottom part.
   return !(info.linked && info.linkPosition != LinkPosition::Bottom);
 }
 
-int SlotReel::getSymbol() {
+template <class OnReel, class OnAll, class Random>
+int SlotReel::nextCell(int& previous, OnReel onReel, OnAll onAll, Random random) const {
   // The part above a linked bottom or middle part follows it without a draw.
-  if (lastSelected >= 0 && lastSelected < static_cast<int>(slot->symbolInfo.size())) {
-    const SlotSymbolInfo& previous = slot->symbolInfo[lastSelected];
-    if (previous.linked && previous.linkPosition != LinkPosition::Top) {
-      const int link = previous.link;
+  if (previous >= 0 && previous < static_cast<int>(slot->symbolInfo.size())) {
+    const SlotSymbolInfo& below = slot->symbolInfo[previous];
+    if (below.linked && below.linkPosition != LinkPosition::Top) {
+      const int link = below.link;
       if (link >= 0 && link < static_cast<int>(slot->symbolPrefabs.size()) && slot->symbolPrefabs[link] != nullptr) {
-        lastSelected = link;
+        previous = link;
         return link;
       }
       slot->logConfigError(fmt::format(
           "ERROR: Linked symbol {} links to symbol {}, which has no template; the next cell is drawn instead.",
-          lastSelected, link));
+          previous, link));
     }
   }
   int candidate = -1;
   if (totalFrequency > 0) {
     for (int draw = 0; draw < kMaxDraws; ++draw) {
-      const auto a = static_cast<int>(RNGManager::getRandomRange(slot->activeRNG, 1, totalFrequency + 1));
+      const auto a = static_cast<int>(random(1, totalFrequency + 1));
       const auto it = std::lower_bound(cumulativeFrequencyList.begin(), cumulativeFrequencyList.end(), a);
       if (it == cumulativeFrequencyList.end()) continue;  // the twister's rare totalFrequency + 1
       const int p = static_cast<int>(it - cumulativeFrequencyList.begin());
-      if (acceptable(p)) {
-        lastSelected = p;
+      if (acceptable(p, onReel, onAll)) {
+        previous = p;
         return p;
       }
       if (p < static_cast<int>(slot->symbolPrefabs.size()) && slot->symbolPrefabs[p] != nullptr) candidate = p;
@@ -105,8 +107,43 @@ int SlotReel::getSymbol() {
       "ERROR: Reel {} cannot draw any symbol (total weight {}, or every symbol inactive, over its limits or a "
       "linked upper part); it shows symbol {} regardless.",
       reelIndex, totalFrequency, candidate));
-  lastSelected = candidate;
+  previous = candidate;
   return candidate;
+}
+
+int SlotReel::getSymbol() {
+  return nextCell(
+      lastSelected, [this](int p) { return getSymbolCountCurrentlyOnReel(p); },
+      [this](int p) { return slot->getSymbolCountCurrentlyTotal(p); },
+      [](int min, int max) { return RNGManager::fillerRange(min, max); });
+}
+
+std::vector<int> SlotReel::columnCells() const {
+  std::vector<int> cells;
+  cells.reserve(symbols.size());
+  for (const platform::GameObject* s : symbols) cells.push_back(symbolIndexOf(s));
+  return cells;
+}
+
+std::vector<int> SlotReel::decideLanding(std::vector<int>& onAll) const {
+  std::vector<int> column = columnCells();
+  const auto count = [](const std::vector<int>& cells, int p) {
+    return static_cast<int>(std::count(cells.begin(), cells.end(), p));
+  };
+  const auto total = [&onAll](int p) { return p >= 0 && p < static_cast<int>(onAll.size()) ? onAll[p] : 0; };
+  // The cell last placed is the top one; a linked part below forces what comes above it.
+  int previous = column.empty() ? -1 : column.front();
+  for (std::size_t step = 0; step < column.size(); ++step) {
+    const int leaving = column.back();
+    column.pop_back();
+    if (leaving >= 0 && leaving < static_cast<int>(onAll.size())) --onAll[leaving];
+    const int cell = nextCell(
+        previous, [&](int p) { return count(column, p); }, total,
+        [this](int min, int max) { return RNGManager::getRandomRange(slot->activeRNG, min, max); });
+    if (cell >= 0 && cell < static_cast<int>(onAll.size())) ++onAll[cell];
+    column.insert(column.begin(), cell);
+  }
+  return column;
 }
 
 int SlotReel::getSymbolCountCurrentlyOnReel(int index) const {
@@ -115,20 +152,20 @@ int SlotReel::getSymbolCountCurrentlyOnReel(int index) const {
 }
 
 int SlotReel::suppliedCell() const {
-  if (!slot->useSuppliedResult) return -1;
-  const int row = symbolsSpinRemaining - slot->reelIndent;
-  if (symbolsSpinRemaining < slot->reelIndent || symbolsSpinRemaining >= slot->reelHeight - slot->reelIndent) return -1;
-  // The machine checks a result's shape when it is given; a wait for one may not have it yet.
-  const auto reel = static_cast<std::size_t>(reelIndex - 1);
-  if (reel >= slot->suppliedResult.size() || row >= static_cast<int>(slot->suppliedResult[reel].size())) return -1;
-  return slot->suppliedResult[reel][static_cast<std::size_t>(row)];
+  // The cell made with n steps still to go ends in row n of the column once the reel rests.
+  if (symbolsSpinRemaining < 0 || symbolsSpinRemaining >= static_cast<int>(landing.size())) return -1;
+  return landing[static_cast<std::size_t>(symbolsSpinRemaining)];
 }
 
 platform::GameObject* SlotReel::getFromPool(int symbolIndex) { return pools->getSymbolFromPool(symbolIndex); }
 
 void SlotReel::createSymbol(int slotIndex) {
   int v = suppliedCell();
-  if (v < 0) v = getSymbol();
+  if (v < 0) {
+    v = getSymbol();
+  } else {
+    lastSelected = v;  // the draws after it follow what stands on the reel
+  }
   platform::GameObject* object = slot->usePool ? getFromPool(v) : pools->makeSymbolCopy(v, false);
   if (object == nullptr) return;  // reported by the machine
   object->setParent(&gameObject());

@@ -70,8 +70,11 @@ void TitleScreen::update(float /*dt*/) {
     }
   }
   // Once Play is pressed the screen is leaving: a box opened now would go with it before the
-  // player could collect, so a bonus that falls due now waits for the game screen.
-  if (CanClick && DailyBonusTimer::grantIfDue(now()) && MBPrefab && Holder) {
+  // player could collect, so a bonus that falls due now waits for the game screen. A bonus owed
+  // from before (its box went with a closed game or screen) is shown again.
+  if (CanClick && !bonusBoxShown_ && (DailyBonusTimer::grantIfDue(now()) || DailyBonusTimer::owed()) && MBPrefab &&
+      Holder) {
+    bonusBoxShown_ = true;
     MessageBox::Show(*MBPrefab, *Holder, MessageBoxTexts::dailyBonus(),
                      [this](int answer) { DONE_MessageBox(answer); });
   }
@@ -98,9 +101,11 @@ void TitleScreen::click() {
   if (GlobalVars::Sound == 1 && SoundPlayer && ButtonSound) SoundPlayer->playOneShot(ButtonSound, 1.0f);
 }
 
-// A collected bonus is flushed at once: the timer has already moved on, so a bonus lost in a
-// crash would not come back.
+// A collected bonus is paid and struck off in one save: lost or paid twice, never.
 void TitleScreen::DONE_MessageBox(int /*answer*/) {
+  bonusBoxShown_ = false;
+  if (!DailyBonusTimer::owed()) return;  // collected already
+  DailyBonusTimer::collect();
   addCredits(DailyBonusTimer::kAmount);
   services().prefs->flush();
 }

@@ -50,6 +50,7 @@ class TitleScreen : public platform::Component {
   platform::AudioSource* SoundPlayer = nullptr;  // plays the title music
   AdViewer* Ads = nullptr;
   bool CanClick = true;
+  bool bonusBoxShown_ = false;  // the daily bonus box is open
   std::int32_t LastMusic = 1;
   std::int32_t Credits = 0;
 

@@ -12,6 +12,9 @@ MemoryPreferenceStore::MemoryPreferenceStore(
 
 bool MemoryPreferenceStore::flush() {
   ++flushCount_;
+  status_ = {failing_.empty(), failing_};
+  if (!failing_.empty()) return false;
+  written_ = static_cast<std::uint64_t>(flushCount_);
   flushed_ = table_.values();
   flushedRows_ = rows_.tables();
   table_.markFlushed();

@@ -1,7 +1,7 @@
 #pragma once
 // The test preference store: the same semantics as the device store, with no file. It keeps what
 // the last flush made durable apart from the working values, so tests can tell a written value
-// from a flushed one, and counts the flushes.
+// from a flushed one, counts the flushes, and can be told to fail its writes (a full disk).
 #include "platform/services/TablePreferenceStore.h"
 
 namespace platform {
@@ -13,6 +13,11 @@ class MemoryPreferenceStore final : public TablePreferenceStore {
   explicit MemoryPreferenceStore(std::vector<std::pair<std::string, PreferenceValue>> initial);
 
   bool flush() override;
+  SaveStatus saveStatus() const override { return status_; }
+  std::uint64_t writtenFlushes() const override { return written_; }
+
+  // While set, every flush fails with this problem and keeps its changes for the next one.
+  void failWrites(std::string problem) { failing_ = std::move(problem); }
 
   // How many times flush() was called (whether or not anything had changed).
   int flushCount() const { return flushCount_; }
@@ -31,6 +36,9 @@ class MemoryPreferenceStore final : public TablePreferenceStore {
  private:
   PreferenceTable::Map flushed_;
   PreferenceRows::Tables flushedRows_;
+  std::uint64_t written_ = 0;
+  std::string failing_;
+  SaveStatus status_;
   int flushCount_ = 0;
 };
 

@@ -121,9 +121,16 @@ fs::path defaultPreferencePath() {
   return fs::path(home) / ".local" / "share" / "velmora" / "prefs.db";
 }
 
-SqlitePreferenceStore::SqlitePreferenceStore(fs::path path) : path_(std::move(path)) { open(); }
+SqlitePreferenceStore::SqlitePreferenceStore(fs::path path)
+    : path_(std::move(path)),
+      writer_(std::make_unique<PreferenceWriter>([this](const PreferenceBatch& b) { return commit(b); })) {
+  open();
+}
 
-SqlitePreferenceStore::~SqlitePreferenceStore() { closeDatabase(); }
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+  writer_.reset();  // what is still queued is written first
+  closeDatabase();
+}
 
 void SqlitePreferenceStore::closeDatabase() {
   for (sqlite3_stmt** s : {&upsert_, &remove_, &begin_, &commit_, &rollback_}) {
@@ -420,22 +427,12 @@ std::optional<PreferenceRows::Rows> SqlitePreferenceStore::readRows(const fs::pa
   return rows;
 }
 
-// Writes the changed rows of the side tables inside the flush's transaction; SQLITE_DONE when
-// every one was written.
-int SqlitePreferenceStore::writeSideRows() {
-  const auto& changed = rows_.changedRows();
-  auto it = changed.begin();
-  while (it != changed.end()) {
-    const std::string& name = it->first;
-    auto end = it;
-    while (end != changed.end() && end->first == name) ++end;
-    if (unusableTables_.contains(name)) {
-      log::error(fmt::format("Preferences: rows for the table \"{}\" are not saved: the file holds a table of "
-                             "that name of another shape",
-                             name));
-      it = end;
-      continue;
-    }
+// Writes the batch's rows of the side tables inside its transaction; SQLITE_DONE when every one
+// was written. (Rows of a table the file holds in another shape were left out by flush.)
+int SqlitePreferenceStore::writeSideRows(const PreferenceBatch& batch) {
+  auto it = batch.rows.begin();
+  while (it != batch.rows.end()) {
+    const std::string& name = it->first.first;
     int rc = run(db_, fmt::format("CREATE TABLE IF NOT EXISTS \"{}\"(id INTEGER PRIMARY KEY, body TEXT NOT NULL)",
                                   name).c_str());
     if (rc != SQLITE_OK) return rc;
@@ -443,13 +440,11 @@ int SqlitePreferenceStore::writeSideRows() {
     Statement remove(db_, fmt::format("DELETE FROM \"{}\" WHERE id = ?1", name).c_str());
     if (!put.ok()) return put.rc();
     if (!remove.ok()) return remove.rc();
-    const PreferenceRows::Rows& rows = rows_.rows(name);
-    for (; it != end; ++it) {
-      const auto row = rows.find(it->second);
-      sqlite3_stmt* s = row != rows.end() ? put.get() : remove.get();
-      sqlite3_bind_int64(s, 1, it->second);
-      if (row != rows.end())
-        sqlite3_bind_text(s, 2, row->second.data(), static_cast<int>(row->second.size()), SQLITE_STATIC);
+    for (; it != batch.rows.end() && it->first.first == name; ++it) {
+      const std::optional<std::string>& text = it->second;
+      sqlite3_stmt* s = text ? put.get() : remove.get();
+      sqlite3_bind_int64(s, 1, it->first.second);
+      if (text) sqlite3_bind_text(s, 2, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
       rc = sqlite3_step(s);
       sqlite3_reset(s);
       sqlite3_clear_bindings(s);
@@ -496,52 +491,88 @@ bool SqlitePreferenceStore::setAsideBadFile(const std::string& problem, std::str
 }
 
 bool SqlitePreferenceStore::flush() {
-  if (!hasChanges()) return true;
-  if (db_ == nullptr) {
-    log::error(fmt::format("Preferences: cannot save to {}: the file is not open", path_.string()));
-    return false;
+  ++flushes_;
+  PreferenceBatch batch = PreferenceBatch::takeChanges(table_, rows_);
+  for (auto it = batch.rows.begin(); it != batch.rows.end();) {
+    if (!unusableTables_.contains(it->first.first)) {
+      ++it;
+      continue;
+    }
+    log::error(fmt::format("Preferences: rows for the table \"{}\" are not saved: the file holds a table of "
+                           "that name of another shape",
+                           it->first.first));
+    const std::string name = it->first.first;
+    while (it != batch.rows.end() && it->first.first == name) it = batch.rows.erase(it);
   }
+  writer_->submit(std::move(batch));
+  reportStatus();
+  return status_.ok;
+}
+
+bool SqlitePreferenceStore::waitForWrites() {
+  writer_->waitForAll();
+  reportStatus();
+  return writer_->written() >= flushes_;
+}
+
+std::uint64_t SqlitePreferenceStore::writtenFlushes() const { return writer_->written(); }
+
+// As the writer stands now: a retry that landed by itself is seen at once.
+PreferenceStore::SaveStatus SqlitePreferenceStore::saveStatus() const {
+  std::string problem = writer_->problem();
+  return {problem.empty(), std::move(problem)};
+}
+
+// Said once when saving starts failing and once when it works again, however many saves fail
+// in between.
+void SqlitePreferenceStore::reportStatus() {
+  std::string problem = writer_->problem();
+  if (problem.empty() == status_.ok && problem == status_.problem) return;
+  if (!problem.empty() && status_.ok) {
+    log::error(fmt::format("Preferences: saving to {} failed ({}); the changes are kept and saving is tried again",
+                           path_.string(), problem));
+  } else if (problem.empty()) {
+    log::info(fmt::format("Preferences: saving to {} works again; every change is saved", path_.string()));
+  }
+  status_ = {problem.empty(), std::move(problem)};
+}
+
+std::string SqlitePreferenceStore::commit(const PreferenceBatch& batch) {
+  if (db_ == nullptr) return "the file is not open";
   auto stepOnce = [](sqlite3_stmt* s) {
     const int rc = sqlite3_step(s);
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
     return rc;
   };
+  auto bindText = [](sqlite3_stmt* s, int column, const std::string& text) {
+    sqlite3_bind_text(s, column, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+  };
 
   int rc = stepOnce(begin_);
-  const auto& values = table_.values();
-  if (rc == SQLITE_DONE) {
-    for (const std::string& key : table_.changedKeys()) {
-      const auto it = values.find(key);
-      sqlite3_stmt* s = it != values.end() ? upsert_ : remove_;
-      sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-      if (it != values.end()) {
-        if (const auto* i = std::get_if<std::int32_t>(&it->second)) {
-          sqlite3_bind_int(s, 2, 0);
-          sqlite3_bind_int(s, 3, *i);
-          sqlite3_bind_null(s, 4);
-        } else {
-          const auto& text = std::get<std::string>(it->second);
-          sqlite3_bind_int(s, 2, 1);
-          sqlite3_bind_null(s, 3);
-          sqlite3_bind_text(s, 4, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-        }
+  for (auto it = batch.keys.begin(); rc == SQLITE_DONE && it != batch.keys.end(); ++it) {
+    const auto& [key, value] = *it;
+    sqlite3_stmt* s = value ? upsert_ : remove_;
+    bindText(s, 1, key);
+    if (value) {
+      if (const auto* i = std::get_if<std::int32_t>(&*value)) {
+        sqlite3_bind_int(s, 2, 0);
+        sqlite3_bind_int(s, 3, *i);
+        sqlite3_bind_null(s, 4);
+      } else {
+        sqlite3_bind_int(s, 2, 1);
+        sqlite3_bind_null(s, 3);
+        bindText(s, 4, std::get<std::string>(*value));
       }
-      if ((rc = stepOnce(s)) != SQLITE_DONE) break;
     }
-    if (rc == SQLITE_DONE) rc = writeSideRows();
-    if (rc == SQLITE_DONE) rc = stepOnce(commit_);
+    rc = stepOnce(s);
   }
-  if (rc != SQLITE_DONE) {
-    const std::string message = sqlite3_errmsg(db_);
-    if (!sqlite3_get_autocommit(db_)) stepOnce(rollback_);
-    log::error(fmt::format("Preferences: saving to {} failed ({}); the changes are kept for the next save",
-                           path_.string(), message));
-    return false;
-  }
-  table_.markFlushed();
-  rows_.markFlushed();
-  return true;
+  if (rc == SQLITE_DONE) rc = writeSideRows(batch);
+  if (rc == SQLITE_DONE) rc = stepOnce(commit_);
+  if (rc == SQLITE_DONE) return {};
+  std::string message = sqlite3_errmsg(db_);
+  if (!sqlite3_get_autocommit(db_)) stepOnce(rollback_);
+  return message;
 }
 
 bool SqlitePreferenceStore::removeFiles(const fs::path& path) {

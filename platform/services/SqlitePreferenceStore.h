@@ -6,13 +6,16 @@
 // for each side table of rows (PreferenceRows), written in the same transaction as the keys.
 //
 // Everything is read into memory when the store opens; reads and writes use memory only.
-// flush() writes every key changed or deleted since the last flush in one transaction, with a
-// rollback journal and synchronous=FULL, so a crash at any moment leaves the file as of the last
-// complete flush. A file that cannot be used (not SQLite, corrupt, unreadable, a table of another
+// flush() hands every key and row changed or deleted since the last flush to a writer thread,
+// which writes the flushes in order, each in one transaction, with a rollback journal and
+// synchronous=FULL, so a crash at any moment leaves the file as of some complete flush.
+// waitForWrites() returns once they are on the disk. A failing write is logged once, tried again
+// until it lands, and its recovery is logged too. A file that cannot be used (not SQLite, corrupt, unreadable, a table of another
 // shape, empty) is renamed to "<path>.bad-<YYYYMMDD-HHMMSS>" beside it, one error line naming both
 // paths is logged, and the store starts empty at the original path. A file that reads well but
 // cannot be written is set aside the same way, and its values go on in a new file at the path.
 // Never throws.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -20,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/PreferenceWriter.h"
 #include "platform/services/TablePreferenceStore.h"
 
 struct sqlite3;
@@ -42,6 +46,9 @@ class SqlitePreferenceStore final : public TablePreferenceStore {
   SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
 
   bool flush() override;
+  bool waitForWrites() override;
+  SaveStatus saveStatus() const override;
+  std::uint64_t writtenFlushes() const override;
 
   const std::filesystem::path& path() const { return path_; }
   // Whether the file is open (false: memory only, flushes fail).
@@ -74,7 +81,11 @@ class SqlitePreferenceStore final : public TablePreferenceStore {
   void closeDatabase();
   // Reads one side table of the file into rows; false when it is not of the side tables' shape.
   static bool readSideTable(sqlite3* db, const std::string& name, PreferenceRows::Rows& rows, std::string* problem);
-  int writeSideRows();
+  // On the writer's thread: one batch in one transaction; what went wrong, or empty.
+  std::string commit(const PreferenceBatch& batch);
+  int writeSideRows(const PreferenceBatch& batch);
+  // Takes the writer's state into status_, logging a change.
+  void reportStatus();
   // Reads every table of the file beside the preference table that has a side table's shape.
   void loadSideTables();
   // Moves the file at path_ (and its journals) aside; thenWhat ends the log line.
@@ -91,6 +102,10 @@ class SqlitePreferenceStore final : public TablePreferenceStore {
   // Tables of the file that have a side table's name but another shape: never written.
   std::set<std::string, std::less<>> unusableTables_;
   std::vector<std::string> otherTables_;  // found by the last open, beside the preference table
+  SaveStatus status_;
+  std::uint64_t flushes_ = 0;
+  // Last: it is stopped (and writes what is left) before the statements go.
+  std::unique_ptr<PreferenceWriter> writer_;
 };
 
 }  // namespace platform

@@ -122,10 +122,11 @@ TEST(SlotSpin, SpinWhileSpinningSnapsAndSnappingIgnoresBoth) {
   rig.slot.snap();
   EXPECT_TRUE(tape.lines.empty());
   EXPECT_EQ(rig.credits.credits, 9) << "one bet only";
-  // Every reel finishes the step under way, then settles: far sooner than reel 3's 1.49 s.
+  // Every reel brings in the rest of the column it lands on, then settles: far sooner than reel
+  // 3's 1.49 s.
   const double snappedAt = rig.stage.time();
   ASSERT_TRUE(rig.runToRest());
-  EXPECT_LT(rig.stage.time() - snappedAt, 0.033 + 0.5 + 3 * rig::kDt);
+  EXPECT_LT(rig.stage.time() - snappedAt, (rig.slot.reelHeight - 1) * 0.033 + 0.5 + 3 * rig::kDt);
   EXPECT_EQ(tape.only({"OnReelLand"}).size(), 3u);
   EXPECT_EQ(tape.only({"OnSlotStateChangeTo"}), (std::vector<std::string>{"OnSlotStateChangeTo ready"}));
 }

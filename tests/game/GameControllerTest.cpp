@@ -70,10 +70,10 @@ TEST(GameControllerFreeSpins, ThreeFreeSpinsSymbolsPlayFiveFreeSpinsByThemselves
   int spins = 0;
   std::vector<int> leftWhenDone;
   std::vector<bool> panelWhenDone;
-  auto laterSpins = platform::connect(slots::Slot::OnSpinBegin, [&](const slots::SlotWinDataRef&) {
-    if (++spins > 1) g.force(noWin);
-  });
+  auto counted = platform::connect(slots::Slot::OnSpinBegin, [&](const slots::SlotWinDataRef&) { ++spins; });
+  // An outcome is decided as its spin begins: the next one's is forced as the last one ends.
   auto done = platform::connect(slots::Slot::OnSpinDone, [&](int, int) {
+    g.force(noWin);
     leftWhenDone.push_back(g.controller->FreeSpins);
     panelWhenDone.push_back(g.controller->FreeSpinsText->gameObject().activeInHierarchy());
   });

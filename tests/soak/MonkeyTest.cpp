@@ -87,9 +87,11 @@ class Monkey {
     app_.ads().setReady(true);
     connections_.push_back(platform::connect(app_.stage.sceneLoaded, [this](const std::string&) { stale_ = true; }));
     connections_.push_back(platform::connect(slots::Slot::OnSpinBegin, [this](const slots::SlotWinDataRef&) {
-      // The game spins free while free spins remain (it counts them down after the spin starts).
+      // The game spins free while free spins remain (it counts them down after the spin starts),
+      // and a spin owed from before (left by a quit mid-spin) is finished without a bet.
       const Screen& s = screen();
-      if (s.controller != nullptr && s.controller->FreeSpins == 0) expected_ -= s.credits->totalBet();
+      if (s.controller != nullptr && s.controller->FreeSpins == 0 && !s.slot->replaying)
+        expected_ -= s.credits->totalBet();
       ++spins_;
       lastSpinAt_ = app_.stage.time();
     }));

@@ -1,6 +1,7 @@
 // A game cut off by SIGKILL in its free spins is recorded as far as it was saved, and the next
-// run closes it at the balance it restored: History and `velmora --recall` show the game whole
-// (its paid spin, the free spins played before the kill, the balance before and after).
+// run plays what it still owed (the spin under way, the free spins left) and closes it: History
+// and `velmora --recall` show the game whole (its paid spin, all five free spins, the balance
+// before and after).
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -75,7 +76,7 @@ std::string join(const std::vector<std::string>& lines) {
   return out;
 }
 
-TEST(RecallAfterKill, AGameCutOffInItsFreeSpinsIsShownWholeAfterTheRestartClosedIt) {
+TEST(RecallAfterKill, AGameCutOffInItsFreeSpinsIsPlayedOutAndShownWholeAfterTheRestart) {
   velmora_test::TempDir dir;
   const fs::path prefs = dir / "prefs.db";
   const fs::path first = dir / "first.vscript";
@@ -83,7 +84,8 @@ TEST(RecallAfterKill, AGameCutOffInItsFreeSpinsIsShownWholeAfterTheRestartClosed
   const fs::path dump = dir / "history.json";
   // Three free-spin symbols: five free spins follow by themselves.
   std::ofstream(first) << kBoot << "force [[10,0,0],[1,10,1],[0,0,10],[1,1,1],[0,0,0]]\ntap CLICK_Spin\nwait 60\n";
-  std::ofstream(second) << kBoot << "tap CLICK_History\nwait 0.2\ndump " << dump.string() << "\n";
+  // The restart plays what the game still owed (the spin under way, the free spins left) first.
+  std::ofstream(second) << kBoot << "wait 90\ntap CLICK_History\nwait 0.2\ndump " << dump.string() << "\n";
 
   // Killed when the second free spin is done: the paid spin and the first free spin are saved.
   int spinsDone = 0;
@@ -101,8 +103,8 @@ TEST(RecallAfterKill, AGameCutOffInItsFreeSpinsIsShownWholeAfterTheRestartClosed
   EXPECT_EQ(game["betPerLine"], 1);
   EXPECT_EQ(game["linesPlayed"], 20);
   const json& spins = game["spins"];
-  // The third spin was under way: its record may not have reached the file.
-  ASSERT_GE(spins.size(), 2u) << "the spins saved before the kill are missing";
+  // The third spin was under way when the game was cut off: it was played again on restart.
+  ASSERT_EQ(spins.size(), 6u) << "the paid spin and its five free spins";
   EXPECT_FALSE(spins[0]["free"].get<bool>());
   EXPECT_EQ(spins[0]["wins"][0]["set"], "Free Spins");
   EXPECT_EQ(spins[0]["grid"], json::parse("[[10,0,0],[1,10,1],[0,0,10],[1,1,1],[0,0,0]]"));

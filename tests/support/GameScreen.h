@@ -38,9 +38,11 @@ class GameScreen : public HeadlessGame {
     slot->useSuppliedResult = true;
   }
 
-  // Every spin from now on shows the grid (the result is set as each spin begins).
+  // Every spin from now on shows the grid. An outcome is decided as its spin begins, so the
+  // next one is set now and again as each spin ends.
   platform::ScopedConnection forceEverySpin(slots::Slot::Result grid) {
-    return platform::connect(slots::Slot::OnSpinBegin, [this, grid](const slots::SlotWinDataRef&) { force(grid); });
+    force(grid);
+    return platform::connect(slots::Slot::OnSpinDone, [this, grid](int, int) { force(grid); });
   }
 
   // Reels 0 and 1 never match, and no scatter shows: no win on any line.

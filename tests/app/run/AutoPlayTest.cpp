@@ -59,12 +59,16 @@ class AutoPlayTest : public ::testing::Test {
     });
   }
 
-  // From now on the first spin shows first and every later one shows later.
+  // From now on the first spin shows first and every later one shows later. An outcome is
+  // decided as its spin begins: each is set before its spin, the later ones as a spin ends.
   void forceSpins(slots::Slot::Result first, slots::Slot::Result later) {
-    forcing = platform::connect(slots::Slot::OnSpinBegin, [this, first, later](const slots::SlotWinDataRef&) {
-      slots::Slot& slot = *controller()->SlotGame;
-      slot.suppliedResult = forced++ == 0 ? first : later;
-      slot.useSuppliedResult = true;
+    slots::Slot& slot = *controller()->SlotGame;
+    slot.suppliedResult = first;
+    slot.useSuppliedResult = true;
+    forcing = platform::connect(slots::Slot::OnSpinDone, [this, later](int, int) {
+      slots::Slot& s = *controller()->SlotGame;
+      s.suppliedResult = later;
+      s.useSuppliedResult = true;
     });
   }
 
@@ -75,7 +79,6 @@ class AutoPlayTest : public ::testing::Test {
   std::optional<AutoPlay> autoplay;
   platform::ScopedConnection loaded;
   platform::ScopedConnection forcing;
-  int forced = 0;
 };
 
 std::int64_t sumOf(const json& rows) {

@@ -12,6 +12,7 @@
 #include "platform/services/Log.h"
 #include "platform/services/MemoryPreferenceStore.h"
 #include "platform/services/SqlitePreferenceStore.h"
+#include "platform/services/TempDir.h"
 #include "support/JsonLines.h"
 
 namespace velmora {
@@ -20,7 +21,7 @@ namespace {
 using nlohmann::json;
 using velmora::testing::jsonLines;
 
-TEST(SaveJournal, TellsWhatEachFlushWritesBeforeItAndWhetherItCompletedAfter) {
+TEST(SaveJournal, TellsWhatEachFlushWritesAndWhenTheStoreHasWrittenIt) {
   auto inner = std::make_shared<platform::MemoryPreferenceStore>();
   std::ostringstream out;
   double t = 1.5;
@@ -37,29 +38,57 @@ TEST(SaveJournal, TellsWhatEachFlushWritesBeforeItAndWhetherItCompletedAfter) {
 
   const auto lines = jsonLines(out.str());
   ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[0], json::parse(R"({"t": 1.5, "save": "begin", "deleted": ["Music"],
+  EXPECT_EQ(lines[0], json::parse(R"({"t": 1.5, "save": "begin", "n": 1, "deleted": ["Music"],
                                      "set": {"Tamberlyn_credits": 4980, "NextBonus": "639160560090333338"}})"));
-  EXPECT_EQ(lines[1], json::parse(R"({"t": 1.5, "save": "done"})"));
-  EXPECT_EQ(lines[2], json::parse(R"({"t": 2.0, "save": "begin", "deleted": [], "set": {"Tamberlyn_credits": 4960}})"));
-  EXPECT_EQ(lines[3], json::parse(R"({"t": 2.0, "save": "done"})"));
+  EXPECT_EQ(lines[1], json::parse(R"({"t": 1.5, "save": "done", "n": 1})"));
+  EXPECT_EQ(lines[2], json::parse(R"({"t": 2.0, "save": "begin", "n": 2, "deleted": [], "set": {"Tamberlyn_credits": 4960}})"));
+  EXPECT_EQ(lines[3], json::parse(R"({"t": 2.0, "save": "done", "n": 2})"));
   EXPECT_EQ(inner->flushedEntries(), journal.entries());
 }
 
-// A flush that fails keeps its changes for the next one, and the journal says so.
-TEST(SaveJournal, AFailedFlushIsToldAndItsChangesComeAgain) {
+// The file store writes in the background: "done" comes once it has, never before, and every
+// save gets one by the time the game waits for its writes.
+TEST(SaveJournal, TellsOfABackgroundWriteOnlyOnceItLanded) {
   platform::log::setConsoleEnabled(false);
-  auto inner = std::make_shared<platform::SqlitePreferenceStore>("/proc/velmora-no-such-folder/prefs.db");
+  velmora_test::TempDir dir;
+  auto inner = std::make_shared<platform::SqlitePreferenceStore>(dir / "prefs.db");
+  std::ostringstream out;
+  SaveJournal journal(inner, out, [] { return 0.0; });
+  for (int i = 0; i < 20; ++i) {
+    journal.setInt("n", i);
+    journal.flush();
+    for (const json& line : jsonLines(out.str())) {
+      if (line["save"] == "done") EXPECT_LE(line["n"].get<std::uint64_t>(), inner->writtenFlushes());
+    }
+  }
+  ASSERT_TRUE(journal.waitForWrites());
+  int done = 0;
+  for (const json& line : jsonLines(out.str())) done += line["save"] == "done" ? 1 : 0;
+  EXPECT_EQ(done, 20);
+  platform::log::setConsoleEnabled(true);
+}
+
+// A save that fails is kept by the store and written with a later one; a wait that finds
+// saving failing says so.
+TEST(SaveJournal, AFailingStoreIsToldAtTheWait) {
+  auto inner = std::make_shared<platform::MemoryPreferenceStore>();
+  inner->failWrites("disk full");
   std::ostringstream out;
   SaveJournal journal(inner, out, [] { return 0.0; });
   journal.setInt("Tamberlyn_credits", 100);
   EXPECT_FALSE(journal.flush());
+  EXPECT_FALSE(journal.waitForWrites());
+  inner->failWrites("");
   journal.setInt("Music", 0);
-  EXPECT_FALSE(journal.flush());
+  EXPECT_TRUE(journal.flush());
   const auto lines = jsonLines(out.str());
-  ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[1]["save"], "failed");
-  EXPECT_EQ(lines[2]["set"], json::parse(R"({"Tamberlyn_credits": 100, "Music": 0})"));
-  platform::log::setConsoleEnabled(true);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[1], json::parse(R"({"t": 0.0, "save": "failing", "problem": "disk full"})"));
+  EXPECT_EQ(lines[2]["set"], json::parse(R"({"Music": 0})"));
+  // The second write carried the first one's changes: both are done with it.
+  EXPECT_EQ(lines[3], json::parse(R"({"t": 0.0, "save": "done", "n": 1})"));
+  EXPECT_EQ(lines[4], json::parse(R"({"t": 0.0, "save": "done", "n": 2})"));
+  EXPECT_EQ(inner->flushedEntries().size(), 2u);
 }
 
 }  // namespace

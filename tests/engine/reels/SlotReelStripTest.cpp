@@ -25,7 +25,7 @@ MachineDefinition weighted(TemplateCatalogue& catalogue, std::vector<int> weight
   return m;
 }
 
-TEST(SlotReelStrip, DrawsFromTheSharedTwisterByWeight) {
+TEST(SlotReelStrip, DrawsFromTheReelsTwisterByWeight) {
   struct Case {
     const char* name;
     std::vector<int> weights;
@@ -47,7 +47,8 @@ TEST(SlotReelStrip, DrawsFromTheSharedTwisterByWeight) {
     ASSERT_EQ(reel.cumulativeFrequencyList, c.cumulative);
     const int total = c.cumulative.back();
     RNGManager::seedShared(20240601u);
-    MersenneTwister reference(20240601u);
+    // The cells a reel draws as it steps decide nothing: they come from the reels' own twister.
+    MersenneTwister reference = RNGManager::fillerRng();
     std::vector<int> seen(c.weights.size(), 0);
     for (int n = 0; n < 400; ++n) {
       int expected = -1;

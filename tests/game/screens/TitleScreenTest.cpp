@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "game/DailyBonusTimer.h"
 #include "app/scenes/Scenes.h"
 #include "game/Settings.h"
 #include "game/screens/MessageBox.h"
@@ -164,6 +165,7 @@ TEST_F(TitleScreenTest, NotificationsAnswerPaysOnlyForOK) {
 
 TEST_F(TitleScreenTest, CreditsNeverWrapRound) {
   prefs().setInt("Tamberlyn_credits", 2'147'480'000);
+  prefs().setInt(velmora::DailyBonusTimer::kOwedKey, 1);
   TitleScreen& title = open();
   title.DONE_MessageBox(velmora::MessageBox::kOK);
   EXPECT_EQ(title.Credits, 2'147'483'647);

@@ -51,7 +51,7 @@ struct Report {
       store.deleteKey("odd");
     Report begin{1, generation};
     if (write(reportFd, &begin, sizeof begin) != sizeof begin) _exit(3);
-    if (!store.flush()) _exit(4);
+    if (!store.saveNow()) _exit(4);
     Report done{2, generation};
     if (write(reportFd, &done, sizeof done) != sizeof done) _exit(3);
   }

@@ -1,6 +1,9 @@
 // The semantics every preference store shares, run on the memory store and the SQLite store, and
 // what only the SQLite store does: the file, reopening, default path, locks.
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 #include <sqlite3.h>
 #include <stdlib.h>
 
@@ -240,29 +243,59 @@ TEST_F(SqliteStore, AFolderThatCannotBeMadeLeavesAMemoryOnlyStore) {
   EXPECT_TRUE(capture.lines()[0].error);
   store.setInt("k", 4);
   EXPECT_EQ(store.getInt("k"), 4);
+  EXPECT_FALSE(store.saveNow());
+  EXPECT_FALSE(store.saveStatus().ok);
+  // Said once, however many saves fail after it.
+  store.setInt("k", 5);
+  EXPECT_FALSE(store.saveNow());
   EXPECT_FALSE(store.flush());
   EXPECT_EQ(capture.lines().size(), 2u);
 }
 
-TEST_F(SqliteStore, AFailedFlushKeepsTheChangesForTheNextOne) {
-  { SqlitePreferenceStore(path).flush(); }
+// A save that fails is said once, kept, and tried again until it lands; its recovery is said.
+TEST_F(SqliteStore, AFailedSaveIsKeptRetriedAndItsRecoveryTold) {
+  { SqlitePreferenceStore(path).saveNow(); }
   SqlitePreferenceStore store(path);
   store.setInt("k", 9);
   // Another connection holds the write lock for longer than the store waits.
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-  {
-    log::Capture capture;
-    EXPECT_FALSE(store.flush());
-    ASSERT_EQ(capture.lines().size(), 1u);
-    EXPECT_TRUE(capture.lines()[0].error);
-    EXPECT_TRUE(capture.contains(path.string()));
-  }
+  log::Capture capture;
+  EXPECT_FALSE(store.saveNow());
+  EXPECT_FALSE(store.saveStatus().ok);
+  store.setInt("later", 1);
+  EXPECT_FALSE(store.saveNow());
+  ASSERT_EQ(capture.lines().size(), 1u);
+  EXPECT_TRUE(capture.lines()[0].error);
+  EXPECT_TRUE(capture.contains(path.string()));
   ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(other);
-  EXPECT_TRUE(store.flush());
-  EXPECT_EQ(SqlitePreferenceStore(path).getInt("k"), 9);
+  // Nothing new is flushed: the writer tries again by itself.
+  for (int i = 0; i < 100 && store.writtenFlushes() < 3; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_TRUE(store.saveNow());
+  EXPECT_TRUE(store.saveStatus().ok);
+  ASSERT_EQ(capture.lines().size(), 2u);
+  EXPECT_FALSE(capture.lines()[1].error);
+  EXPECT_TRUE(capture.contains("works again"));
+  SqlitePreferenceStore reopened(path);
+  EXPECT_EQ(reopened.getInt("k"), 9);
+  EXPECT_EQ(reopened.getInt("later"), 1);
+}
+
+// The flushes are written in order on the writer's thread; after a wait they are all there.
+TEST_F(SqliteStore, FlushesLandInOrderAndTheWaitMeansWritten) {
+  SqlitePreferenceStore store(path);
+  for (int i = 1; i <= 200; ++i) {
+    store.setInt("n", i);
+    store.setInt("k" + std::to_string(i % 7), i);
+    store.flush();
+  }
+  ASSERT_TRUE(store.waitForWrites());
+  EXPECT_EQ(store.writtenFlushes(), 200u);
+  SqlitePreferenceStore reopened(path);
+  EXPECT_EQ(reopened.getInt("n"), 200);
+  for (int k = 0; k < 7; ++k) EXPECT_EQ(reopened.getInt("k" + std::to_string(k)), 200 - (200 - k) % 7);
 }
 
 TEST_F(SqliteStore, SideTableRowsSurviveReopenWithTheKeysOfTheirFlush) {
@@ -271,7 +304,7 @@ TEST_F(SqliteStore, SideTableRowsSurviveReopenWithTheKeysOfTheirFlush) {
     store.setInt("credits", 480);
     store.setRow("recall", 7, R"({"balanceAfter": 480})");
     store.setRow("recall", 8, "gone soon");
-    ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(store.saveNow());
     store.deleteRow("recall", 8);
     store.setRow("recall", 9, "nine");
     store.setInt("credits", 470);
@@ -281,7 +314,7 @@ TEST_F(SqliteStore, SideTableRowsSurviveReopenWithTheKeysOfTheirFlush) {
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     {
       log::Capture capture;
-      EXPECT_FALSE(store.flush());
+      EXPECT_FALSE(store.saveNow());
     }
     {
       SqlitePreferenceStore reader(path);  // what a crash now would leave
@@ -290,7 +323,7 @@ TEST_F(SqliteStore, SideTableRowsSurviveReopenWithTheKeysOfTheirFlush) {
     }
     ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
-    ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(store.saveNow());
   }
   log::Capture capture;
   SqlitePreferenceStore store(path);
@@ -320,7 +353,7 @@ TEST_F(SqliteStore, ATableOfAnotherShapeIsLeftAloneAndTheKeysStillSave) {
   store.setRow("recall", 1, "not saved");
   {
     log::Capture capture;
-    EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(store.saveNow());
     EXPECT_TRUE(capture.contains("recall"));
   }
   EXPECT_EQ(SqlitePreferenceStore(path).getInt("credits"), 2);

@@ -1,0 +1,168 @@
+// How a run of the game ends and what it leaves: every way out saves (a script's end, SIGTERM),
+// one copy of the game per preference file, the autoplay never writes a player's file, and runs
+// that are not the game in a window keep off the player's save unless --prefs names a file.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/services/Log.h"
+#include "platform/services/SqlitePreferenceStore.h"
+#include "platform/services/TempDir.h"
+#include "support/JsonLines.h"
+
+namespace velmora::soak {
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+constexpr const char* kToTheGame = "ads unready\nwait 10.5\ntap BUTTON_CLICK_Play\nwait 1.5\nexpect-scene Game\n";
+
+struct GameRun {
+  pid_t pid = -1;
+  fs::path out, err;
+  // Waits for the end: the exit code, or minus the signal that killed it.
+  int wait() {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+  }
+  std::string text(const fs::path& p) const {
+    std::ifstream in(p);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+};
+
+// Starts the game with the arguments (and XDG_DATA_HOME set to home when given).
+GameRun start(const fs::path& dir, std::vector<std::string> args, const std::string& name,
+          std::optional<fs::path> home = std::nullopt) {
+  GameRun r{-1, dir / (name + ".out"), dir / (name + ".err")};
+  args.insert(args.begin(), VELMORA_EXE);
+  r.pid = fork();
+  if (r.pid == 0) {
+    const int out = open(r.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = open(r.err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(out, STDOUT_FILENO);
+    dup2(err, STDERR_FILENO);
+    if (home) setenv("XDG_DATA_HOME", home->c_str(), 1);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  return r;
+}
+
+fs::path writeScript(const fs::path& dir, const std::string& name, const std::string& text) {
+  const fs::path p = dir / (name + ".vscript");
+  std::ofstream(p) << text;
+  return p;
+}
+
+std::map<std::string, platform::PreferenceValue> stored(const fs::path& path) {
+  platform::SqlitePreferenceStore store(path);
+  const auto entries = store.entries();
+  return {entries.begin(), entries.end()};
+}
+
+class RunEndings : public ::testing::Test {
+ protected:
+  void SetUp() override { platform::log::setConsoleEnabled(false); }
+  void TearDown() override { platform::log::setConsoleEnabled(true); }
+  velmora_test::TempDir temp;
+  fs::path dir = temp.path();
+  fs::path prefs = dir / "prefs.db";
+};
+
+// Five minutes on the game screen: the jackpot meters rise and the last save is long past. The
+// end of the script saves what the screen shows.
+TEST_F(RunEndings, TheEndOfAScriptSavesEverything) {
+  const fs::path dump = dir / "end.json";
+  const fs::path script = writeScript(dir, "idle", std::string(kToTheGame) + "wait 300\ndump " + dump.string() + "\n");
+  GameRun r = start(dir, {"--headless", "--seed", "3", "--prefs", prefs.string(), "--script", script.string()}, "idle");
+  ASSERT_EQ(r.wait(), 0) << r.text(r.err);
+  const json shown = json::parse(r.text(dump))["prefs"];
+  const auto file = stored(prefs);
+  for (const char* key : {"Scatter5", "Scatter6", "Scatter7", "CurrentXP", "Tamberlyn_credits"}) {
+    ASSERT_TRUE(file.count(key)) << key;
+    EXPECT_EQ(json(std::get<std::int32_t>(file.at(key))), shown[key]) << key << " as the screen last had it";
+  }
+}
+
+// SIGTERM (and SIGINT) end the run the way closing the window does: its last save lands.
+TEST_F(RunEndings, ASignalEndsTheRunWithASave) {
+  const fs::path script = writeScript(dir, "long", std::string(kToTheGame) + "wait 3600\nwait 3600\n");
+  GameRun r = start(dir, {"--headless", "--prefs", prefs.string(), "--script", script.string(), "--journal-saves"}, "long");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  kill(r.pid, SIGTERM);
+  // It exits by itself, as a shell expects of a program ended by the signal, rather than dying.
+  EXPECT_EQ(r.wait(), 128 + SIGTERM);
+  const auto lines = velmora::testing::jsonLines(r.text(r.out));
+  ASSERT_GE(lines.size(), 2u);
+  // The journal's last save is the one on the way out, and it was written.
+  EXPECT_EQ(lines[lines.size() - 2].value("save", ""), "begin");
+  EXPECT_EQ(lines.back().value("save", ""), "done");
+  EXPECT_EQ(lines.back()["n"], lines[lines.size() - 2]["n"]);
+}
+
+TEST_F(RunEndings, ASecondCopyOnTheSameFileIsToldTheGameIsRunning) {
+  const fs::path script = writeScript(dir, "hold", "wait 3600\nwait 3600\nwait 3600\n");
+  GameRun first = start(dir, {"--headless", "--prefs", prefs.string(), "--script", script.string()}, "first");
+  for (int i = 0; i < 100 && !fs::exists(prefs); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  GameRun second = start(dir, {"--headless", "--prefs", prefs.string(), "--frames", "10"}, "second");
+  EXPECT_EQ(second.wait(), 1);
+  EXPECT_NE(second.text(second.err).find("already running"), std::string::npos) << second.text(second.err);
+  kill(first.pid, SIGTERM);
+  first.wait();
+  // The first copy has gone: the file is free again.
+  GameRun third = start(dir, {"--headless", "--prefs", prefs.string(), "--frames", "10"}, "third");
+  EXPECT_EQ(third.wait(), 0) << third.text(third.err);
+}
+
+TEST_F(RunEndings, TheAutoplayNeverWritesThePlayersFile) {
+  const fs::path script = writeScript(dir, "boot", std::string(kToTheGame) + "wait 1\n");
+  ASSERT_EQ(start(dir, {"--headless", "--prefs", prefs.string(), "--script", script.string()}, "boot").wait(), 0);
+  const auto before = stored(prefs);
+  GameRun autoplay = start(dir, {"--autoplay", "50", "--quick", "--seed", "1", "--prefs", prefs.string()}, "autoplay");
+  ASSERT_EQ(autoplay.wait(), 0) << autoplay.text(autoplay.err);
+  EXPECT_EQ(stored(prefs), before);
+}
+
+// The player's own save lives under XDG_DATA_HOME: runs that are not the game in a window never
+// reach it, and a --prefs in a folder that is not there is refused, not made.
+TEST_F(RunEndings, RunsOtherThanTheGameKeepOffThePlayersSave) {
+  const fs::path home = dir / "home";
+  fs::create_directories(home);
+  const fs::path script = writeScript(dir, "play", std::string(kToTheGame) + "tap CLICK_Spin\nwait 3\n");
+  GameRun scripted = start(dir, {"--headless", "--script", script.string()}, "scripted", home);
+  ASSERT_EQ(scripted.wait(), 0) << scripted.text(scripted.err);
+  GameRun twice = start(dir, {"--headless", "--script", script.string()}, "twice", home);
+  EXPECT_EQ(twice.wait(), 0) << "a fresh store each time: " << twice.text(twice.err);
+  EXPECT_EQ(start(dir, {"--headless", "--frames", "30"}, "frames", home).wait(), 0);
+  EXPECT_FALSE(fs::exists(home / "velmora")) << "a run without --prefs wrote the player's save";
+
+  const fs::path missing = dir / "no-such-folder" / "prefs.db";
+  GameRun refused = start(dir, {"--headless", "--frames", "1", "--prefs", missing.string()}, "refused");
+  EXPECT_EQ(refused.wait(), 2);
+  EXPECT_NE(refused.text(refused.err).find("does not exist"), std::string::npos) << refused.text(refused.err);
+  EXPECT_FALSE(fs::exists(missing.parent_path()));
+}
+
+}  // namespace
+}  // namespace velmora::soak
