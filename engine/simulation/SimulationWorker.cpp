@@ -95,6 +95,7 @@ void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::in
   std::vector<std::uint64_t> scatter(t.scatterWords);
   const std::uint64_t* payingRun = t.payingRun.data();
   const std::uint8_t* acceptedAtOnce = t.acceptedAtOnce.data();
+  std::array<int, SimulationTables::maxSets> runOf{};  // per paying set of the line: its run
 
   for (std::int64_t spin = 0; spin < spins; ++spin) {
     if constexpr (Kept) {
@@ -119,7 +120,8 @@ void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::in
     }
 
     // Lines: one pass over a line narrows the sets still running, and a set whose run ends at
-    // a length it pays for is caught as it drops out. Only a line that pays looks again.
+    // a length it pays for is caught, with its run, as it drops out. The paying sets are then
+    // weighed in set order, as the evaluation's choice rule goes.
     std::int64_t pay = 0;
     for (int l = 0; l < t.linesPlayed; ++l) {
       const int* cells = t.lineCells.data() + l * t.longestLine;
@@ -127,16 +129,19 @@ void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::in
       std::uint64_t running = t.lineSets, paying = 0;
       for (int k = 0; k < length && running; ++k) {
         const std::uint64_t next = running & match[cells[k]];
-        paying |= running & ~next & payingRun[k];
+        const std::uint64_t ended = running & ~next & payingRun[k];
+        for (std::uint64_t e = ended; e; e &= e - 1) runOf[std::countr_zero(e)] = k;
+        paying |= ended;
         running = next;
       }
-      paying |= running & payingRun[length];
+      const std::uint64_t full = running & payingRun[length];
+      for (std::uint64_t e = full; e; e &= e - 1) runOf[std::countr_zero(e)] = length;
+      paying |= full;
       if (!paying) continue;
       int bestPay = 0, bestRun = 0, bestCombo = -1;
       for (; paying; paying &= paying - 1) {
         const int s = std::countr_zero(paying);
-        int run = 0;
-        while (run < length && (match[cells[run]] >> s & 1u)) ++run;
+        const int run = runOf[s];
         const int at = s * runs + run;
         if (run >= bestRun && t.runPay[at] > bestPay) {
           bestPay = t.runPay[at];
