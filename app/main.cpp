@@ -23,6 +23,7 @@
 #include "app/run/AutoPlay.h"
 #include "app/run/DemoRun.h"
 #include "app/run/MachineEventLog.h"
+#include "app/run/RunServices.h"
 #include "app/run/RunStore.h"
 #include "app/run/SaveJournal.h"
 #include "app/run/StopSignals.h"
@@ -31,7 +32,6 @@
 #include "app/scenes/GameMachine.h"
 #include "app/scenes/Scenes.h"
 #include "engine/GameRecordBook.h"
-#include "engine/RNGManager.h"
 #include "game/SceneNames.h"
 #include "game/Settings.h"
 #include "platform/CommandLine.h"
@@ -40,14 +40,9 @@
 #include "platform/services/Log.h"
 #include "platform/services/ProcessLinkOpener.h"
 #include "platform/services/ProgressBar.h"
-#include "platform/services/Random.h"
-#include "platform/services/RecordingAudio.h"
-#include "platform/services/RecordingLinkOpener.h"
 #include "platform/services/SimpleBusyIndicator.h"
 #include "platform/services/SqlitePreferenceStore.h"
 #include "platform/services/SystemClock.h"
-#include "platform/services/TestAdService.h"
-#include "platform/services/VirtualClock.h"
 
 namespace {
 
@@ -75,18 +70,6 @@ struct Options {
 constexpr int kScreenshotWidth = 1280;
 constexpr int kScreenshotHeight = 720;
 
-// Headless runs: the virtual clock from a fixed date, so every run is the same, and the test
-// services at the edges.
-platform::Services headlessServices(bool adsReady) {
-  platform::Services s;
-  s.clock = std::make_shared<platform::VirtualClock>(platform::kVirtualClockStart);
-  s.audio = std::make_shared<platform::RecordingAudio>();
-  s.ads = std::make_shared<platform::TestAdService>(adsReady);
-  s.storeLink = std::make_shared<platform::RecordingLinkOpener>();
-  s.busy = std::make_shared<platform::SimpleBusyIndicator>();
-  return s;
-}
-
 platform::Services windowedServices(const velmora::Settings& settings, const std::string& assetsDir) {
   platform::Services s;
   s.clock = std::make_shared<platform::SystemClock>();
@@ -95,21 +78,6 @@ platform::Services windowedServices(const velmora::Settings& settings, const std
   s.storeLink = std::make_shared<platform::ProcessLinkOpener>();
   s.busy = std::make_shared<platform::SimpleBusyIndicator>();
   return s;
-}
-
-// What a script may drive: the ad service of either kind, and the clock when it is virtual.
-velmora::ScriptRunner::Controls scriptControls(platform::Services& s, const platform::KeyBindings& keys) {
-  velmora::ScriptRunner::Controls c;
-  c.keys = &keys;
-  if (auto* test = dynamic_cast<platform::TestAdService*>(s.ads.get())) {
-    c.setAdsReady = [test](bool on) { test->setReady(on); };
-    c.queueAdResult = [test](platform::AdResult r) { test->queueResult(r); };
-  } else if (auto* house = dynamic_cast<velmora::HouseAdService*>(s.ads.get())) {
-    c.setAdsReady = [house](bool on) { house->setReady(on); };
-    c.queueAdResult = [house](platform::AdResult r) { house->queueResult(r); };
-  }
-  c.clock = dynamic_cast<platform::VirtualClock*>(s.clock.get());
-  return c;
 }
 
 // The parsed script, or nullopt after printing every problem (or why it cannot be read).
@@ -175,7 +143,7 @@ std::optional<platform::Services> makeServices(const Options& o, const velmora::
                                                const platform::AppInfo& app, bool headless,
                                                std::shared_ptr<platform::PreferenceStore> prefs) {
   platform::Services services =
-      headless ? headlessServices(!o.autoplay && settings.adsReadyAtStart) : windowedServices(settings, app.assetsDir);
+      headless ? velmora::headlessServices(!o.autoplay && settings.adsReadyAtStart) : windowedServices(settings, app.assetsDir);
   services.app = app;
   services.app.version = settings.version;
   services.prefs = std::move(prefs);
@@ -229,10 +197,7 @@ int exitStatus(const Drivers& d, const Options& o, int status) {
 int run(const Options& o) {
   if (o.recall) return printRecall(o);
   if (const std::optional<int> refused = refusal(o)) return *refused;
-  if (o.seed) {
-    platform::engineRandom().seed(*o.seed);
-    slots::RNGManager::seedShared(*o.seed);
-  }
+  if (o.seed) velmora::seedRandomGenerators(*o.seed);
   const bool headless = o.headless || o.demo || o.autoplay;
   const platform::AppInfo app;
   velmora::Settings settings = velmora::Settings::load(velmora::Settings::defaultPath(app.assetsDir));
@@ -268,7 +233,7 @@ int run(const Options& o) {
     d.autoplay.emplace(stage, velmora::AutoPlay::Options{*o.autoplay, o.bet, o.quick, o.seed.value_or(std::random_device{}())});
   }
   const platform::KeyBindings keys = velmora::gameKeys();
-  if (script) d.runner.emplace(stage, std::move(script->commands), scriptControls(stage.services(), keys), o.script);
+  if (script) d.runner.emplace(stage, std::move(script->commands), velmora::scriptControls(stage.services(), keys), o.script);
   stage.loadSceneNow(velmora::kSplashScene);
 
   // Before each frame: the demo or the script acts; false ends the run. A stop signal ends it

@@ -21,7 +21,7 @@ void SessionFigures::update(float dt) {
 std::string SessionFigures::text() const {
   const std::int64_t balance = Credits ? Credits->totalCredits() : PlaySession::StartBalance;
   return "Played " + PlaySession::clockText(PlaySession::SecondsPlayed) + "   Spins " +
-         platform::formatN0(PlaySession::Spins) + "   Net " + PlaySession::signedText(PlaySession::Net(balance));
+         platform::formatN0(PlaySession::Spins) + "\nNet " + PlaySession::signedText(PlaySession::Net(balance));
 }
 
 }  // namespace velmora

@@ -22,7 +22,7 @@ class SessionFigures : public platform::Component {
   void update(float dt) override;
   void onDestroy() override { spinBegun_ = {}; }
 
-  // "Played 12:05   Spins 34   Net -120"
+  // "Played 12:05   Spins 34\nNet -120"
   std::string text() const;
 
  private:

@@ -8,8 +8,9 @@
 namespace platform {
 namespace {
 
+// std::equal with both ends, not std::ranges::equal, which the browser build's library lacks.
 bool sameName(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
     return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
   });
 }

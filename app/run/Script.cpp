@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <limits>
 #include <utility>
 
@@ -83,10 +85,18 @@ std::optional<T> parseNumber(std::string_view s) {
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
   if (s.empty() || s.front() == '+') return std::nullopt;
   T value{};
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
   if constexpr (std::is_floating_point_v<T>) {
-    if (!std::isfinite(value)) return std::nullopt;
+    // Not std::from_chars: the browser build's standard library has it for integers only.
+    // strtod on decimal digits, sign, point and exponent takes what from_chars would (no
+    // hexadecimal, no spaces, no words); the game never changes the C locale.
+    if (s.find_first_not_of("0123456789+-.eE") != std::string_view::npos) return std::nullopt;
+    const std::string text(s);
+    char* end = nullptr;
+    value = static_cast<T>(std::strtod(text.c_str(), &end));
+    if (end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
+  } else {
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
   }
   return value;
 }

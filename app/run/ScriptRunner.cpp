@@ -125,6 +125,10 @@ bool ScriptRunner::run(const ScriptCommand& c) {
     case Kind::ExpectAudio:
       return expectAudio(c);
     case Kind::Dump: {
+      if (controls_.dump) {
+        controls_.dump(c.name, StateDump::capture(stage_));
+        return true;
+      }
       std::string error;
       if (StateDump::write(stage_, c.name, &error)) return true;
       return fail(c, kCheckFailed, "dump: " + error);

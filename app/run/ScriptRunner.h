@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/run/Script.h"
 #include "platform/KeyBindings.h"
 #include "platform/Stage.h"
@@ -27,6 +29,8 @@ class ScriptRunner {
     std::function<void(platform::AdResult)> queueAdResult;
     platform::VirtualClock* clock = nullptr;  // nullptr: the wall clock, which scripts cannot move
     const platform::KeyBindings* keys = nullptr;  // the game's keys; nullptr: none
+    // Where `dump NAME` goes: unset, to the file NAME; set, to this (a page has no files to read).
+    std::function<void(const std::string& name, const nlohmann::json& state)> dump;
   };
 
   ScriptRunner(platform::Stage& stage, std::vector<ScriptCommand> commands, Controls controls,

@@ -144,8 +144,8 @@ void buildBottomBar(platform::GameObject& root, GameController& c) {
 void buildSessionFigures(platform::GameObject& root, GameController& c) {
   auto& figures = root.addComponent<SessionFigures>();
   figures.Credits = c.Credits;
-  figures.SessionText = &ui::label(root, "SessionText", "", {layout::kRightColumn, -2.45f},
-                                   {0.2f, {2.8f, 0.35f}, art::kCream}, kLayer);
+  figures.SessionText = &ui::label(root, "SessionText", "", {layout::kRightColumn - 0.1f, -2.3f},
+                                   {0.2f, {2.6f, 0.5f}, art::kCream}, kLayer);
 }
 
 void buildGameControls(platform::GameObject& root, GameController& controller, TurboMode& turbo) {

@@ -27,7 +27,9 @@ constexpr float kNoteY = -2.45f;
 const ui::LabelStyle kHeading{0.3f, {2.6f, 0.4f}, art::kGold, platform::TextAlign::Left, true};
 const ui::LabelStyle kBody{0.22f, {2.6f, 0.75f}, art::kCream, platform::TextAlign::Left};
 const ui::LabelStyle kNote{0.26f, {10.5f, 0.8f}, art::kCream, platform::TextAlign::Center};
-const ui::LabelStyle kPageTitle{0.3f, {10.0f, 0.45f}, art::kGold, platform::TextAlign::Center, true};
+const ui::LabelStyle kPageTitle{0.27f, {10.0f, 0.4f}, art::kGold, platform::TextAlign::Center, true};
+// Under the reading area's top edge.
+constexpr float kPageTitleY = 2.48f;
 const ui::LabelStyle kFeatureHeading{0.3f, {6.2f, 0.45f}, art::kGold, platform::TextAlign::Left, true};
 const ui::LabelStyle kFeatureText{0.24f, {6.2f, 0.75f}, art::kCream, platform::TextAlign::Left};
 
@@ -46,20 +48,20 @@ std::string setName(const slots::SlotConfig& slot, std::size_t set) {
 }
 
 void pageTitle(platform::GameObject& page, const std::string& text) {
-  ui::label(page, "PageTitle", text, {0.0f, 2.75f}, kPageTitle, kLayer);
+  ui::label(page, "PageTitle", text, {0.0f, kPageTitleY}, kPageTitle, kLayer);
 }
 
 // Line pays of every normal set, priced at the bet when the window opens.
 void buildPaysPage(platform::GameObject& page, HelpWindow& help, const slots::MachineDefinition& machine) {
   const slots::SlotConfig& slot = machine.slot;
-  help.BetNote = &ui::label(page, "BetNote", "", {0.0f, 2.75f}, kPageTitle, kLayer);
+  help.BetNote = &ui::label(page, "BetNote", "", {0.0f, kPageTitleY}, kPageTitle, kLayer);
   int shown = 0;
   for (std::size_t s = 0; s < slot.symbolSets.size(); ++s) {
     const slots::SetsWrapper& set = slot.symbolSets[s];
     if (set.typeofSet != slots::SetsType::normal || set.symbols.empty() || s >= slot.setPays.size()) continue;
     // The columns' middles; the grid (icon to the end of the widest heading) stands centred.
     const float x = -3.6f + 3.9f * static_cast<float>(shown % kColumns);
-    const float y = 1.95f - 1.4f * static_cast<float>(shown / kColumns);
+    const float y = 1.7f - 1.38f * static_cast<float>(shown / kColumns);
     const std::string n = std::to_string(shown);
     ui::image(page, "Icon" + n, symbolArt(templateName(slot, set.symbols.front()), 1.0f), {x - 1.3f, y}, kLayer);
     ui::label(page, "Heading" + n, setName(slot, s), {x + 0.55f, y + 0.42f}, kHeading, kLayer);
@@ -74,14 +76,14 @@ void buildPaysPage(platform::GameObject& page, HelpWindow& help, const slots::Ma
 void buildWildAndScattersPage(platform::GameObject& page, HelpWindow& help, const slots::MachineDefinition& machine) {
   const slots::SlotConfig& slot = machine.slot;
   pageTitle(page, "WILD AND SCATTERS");
-  float y = 1.85f;
+  float y = 1.75f;
   for (std::size_t s = 0; s < slot.symbolInfo.size(); ++s) {
     if (!slot.symbolInfo[s].isWild) continue;
     ui::image(page, "WildIcon", symbolArt(templateName(slot, static_cast<int>(s)), 1.0f), {-4.3f, y}, kLayer);
     ui::label(page, "WildHeading", "WILD", {-0.4f, y + 0.25f}, kFeatureHeading, kLayer);
     ui::label(page, "WildText", "Stands in for every line symbol on a line; never for a scatter.",
               {-0.4f, y - 0.2f}, kFeatureText, kLayer);
-    y -= 1.25f;
+    y -= 1.05f;
     break;
   }
   int shown = 0;
@@ -93,8 +95,8 @@ void buildWildAndScattersPage(platform::GameObject& page, HelpWindow& help, cons
     ui::label(page, "ScatterHeading" + n, setName(slot, s) + ": anywhere in the window", {-0.4f, y + 0.3f},
               kFeatureHeading, kLayer);
     help.Pays.push_back({&ui::label(page, "ScatterPays" + n, "", {-0.4f, y - 0.2f}, kFeatureText, kLayer),
-                         slot.setPays[s].pays});
-    y -= 1.25f;
+                         slot.setPays[s].pays, true});
+    y -= 1.05f;
   }
   ui::label(page, "ScatterNote", "Scatters pay from 3 in the window, wherever they land, times the bet per line.",
             {0.0f, kNoteY}, kNote, kLayer);
@@ -119,7 +121,7 @@ void buildFeaturesPage(platform::GameObject& page) {
       {"jackpot", "JACKPOTS", "5, 6 or 7 anywhere:\nthe progressive jackpot shown above the reels"},
   };
   for (int i = 0; i < 3; ++i) {
-    const float y = 1.75f - 1.35f * static_cast<float>(i);
+    const float y = 1.65f - 1.3f * static_cast<float>(i);
     ui::image(page, std::string("Icon") + std::to_string(i), symbolArt(features[i].icon, 1.05f), {-4.3f, y}, kLayer);
     ui::label(page, std::string("Heading") + std::to_string(i), features[i].heading, {-0.4f, y + 0.3f},
               kFeatureHeading, kLayer);
@@ -142,7 +144,7 @@ void buildPaylinesPage(platform::GameObject& page, const slots::SlotConfig& slot
   const float cell = 0.17f;
   for (int l = 0; l < count && l < 25; ++l) {
     const float cx = -4.4f + 2.2f * static_cast<float>(l % kPerRow);
-    const float cy = 1.85f - 1.02f * static_cast<float>(l / kPerRow);
+    const float cy = 1.75f - 1.0f * static_cast<float>(l / kPerRow);
     const std::string n = std::to_string(l + 1);
     ui::label(page, "LineNumber" + n, n, {cx - 0.62f - cell * static_cast<float>(reels) / 2.0f, cy},
               {0.22f, {0.5f, 0.3f}, art::kGold, platform::TextAlign::Right, true}, kLayer);

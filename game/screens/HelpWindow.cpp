@@ -6,11 +6,12 @@
 
 namespace velmora {
 
-std::string HelpWindow::paysText(const std::vector<int>& pays, int betPerLine) {
+std::string HelpWindow::paysText(const std::vector<int>& pays, int betPerLine, bool oneLine) {
   std::string out;
-  for (std::size_t run = pays.size(); run >= 1; --run) {
+  for (std::size_t i = 0; i < pays.size(); ++i) {
+    const std::size_t run = oneLine ? i + 1 : pays.size() - i;
     if (pays[run - 1] <= 0) continue;
-    if (!out.empty()) out += "\n";
+    if (!out.empty()) out += oneLine ? "     " : "\n";
     out += std::to_string(run) + " - " + platform::formatN0(std::int64_t{pays[run - 1]} * betPerLine);
   }
   return out;
@@ -26,7 +27,7 @@ void HelpWindow::start() { showPage(0); }
 void HelpWindow::showPays() {
   const int bet = Credits ? Credits->betPerLine : 1;
   for (const PaysLabel& p : Pays) {
-    if (p.label) p.label->text = paysText(p.pays, bet);
+    if (p.label) p.label->text = paysText(p.pays, bet, p.oneLine);
   }
   if (BetNote) BetNote->text = "Pays for a bet of " + platform::formatN0(bet) + " per line";
 }

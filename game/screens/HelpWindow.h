@@ -21,6 +21,7 @@ class HelpWindow : public platform::Component {
   struct PaysLabel {
     platform::TextLabel* label = nullptr;
     std::vector<int> pays;  // by run length - 1
+    bool oneLine = false;   // "3 - 2   4 - 10   5 - 50", shortest first
   };
 
   std::vector<platform::GameObject*> Pages;
@@ -39,7 +40,7 @@ class HelpWindow : public platform::Component {
 
   std::size_t page() const { return page_; }
   // "5 - 400\n4 - 100": the paying runs, longest first, each pay times the bet per line.
-  static std::string paysText(const std::vector<int>& pays, int betPerLine);
+  static std::string paysText(const std::vector<int>& pays, int betPerLine, bool oneLine = false);
 
  private:
   void click();

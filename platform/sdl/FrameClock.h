@@ -15,6 +15,8 @@ class FrameClock {
 
   // The step of the frame about to run.
   float next();
+  // The next step is a first one again (after a pause the loop did not run through).
+  void restart() { started_ = false; }
 
  private:
   using Clock = std::chrono::steady_clock;

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "platform/HitTest.h"
 #include "platform/sdl/ViewMapping.h"
 
 namespace platform::sdl {
@@ -16,17 +17,36 @@ WindowLoop::WindowLoop(Stage& stage, GameWindow& window, const WindowOptions& op
       sceneLoaded_(connect(stage.sceneLoaded, [this](const std::string&) { pointers_.cancelAll(); })) {}
 
 int WindowLoop::run(const std::function<bool()>& perFrame) {
-  while (!quit_) {
+  while (true) {
     const std::uint64_t frameStart = SDL_GetPerformanceCounter();
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) handle(e);
-    if (quit_) break;
-    stage_.frame(clock_.next());
+    if (!pollEvents()) break;
+    advance();
     drawFrame();
     if (perFrame && !perFrame()) break;
     pace(frameStart);
   }
   return 0;
+}
+
+bool WindowLoop::pollEvents() {
+  SDL_Event e;
+  while (!quit_ && SDL_PollEvent(&e)) handle(e);
+  return !quit_;
+}
+
+std::optional<glm::vec2> WindowLoop::targetCentre(const std::string& binding) {
+  if (!stage_.hasScene()) return std::nullopt;
+  targets_.build(stage_.scene());
+  for (const PointerTarget& t : targets_.targets()) {
+    const std::string name = t.button ? t.button->binding() : t.toggle->handler;
+    if (name != binding || !t.component()->isActiveAndEnabled()) continue;
+    // Only where a press would land on it: not while it grows in from nothing or lies under another.
+    const glm::vec2 centre = centreOf(t);
+    if (!(hitTest(targets_, centre) == t)) continue;
+    const glm::ivec2 out = window_.outputSize();
+    return ViewMapping(stage_.scene().view, out.x, out.y).toPixels(centre);
+  }
+  return std::nullopt;
 }
 
 void WindowLoop::handle(const SDL_Event& e) {

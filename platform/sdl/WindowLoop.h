@@ -2,6 +2,8 @@
 // The frame loop of a window: events (pointer presses, key bindings, quitting), one stage frame
 // on the frame clock, drawing, presenting, and pacing when the display does not.
 #include <functional>
+#include <optional>
+#include <string>
 
 #include <SDL2/SDL_events.h>
 
@@ -24,12 +26,23 @@ class WindowLoop {
   // Runs until the window closes, Escape quits or perFrame returns false; returns 0.
   int run(const std::function<bool()>& perFrame);
 
+  // The parts of one pass, for a host that owns the loop (the browser calls back per frame):
+  // handles the pending events, false once the loop should end; advances the stage one frame;
+  // draws and presents the stage as it stands.
+  bool pollEvents();
+  void advance() { stage_.frame(clock_.next()); }
+  void drawFrame();
+  // After a pause (a hidden page): the next frame is a first step, not the whole pause.
+  void restartClock() { clock_.restart(); }
+  // The centre of the button or toggle bound to `binding` in output pixels, when a press there
+  // would land on it.
+  std::optional<glm::vec2> targetCentre(const std::string& binding);
+
  private:
   static constexpr PointerInput::PointerId kMouse = -1;
   void handle(const SDL_Event& e);
   void onPointer(PointerInput::PointerId pointer, glm::vec2 pixel, bool down);
   void onKey(SDL_Keycode key);
-  void drawFrame();
   void pace(std::uint64_t frameStart) const;
 
   Stage& stage_;

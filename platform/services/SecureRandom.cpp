@@ -5,6 +5,7 @@
 #include <sys/random.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -36,6 +37,19 @@ void fillFromDevice(const std::string& path, std::uint8_t* out, std::size_t size
   ::close(fd);
 }
 
+#if defined(__EMSCRIPTEN__)
+// The browser build has no getrandom(2): getentropy reads the browser's
+// crypto.getRandomValues, at most 256 bytes a call.
+bool fillFromSyscall(std::uint8_t* out, std::size_t size) {
+  constexpr std::size_t kMostPerCall = 256;
+  for (std::size_t done = 0; done < size;) {
+    const std::size_t n = std::min(kMostPerCall, size - done);
+    if (::getentropy(out + done, n) != 0) fail("getentropy", errno);
+    done += n;
+  }
+  return true;
+}
+#else
 // Returns false when getrandom(2) does not exist (old kernels, some sandboxes).
 bool fillFromSyscall(std::uint8_t* out, std::size_t size) {
   std::size_t done = 0;
@@ -53,6 +67,7 @@ bool fillFromSyscall(std::uint8_t* out, std::size_t size) {
   }
   return true;
 }
+#endif
 
 }  // namespace
 

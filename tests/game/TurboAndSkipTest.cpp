@@ -1,18 +1,66 @@
-// Turbo shortens the reels and the win display; a tap during a win's
+// Turbo changes the time a spin takes and nothing it shows or pays (the outcome is decided
+// when the bet is taken, whatever the reels' pace); a tap during a win's
 // count-up ends the count at once with the same credits; a tap in the big-win window shows the
 // whole amount while the window keeps its time.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "engine/GameRecordBook.h"
 #include "engine/display/SlotWins.h"
 #include "game/TurboMode.h"
+#include "game/bonus/MiniGame.h"
 #include "support/GameScreen.h"
 
 namespace velmora {
 namespace {
 
 using testing::GameScreen;
+
+struct Played {
+  std::vector<std::vector<std::vector<int>>> grids;
+  std::vector<int> balances;
+  double seconds = 0.0;  // from the first press to the controls coming back after the last spin
+};
+
+// Plays unforced spins one after another, each once the controls are back.
+Played play(bool turbo, int spins) {
+  GameScreen g;
+  g.ads().setReady(false);
+  auto* mode = g.stage.scene().findComponent<TurboMode>();
+  EXPECT_NE(mode, nullptr);
+  if (turbo) mode->Switch->setIsOn(true);
+  Played out;
+  const double start = g.stage.time();
+  for (int i = 0; i < spins; ++i) {
+    EXPECT_TRUE(g.runUntil([&] { return g.controlsEnabled() && !g.controller->countUpRunning(); }));
+    EXPECT_TRUE(g.spinButton().click());
+    int pick = 0;
+    EXPECT_TRUE(g.runUntil(
+        [&] {
+          // A bonus game waits for its picks: the same batters each time.
+          if (MiniGame* m = g.controller->Minigame; m->gameObject().activeSelf() && m->CanPick) m->CLICK_Shoot(pick++);
+          return g.controlsEnabled() && g.controller->FreeSpins == 0;
+        },
+        120.0))
+        << "spin " << i;
+    out.balances.push_back(g.credits->totalCredits());
+  }
+  out.seconds = g.stage.time() - start;
+  for (const slots::GameRecord& game : slots::GameRecordBook(g.prefs()).all()) {
+    for (const slots::RecordedSpin& spin : game.spins) out.grids.push_back(spin.grid);
+  }
+  return out;
+}
+
+TEST(Turbo, TheSameSeedGivesTheSameSpinsInLessTime) {
+  const Played normal = play(false, 12);
+  const Played turbo = play(true, 12);
+  ASSERT_GE(normal.grids.size(), 12u);
+  EXPECT_EQ(turbo.grids, normal.grids);
+  EXPECT_EQ(turbo.balances, normal.balances);
+  EXPECT_LT(turbo.seconds, normal.seconds * 0.7) << turbo.seconds << " s against " << normal.seconds << " s";
+}
 
 TEST(Turbo, TheSameSpinStopsInLessThanHalfTheTimeAndPaysTheSame) {
   double seconds[2] = {0.0, 0.0};

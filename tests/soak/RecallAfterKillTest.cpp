@@ -31,7 +31,8 @@ constexpr const char* kBoot = "ads unready\nwait 10.5\ntap BUTTON_CLICK_Play\nwa
 
 // Runs velmora with args, its stdout read line by line; SIGKILL as soon as killOn accepts a
 // line. Returns every line read (stdout whole when nothing kills it).
-std::vector<std::string> run(std::vector<std::string> args, const std::function<bool(const std::string&)>& killOn) {
+std::vector<std::string> run(std::vector<std::string> args, const std::function<bool(const std::string&)>& killOn,
+                             int* exitCode = nullptr) {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return {};
   args.insert(args.begin(), VELMORA_EXE);
@@ -65,6 +66,7 @@ std::vector<std::string> run(std::vector<std::string> args, const std::function<
   close(fds[0]);
   int status = 0;
   waitpid(pid, &status, 0);
+  if (exitCode) *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return lines;
 }
 
@@ -118,6 +120,24 @@ TEST(RecallAfterKill, AGameCutOffInItsFreeSpinsIsPlayedOutAndShownWholeAfterTheR
   EXPECT_EQ(labels["HistorySpinText"]["text"], "Spin 1 of " + std::to_string(spins.size()));
   EXPECT_EQ(labels["HistoryBalanceText"]["text"],
             "Balance 5,000 \u2192 " + platform::formatN0(game["balanceAfter"].get<std::int64_t>()));
+}
+
+// The recall reads a file without changing it: none there is no game, one that is not a
+// preference file is refused and left as it was.
+TEST(RecallCommand, AMissingFileHoldsNoGamesAndABadOneIsRefusedUntouched) {
+  velmora_test::TempDir dir;
+  int status = -1;
+  const fs::path missing = dir / "none.db";
+  EXPECT_EQ(json::parse(join(run({"--recall", "--prefs", missing.string()}, nullptr, &status))), json::array());
+  EXPECT_EQ(status, 0);
+  EXPECT_FALSE(fs::exists(missing));
+
+  const fs::path bad = dir / "bad.db";
+  std::ofstream(bad) << "not a database";
+  EXPECT_TRUE(run({"--recall", "--prefs", bad.string()}, nullptr, &status).empty());
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(velmora_test::readFile(bad), "not a database");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
 }  // namespace

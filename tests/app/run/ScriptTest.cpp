@@ -125,6 +125,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"wait 3601", "from 0 to 3600"},
         BadLine{"wait nan", "not \"nan\""},
         BadLine{"wait inf", "not \"inf\""},
+        // Numbers are decimal only, whichever library parses them.
+        BadLine{"wait 0x10", "not \"0x10\""},
+        BadLine{"wait 1e", "not \"1e\""},
+        BadLine{"wait 1e999", "not \"1e999\""},
         BadLine{"wait 1 2", "wait takes a number of seconds"},
         BadLine{"tap", "tap takes a button handler"},
         BadLine{"tap CLICK_Shoot two", "not \"two\""},

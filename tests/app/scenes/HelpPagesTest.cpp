@@ -34,7 +34,7 @@ TEST(HelpPages, ThePaysFollowTheBet) {
   g.controller->CLICK_Help();
   EXPECT_EQ(labelText(g, "BetNote"), "Pays for a bet of 5 per line");
   EXPECT_EQ(labelText(g, "Pays0"), "5 - 7,000\n4 - 1,750\n3 - 400");
-  EXPECT_EQ(labelText(g, "ScatterPays0"), "5 - 250\n4 - 50\n3 - 10");  // Free Spins
+  EXPECT_EQ(labelText(g, "ScatterPays0"), "3 - 10     4 - 50     5 - 250");  // Free Spins
 }
 
 TEST(HelpPages, EveryPaylineIsDrawnWhereItLiesOnTheReels) {

@@ -1,0 +1,44 @@
+#include "app/run/RunServices.h"
+
+#include "app/HouseAdService.h"
+#include "engine/RNGManager.h"
+#include "platform/services/Random.h"
+#include "platform/services/RecordingAudio.h"
+#include "platform/services/RecordingLinkOpener.h"
+#include "platform/services/SimpleBusyIndicator.h"
+#include "platform/services/TestAdService.h"
+#include "platform/services/VirtualClock.h"
+
+namespace velmora {
+
+platform::Services headlessServices(bool adsReady) {
+  platform::Services s;
+  s.clock = std::make_shared<platform::VirtualClock>(platform::kVirtualClockStart);
+  s.audio = std::make_shared<platform::RecordingAudio>();
+  s.ads = std::make_shared<platform::TestAdService>(adsReady);
+  s.storeLink = std::make_shared<platform::RecordingLinkOpener>();
+  s.busy = std::make_shared<platform::SimpleBusyIndicator>();
+  return s;
+}
+
+ScriptRunner::Controls scriptControls(platform::Services& s, const platform::KeyBindings& keys) {
+  ScriptRunner::Controls c;
+  c.keys = &keys;
+  if (auto* test = dynamic_cast<platform::TestAdService*>(s.ads.get())) {
+    c.setAdsReady = [test](bool on) { test->setReady(on); };
+    c.queueAdResult = [test](platform::AdResult r) { test->queueResult(r); };
+  } else if (auto* house = dynamic_cast<HouseAdService*>(s.ads.get())) {
+    c.setAdsReady = [house](bool on) { house->setReady(on); };
+    c.queueAdResult = [house](platform::AdResult r) { house->queueResult(r); };
+  }
+  c.clock = dynamic_cast<platform::VirtualClock*>(s.clock.get());
+  return c;
+}
+
+void seedRandomGenerators(std::uint32_t seed) {
+  platform::engineRandom().seed(seed);
+  slots::RNGManager::seedShared(seed);
+}
+
+
+}  // namespace velmora

@@ -1,0 +1,376 @@
+// The browser tests: the web build's site served on the loopback, played in Debian's chromium
+// (headless, phone-sized, touch) through the DevTools protocol.
+//
+//   node browser.mjs CASE --site DIR [--velmora EXE] [--chromium PATH]
+//
+// CASE is one of the names in `cases` below; VELMORA_BROWSER_DEBUG=1 echoes the page's console. The browser is found on PATH as `chromium` unless
+// --chromium or VELMORA_CHROMIUM names it. Exits 0 when the case passed, 1 with the reason.
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import http from "node:http";
+import os from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import puppeteer from "puppeteer-core";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+
+// A landscape phone (390 x 844 points at 3 pixels a point).
+const phone = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
+const sceneTimeoutMs = 60_000;
+
+function options(argv) {
+  const o = { case: argv[0] };
+  for (let i = 1; i + 1 < argv.length; i += 2) o[argv[i].replace(/^--/, "")] = argv[i + 1];
+  return o;
+}
+
+function findChromium(given) {
+  const named = given || process.env.VELMORA_CHROMIUM;
+  if (named) return named;
+  for (const dir of (process.env.PATH || "").split(path.delimiter)) {
+    const candidate = path.join(dir, "chromium");
+    if (fs.existsSync(candidate)) return candidate;
+  }
+  throw new Error("chromium is not on PATH: install Debian's chromium or set VELMORA_CHROMIUM");
+}
+
+// Serves the site's files on 127.0.0.1 at a free port.
+async function serve(siteDir) {
+  const site = path.resolve(siteDir);
+  const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream" };
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, "http://localhost").pathname);
+    const file = path.join(site, name === "/" ? "index.html" : name);
+    if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      res.writeHead(404).end();
+      return;
+    }
+    res.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream", "Cache-Control": "no-store" });
+    fs.createReadStream(file).pipe(res);
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  return { server, url: `http://127.0.0.1:${server.address().port}/` };
+}
+
+async function launch(chromium) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "velmora-chromium-"));
+  const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+    "--disable-component-update", "--disable-sync", "--autoplay-policy=no-user-gesture-required"];
+  // The sandbox cannot start as root (CI); a user keeps it.
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  const browser = await puppeteer.launch({ executablePath: chromium, headless: true, userDataDir: profile, args });
+  return { browser, profile };
+}
+
+// A page of the game with its console watched: every error, failed request and uncaught
+// exception is kept in `problems`, every console line in `lines`.
+let lastPage = null;  // for a picture of what the page showed when a case failed
+async function openPage(browser, beforeLoad, ...beforeLoadArgs) {
+  const page = await browser.newPage();
+  lastPage = page;
+  await page.emulate({ viewport: phone, userAgent: await browser.userAgent() });
+  const watch = { problems: [], lines: [] };
+  page.on("console", (m) => {
+    if (process.env.VELMORA_BROWSER_DEBUG) console.log(`console.${m.type()}: ${m.text().slice(0, 400)}`);
+    watch.lines.push(m.text());
+    if (m.type() === "error") watch.problems.push(`console error: ${m.text()}`);
+  });
+  page.on("pageerror", (e) => watch.problems.push(`uncaught: ${e.message}`));
+  page.on("requestfailed", (r) => watch.problems.push(`request failed: ${r.url()} ${r.failure()?.errorText}`));
+  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad, ...beforeLoadArgs);
+  return { page, watch };
+}
+
+async function state(page) {
+  return page.evaluate(() => (window.Module && Module.calledRun ? JSON.parse(Module.UTF8ToString(Module._velmora_state())) : null));
+}
+
+async function waitFor(what, test, timeoutMs = sceneTimeoutMs) {
+  const until = Date.now() + timeoutMs;
+  for (;;) {
+    const value = await test();
+    if (value) return value;
+    if (Date.now() > until) throw new Error(`timed out waiting for ${what}`);
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
+async function waitForScene(page, scene) {
+  let seen = null;
+  return waitFor(`the scene "${scene}"`, async () => {
+    const s = await state(page);
+    seen = s ? `${s.scene} at ${s.time.toFixed(1)} s` : "the game not started";
+    return s && s.scene === scene ? s : null;
+  }).catch((e) => {
+    throw new Error(`${e.message} (last seen: ${seen})`);
+  });
+}
+
+// Taps the button or toggle bound to `binding` with a finger, where the page shows it, once it
+// holds still (windows spin and grow in as they open).
+async function tap(page, binding) {
+  const where = () =>
+    page.evaluate((b) => {
+      const c = JSON.parse(Module.ccall("velmora_target_centre", "string", ["string"], [b]));
+      if (!c) return null;
+      const r = Module.canvas.getBoundingClientRect();
+      return { x: r.left + (c.x * r.width) / Module.canvas.width, y: r.top + (c.y * r.height) / Module.canvas.height };
+    }, binding);
+  let last = null;
+  const at = await waitFor(`a still button bound to ${binding}`, async () => {
+    const now = await where();
+    const still = now && last && Math.hypot(now.x - last.x, now.y - last.y) < 0.5;
+    last = now;
+    return still ? now : null;
+  });
+  await page.touchscreen.tap(at.x, at.y);
+}
+
+// From the title, PLAY by touch, and the game with its controls ready. A first PLAY with an ad
+// ready offers tickets for watching it: the player skips it.
+async function playFromTitle(page) {
+  await waitForScene(page, "Title Screen");
+  await waitForButton(page, "BUTTON_CLICK_Play");
+  await tap(page, "BUTTON_CLICK_Play");
+  const next = await waitFor("the game or the first-play offer", async () => {
+    const s = await state(page);
+    if (s.scene === "Game") return "game";
+    return s.buttons.CLICK_Cancel && s.buttons.CLICK_Cancel.active && s.buttons.CLICK_Cancel.interactable ? "offer" : null;
+  });
+  if (next === "offer") await tap(page, "CLICK_Cancel");
+  await waitForScene(page, "Game");
+  return waitForButton(page, "CLICK_Spin");
+}
+
+// Waits until the button is active and interactable (scenes fade in before they take presses).
+async function waitForButton(page, binding) {
+  return waitFor(`${binding} to take presses`, async () => {
+    const s = await state(page);
+    const b = s && s.buttons[binding];
+    return b && b.active && b.interactable ? s : null;
+  });
+}
+
+const formatTickets = (n) => n.toLocaleString("en-US");
+
+// One spin by touch: the bet goes at once, the balance shown comes to what the machine holds,
+// and what came on top of the bet is the spin's win. Returns the state after it and whether it paid.
+async function spinOnce(page) {
+  const before = await waitForButton(page, "CLICK_Spin");
+  const bet = before.machine.betPerLine * before.machine.linesPlayed;
+  await tap(page, "CLICK_Spin");
+  const started = await waitFor("the reels to start", async () => {
+    const s = await state(page);
+    return s.machine.credits !== before.machine.credits ? s : null;
+  });
+  check(started.machine.credits === before.machine.credits - bet,
+    `the spin took ${before.machine.credits - started.machine.credits}, not the bet of ${bet}`);
+  const after = await waitFor("the spin to end with the balance shown", async () => {
+    const s = await state(page);
+    const ready = s.buttons.CLICK_Spin && s.buttons.CLICK_Spin.interactable;
+    return ready && s.labels.TicketsText.text === formatTickets(s.machine.credits) ? s : null;
+  });
+  const won = after.machine.credits - started.machine.credits;
+  check(won === 0 || won === after.machine.lastWin, `the balance rose by ${won} but the last win shows ${after.machine.lastWin}`);
+  return { after, won };
+}
+
+function check(ok, message) {
+  if (!ok) throw new Error(message);
+}
+
+function noProblems(watch) {
+  check(watch.problems.length === 0, `the page reported:\n  ${watch.problems.join("\n  ")}`);
+}
+
+const cases = {
+  // The page loads without an error, reaches the title, and a tap on PLAY reaches the game.
+  async loads({ browser, url }) {
+    const { page, watch } = await openPage(browser);
+    const start = Date.now();
+    await page.goto(url);
+    await waitForScene(page, "Splash");
+    const running = Date.now() - start;
+    await waitForScene(page, "Title Screen");
+    console.log(`load to the first frame: ${running} ms; load to the title (after the splash): ${Date.now() - start} ms`);
+    await playFromTitle(page);
+    noProblems(watch);
+  },
+
+  // Taps spin the reels, and the balance changes as the machine says. With seed 4 the second
+  // spin pays (as it does natively) and none starts free spins or the bonus game.
+  async spins({ browser, url }) {
+    const { page, watch } = await openPage(browser);
+    await page.goto(`${url}index.html?seed=4`);
+    await playFromTitle(page);
+    let paid = 0;
+    for (let i = 0; i < 3; ++i) paid += (await spinOnce(page)).won;
+    check(paid > 0, "no spin paid: the win path went untested");
+    noProblems(watch);
+  },
+
+  // The golden script gives the same dumps and status in the browser as natively.
+  async golden({ browser, url, velmora }) {
+    check(velmora, "golden needs --velmora, the native executable");
+    const script = fs.readFileSync(path.join(here, "golden.vscript"), "utf8");
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), "velmora-golden-"));
+    let nativeStatus = 0;
+    try {
+      execFileSync(path.resolve(velmora), ["--headless", "--seed", "1", "--fresh-prefs", "--prefs", path.join(dir, "prefs.db"),
+        "--script", path.join(here, "golden.vscript")], { cwd: dir, stdio: ["ignore", "ignore", "inherit"] });
+    } catch (e) {
+      if (typeof e.status !== "number") throw e;
+      nativeStatus = e.status;
+    }
+    const { page, watch } = await openPage(browser);
+    await page.goto(`${url}index.html?seed=1&script=${encodeURIComponent(script)}`);
+    const end = await waitFor("SCRIPT END", () => watch.lines.find((l) => l.startsWith("SCRIPT END ")), 180_000);
+    check(end === `SCRIPT END ${nativeStatus}`, `the browser's run ended with "${end}", the native one with status ${nativeStatus}`);
+    const dumps = watch.lines.filter((l) => l.startsWith("DUMP "));
+    const names = script.split("\n").map((l) => /^dump (\S+)/.exec(l.trim())).filter(Boolean).map((m) => m[1]);
+    check(dumps.length === names.length, `the browser printed ${dumps.length} dumps, the script has ${names.length}`);
+    for (const line of dumps) {
+      const [, name, json] = /^DUMP (\S+) (.*)$/.exec(line);
+      const browserDump = JSON.parse(json);
+      const nativeDump = JSON.parse(fs.readFileSync(path.join(dir, name), "utf8"));
+      const diff = firstDifference(nativeDump, browserDump, name);
+      check(!diff, `${name}: the browser's dump differs from the native one at ${diff}`);
+    }
+    // The run holds what it is meant to: a paying line, free spins, the pick-a-batter game.
+    const dump = (n) => JSON.parse(fs.readFileSync(path.join(dir, n), "utf8"));
+    check(dump("line_win.json").machine.lastWin > 0, "line_win.json: no line paid");
+    check(dump("free_spins_started.json").labels.FreeSpinsText.active, "free_spins_started.json: no free spins");
+    check(/Pick a Batter/.test(dump("mini_game.json").labels.Line1.text), "mini_game.json: no pick-a-batter game");
+    fs.rmSync(dir, { recursive: true, force: true });
+  },
+
+  // A reload keeps the balance and the settings.
+  async reload({ browser, url }) {
+    const { page, watch } = await openPage(browser);
+    // Seed 1: the first spins pay nothing and start nothing, so the saved game is plain.
+    await page.goto(`${url}index.html?seed=1`);
+    await waitForScene(page, "Title Screen");
+    await waitForButton(page, "BUTTON_CLICK_Options");
+    await tap(page, "BUTTON_CLICK_Options");
+    await waitForButton(page, "CLICK_Save");
+    // The window ignores its switches until it has faded in (a second), though they flip.
+    await new Promise((r) => setTimeout(r, 1500));
+    await tap(page, "SELECT_Music");
+    await tap(page, "CLICK_Save");
+    await playFromTitle(page);
+    const played = (await spinOnce(page)).after;
+    check(played.prefs.Music === 0, `the music switch was not saved: ${JSON.stringify(played.prefs)}`);
+    await page.reload();
+    const after = await waitForScene(page, "Title Screen");
+    for (const key of Object.keys(played.prefs)) {
+      check(JSON.stringify(after.prefs[key]) === JSON.stringify(played.prefs[key]),
+        `after a reload "${key}" is ${JSON.stringify(after.prefs[key])}, not ${JSON.stringify(played.prefs[key])}`);
+    }
+    noProblems(watch);
+  },
+
+  // A browser that refuses storage: the page says so once, and the game still plays.
+  async refusedStorage({ browser, url }) {
+    const { page, watch } = await openPage(browser, () => {
+      Object.defineProperty(window, "localStorage", {
+        get() { throw new DOMException("storage is switched off", "SecurityError"); },
+      });
+    });
+    await page.goto(`${url}index.html?seed=1`);
+    await playFromTitle(page);
+    await spinOnce(page);
+    const notice = await page.$eval("#notice", (n) => ({ shown: getComputedStyle(n).display !== "none", text: n.textContent }));
+    check(notice.shown && /does not let Velmora keep your game/.test(notice.text), `no notice of the refused storage: ${JSON.stringify(notice)}`);
+    const refusals = watch.problems.filter((p) => /does not keep the preferences/.test(p));
+    check(refusals.length === 1, `the refusal was logged ${refusals.length} times, not once`);
+    check(watch.problems.length === 1, `the page reported:\n  ${watch.problems.join("\n  ")}`);
+  },
+
+  // A saved game the page cannot read is kept aside, not overwritten; the game starts afresh
+  // and leaving the page saves it.
+  async unreadablePrefs({ browser, url }) {
+    const broken = '{"Tamberlyn_credits": 123, "Mus';
+    const { page, watch } = await openPage(browser, (text) => {
+      if (!sessionStorage.getItem("planted")) {
+        localStorage.setItem("velmora.prefs", text);
+        sessionStorage.setItem("planted", "1");
+      }
+    }, broken);
+    await page.goto(`${url}index.html?seed=1`);
+    await playFromTitle(page);
+    const { after } = await spinOnce(page);
+    await page.evaluate(() => window.dispatchEvent(new Event("pagehide")));
+    const stored = await page.evaluate(() => ({
+      saved: localStorage.getItem("velmora.prefs"),
+      aside: localStorage.getItem("velmora.prefs.unreadable"),
+    }));
+    check(stored.aside === broken, `the unreadable text was not kept aside: ${JSON.stringify(stored.aside)}`);
+    const saved = JSON.parse(stored.saved);
+    check(saved.keys.Tamberlyn_credits === after.machine.credits,
+      `leaving the page saved ${saved.keys.Tamberlyn_credits} tickets, not ${after.machine.credits}`);
+    check(watch.problems.length === 1 && /cannot be read/.test(watch.problems[0]), `the page reported:\n  ${watch.problems.join("\n  ")}`);
+  },
+
+  // Not a test (CTest does not run it): the game screen at rest, the game's own work per frame
+  // (events, stage frame, drawing) and the page's frame interval, beside bench_game_frame.
+  async frameTime({ browser, url }) {
+    const { page } = await openPage(browser);
+    await page.goto(`${url}index.html?seed=1`);
+    await playFromTitle(page);
+    await new Promise((r) => setTimeout(r, 4000));
+    const figures = await page.evaluate(async () => {
+      const work = Module._velmora_frame_ms();
+      const stamps = [];
+      await new Promise((done) => {
+        const tick = (t) => (stamps.push(t) < 121 ? requestAnimationFrame(tick) : done());
+        requestAnimationFrame(tick);
+      });
+      return { work, interval: (stamps[stamps.length - 1] - stamps[0]) / (stamps.length - 1), pixels: [Module.canvas.width, Module.canvas.height] };
+    });
+    console.log(`game screen at rest, ${figures.pixels.join(" x ")} pixels: ${figures.work.toFixed(2)} ms of the game's work a frame, ` +
+      `a frame every ${figures.interval.toFixed(2)} ms`);
+  },
+};
+
+// The path of the first difference between two JSON values, or null when they are the same.
+function firstDifference(a, b, at) {
+  if (typeof a !== typeof b || Array.isArray(a) !== Array.isArray(b) || (a === null) !== (b === null)) {
+    return `${at}: ${JSON.stringify(a)} vs ${JSON.stringify(b)}`;
+  }
+  if (a === null || typeof a !== "object") return a === b ? null : `${at}: ${JSON.stringify(a)} vs ${JSON.stringify(b)}`;
+  const keys = new Set([...Object.keys(a), ...Object.keys(b)]);
+  for (const k of keys) {
+    const d = firstDifference(a[k], b[k], `${at}.${k}`);
+    if (d) return d;
+  }
+  return null;
+}
+
+async function main() {
+  const o = options(process.argv.slice(2));
+  const run = cases[o.case];
+  if (!run || !o.site) {
+    console.error(`usage: node browser.mjs (${Object.keys(cases).join("|")}) --site DIR [--velmora EXE] [--chromium PATH]`);
+    process.exit(2);
+  }
+  const { server, url } = await serve(o.site);
+  const { browser, profile } = await launch(findChromium(o.chromium));
+  try {
+    await run({ browser, url, velmora: o.velmora });
+    console.log(`${o.case}: passed`);
+  } catch (e) {
+    console.error(`${o.case}: FAILED: ${e.message}`);
+    if (lastPage) {
+      const shot = path.join(os.tmpdir(), `velmora-web-${o.case}.png`);
+      await lastPage.screenshot({ path: shot }).then(() => console.error(`what the page showed: ${shot}`), () => {});
+    }
+    process.exitCode = 1;
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+await main();
