@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "platform/services/PreferenceJson.h"
@@ -41,6 +42,8 @@ struct BadText {
   const char* text;
   const char* reason;
 };
+// A case is shown by its name: gtest would print the struct as its bytes.
+void PrintTo(const BadText& c, std::ostream* os) { *os << c.name; }
 
 class PreferenceJsonRefuses : public testing::TestWithParam<BadText> {};
 
