@@ -16,7 +16,6 @@ bool MemoryPreferenceStore::flush() {
   if (!failing_.empty()) return false;
   written_ = static_cast<std::uint64_t>(flushCount_);
   flushed_ = table_.values();
-  flushedRows_ = rows_.tables();
   table_.markFlushed();
   rows_.markFlushed();
   return true;

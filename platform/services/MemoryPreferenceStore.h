@@ -27,15 +27,9 @@ class MemoryPreferenceStore final : public TablePreferenceStore {
   std::vector<std::pair<std::string, PreferenceValue>> flushedEntries() const {
     return {flushed_.begin(), flushed_.end()};
   }
-  // A side table's rows as of the last flush.
-  PreferenceRows::Rows flushedRows(std::string_view table) const {
-    const auto it = flushedRows_.find(table);
-    return it != flushedRows_.end() ? it->second : PreferenceRows::Rows{};
-  }
 
  private:
   PreferenceTable::Map flushed_;
-  PreferenceRows::Tables flushedRows_;
   std::uint64_t written_ = 0;
   std::string failing_;
   SaveStatus status_;
