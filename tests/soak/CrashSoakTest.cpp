@@ -45,6 +45,7 @@
 #include "platform/services/SqlitePreferenceStore.h"
 #include "platform/services/TempDir.h"
 #include "platform/services/VirtualClock.h"
+#include "support/GameProcess.h"
 
 namespace velmora::soak {
 namespace {
@@ -343,27 +344,16 @@ struct Outcome {
 // delay after the first line the session's trigger takes.
 Outcome play(const fs::path& prefs, const fs::path& script, unsigned seed, const Session& s) {
   Outcome out;
-  int fds[2];
-  if (pipe2(fds, O_CLOEXEC) != 0) {
-    ADD_FAILURE() << "pipe failed";
+  const std::string seedText = std::to_string(seed);
+  const test::ChildProcess child = test::startWithOutputPipe(
+      {VELMORA_EXE, "--headless", "--seed", seedText, "--prefs", prefs.string(), "--script", script.string(),
+       "--events", "--journal-saves"},
+      script.string() + ".stderr");
+  if (child.output < 0) {
+    ADD_FAILURE() << "the game could not be started";
     return out;
   }
-  const std::string seedText = std::to_string(seed);
-  std::vector<std::string> args{VELMORA_EXE, "--headless", "--seed",  seedText, "--prefs", prefs.string(),
-                                "--script",  script.string(), "--events", "--journal-saves"};
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(fds[1], STDOUT_FILENO);
-    const std::string errors = script.string() + ".stderr";
-    const int quiet = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(quiet, STDERR_FILENO);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  close(fds[1]);
+  const pid_t pid = child.pid;
 
   const auto started = Clock::now();
   std::optional<Clock::time_point> killAt;
@@ -379,9 +369,9 @@ Outcome play(const fs::path& prefs, const fs::path& script, unsigned seed, const
     const auto wait = killAt && !out.killed ? std::max(Clock::duration::zero(), *killAt - now) : std::chrono::milliseconds(100);
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(wait).count();
     timespec timeout{static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000)};
-    pollfd p{fds[0], POLLIN, 0};
+    pollfd p{child.output, POLLIN, 0};
     if (ppoll(&p, 1, &timeout, nullptr) <= 0) continue;
-    const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+    const ssize_t n = ::read(child.output, buffer, sizeof buffer);
     if (n <= 0) break;  // the game has gone
     pending.append(buffer, static_cast<std::size_t>(n));
     for (std::size_t nl; (nl = pending.find('\n')) != std::string::npos; pending.erase(0, nl + 1)) {
@@ -391,7 +381,7 @@ Outcome play(const fs::path& prefs, const fs::path& script, unsigned seed, const
       out.lines.push_back(std::move(j));
     }
   }
-  close(fds[0]);
+  close(child.output);
   int status = 0;
   waitpid(pid, &status, 0);
   out.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -20,6 +20,7 @@
 
 #include "platform/services/NumberFormat.h"
 #include "platform/services/TempDir.h"
+#include "support/GameProcess.h"
 
 namespace velmora::soak {
 namespace {
@@ -33,26 +34,15 @@ constexpr const char* kBoot = "ads unready\nwait 10.5\ntap BUTTON_CLICK_Play\nwa
 // line. Returns every line read (stdout whole when nothing kills it).
 std::vector<std::string> run(std::vector<std::string> args, const std::function<bool(const std::string&)>& killOn,
                              int* exitCode = nullptr) {
-  int fds[2];
-  if (pipe2(fds, O_CLOEXEC) != 0) return {};
   args.insert(args.begin(), VELMORA_EXE);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(fds[1], STDOUT_FILENO);
-    const int quiet = open("/dev/null", O_WRONLY);
-    dup2(quiet, STDERR_FILENO);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  close(fds[1]);
+  const test::ChildProcess child = test::startWithOutputPipe(std::move(args));
+  if (child.output < 0) return {};
+  const pid_t pid = child.pid;
   std::vector<std::string> lines;
   std::string pending;
   char buffer[65536];
   bool killed = false;
-  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) {
+  for (ssize_t n; (n = ::read(child.output, buffer, sizeof buffer)) > 0;) {
     pending.append(buffer, static_cast<std::size_t>(n));
     for (std::size_t nl; (nl = pending.find('\n')) != std::string::npos; pending.erase(0, nl + 1)) {
       lines.push_back(pending.substr(0, nl));
@@ -63,7 +53,7 @@ std::vector<std::string> run(std::vector<std::string> args, const std::function<
     }
   }
   if (!pending.empty()) lines.push_back(pending);
-  close(fds[0]);
+  close(child.output);
   int status = 0;
   waitpid(pid, &status, 0);
   if (exitCode) *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
