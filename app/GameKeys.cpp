@@ -1,6 +1,6 @@
 #include "app/GameKeys.h"
 
-#include "game/SceneNames.h"
+#include "game/screens/SceneNames.h"
 
 namespace velmora {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "AllocationCounter.h"
-#include "engine/MachineBuilder.h"
-#include "engine/MachineFile.h"
-#include "engine/Slot.h"
-#include "engine/compute/SlotCompute.h"
+#include "engine/machinefile/MachineBuilder.h"
+#include "engine/machinefile/MachineFile.h"
+#include "engine/machine/Slot.h"
+#include "engine/outcome/SlotCompute.h"
 #include "platform/GameObject.h"
 #include "platform/Stage.h"
 #include "platform/services/Log.h"
@@ -29,13 +29,13 @@ slots::MachineDefinition twentyLines(slots::TemplateCatalogue& catalogue) {
   m.slot.symbolInfo.resize(8);
   m.slot.symbolInfo[5].isWild = true;
   for (int s = 0; s < 5; ++s) {
-    slots::SetsWrapper set;
+    slots::SymbolSet set;
     set.symbols = {s};
     m.slot.symbolSets.push_back(set);
     m.slot.setPays.push_back({{0, 0, 5, 20, 100}, {}, {}, {}});
     m.slot.symbolSetNames.push_back("Symbol set number " + std::to_string(s));
   }
-  slots::SetsWrapper scatter;
+  slots::SymbolSet scatter;
   scatter.typeofSet = slots::SetsType::scatter;
   scatter.symbols = {6};
   m.slot.symbolSets.push_back(scatter);

@@ -6,9 +6,9 @@
 
 #include <optional>
 
-#include "engine/MachineFile.h"
-#include "engine/RNGManager.h"
-#include "engine/Slot.h"
+#include "engine/machinefile/MachineFile.h"
+#include "engine/random/RNGManager.h"
+#include "engine/machine/Slot.h"
 #include "platform/Stage.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "tools/PreviewDirector.h"

@@ -15,13 +15,13 @@
 #include <thread>
 #include <vector>
 
-#include "engine/MachineFile.h"
-#include "engine/MersenneTwister.h"
-#include "engine/RNGManager.h"
+#include "engine/machinefile/MachineFile.h"
+#include "engine/random/MersenneTwister.h"
+#include "engine/random/RNGManager.h"
 #include "engine/simulation/FastSimulator.h"
 #include "engine/simulation/SimulationTables.h"
 #include "engine/simulation/SimulationWorker.h"
-#include "engine/simulation/SlotComputeEditor.h"
+#include "engine/simulation/ReferenceSimulator.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ slots::SimulationSettings settings(std::int64_t spins, int threads) {
 
 void BM_Reference(benchmark::State& state) {
   slots::SlotConfig config = benchMachine();
-  slots::SlotComputeEditor editor;
+  slots::ReferenceSimulator editor;
   editor.slot = &config;
   editor.linesPlayedEditor = static_cast<int>(config.lines.size());
   slots::RNGManager::seedShared(42);

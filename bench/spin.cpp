@@ -19,11 +19,11 @@
 #include <unistd.h>
 
 #include "AllocationCounter.h"
-#include "engine/MachineBuilder.h"
-#include "engine/RNGManager.h"
-#include "engine/Slot.h"
-#include "engine/SlotCredits.h"
-#include "engine/TemplateCatalogue.h"
+#include "engine/machinefile/MachineBuilder.h"
+#include "engine/random/RNGManager.h"
+#include "engine/machine/Slot.h"
+#include "engine/credits/SlotCredits.h"
+#include "engine/machinefile/TemplateCatalogue.h"
 #include "engine/reels/SlotReel.h"
 #include "platform/GameObject.h"
 #include "platform/Stage.h"
@@ -52,12 +52,12 @@ slots::MachineDefinition benchMachine(slots::TemplateCatalogue& catalogue) {
   m.slot.symbolInfo.resize(6);
   m.slot.symbolInfo[5].clampPerReel = 1;
   m.slot.symbolInfo[5].clampTotal = 2;
-  m.slot.symbolSets = {slots::SetsWrapper{slots::SetsType::normal, {0, 1}, 0, true},
-                       slots::SetsWrapper{slots::SetsType::scatter, {5}, 0, false}};
-  m.slot.setPays = {slots::PaysWrapper{{0, 0, 0, 0, 0}, {}, {}, {}},
-                    slots::PaysWrapper{{0, 0, 0, 0, 0}, {false, true}, {}, {}}};
+  m.slot.symbolSets = {slots::SymbolSet{slots::SetsType::normal, {0, 1}, 0, true},
+                       slots::SymbolSet{slots::SetsType::scatter, {5}, 0, false}};
+  m.slot.setPays = {slots::SetPays{{0, 0, 0, 0, 0}, {}, {}, {}},
+                    slots::SetPays{{0, 0, 0, 0, 0}, {false, true}, {}, {}}};
   m.slot.symbolSetNames = {"Pair", "Scatter"};
-  m.slot.lines = {slots::LinesWrapper{{2, 2, 2, 2, 2}}};
+  m.slot.lines = {slots::Payline{{2, 2, 2, 2, 2}}};
   m.credits.persistant = false;
   m.credits.credits = 1000000000;
   return m;

@@ -8,8 +8,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "engine/MachineFile.h"
-#include "engine/MachineValidation.h"
+#include "engine/machinefile/MachineFile.h"
+#include "engine/machinefile/MachineValidation.h"
 
 namespace slotsim {
 

@@ -8,11 +8,11 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
-#include "engine/MachineBuilder.h"
-#include "engine/MachineFile.h"
-#include "engine/Slot.h"
-#include "engine/SlotCredits.h"
-#include "engine/compute/SlotCompute.h"
+#include "engine/machinefile/MachineBuilder.h"
+#include "engine/machinefile/MachineFile.h"
+#include "engine/machine/Slot.h"
+#include "engine/credits/SlotCredits.h"
+#include "engine/outcome/SlotCompute.h"
 #include "engine/reels/SlotReel.h"
 #include "platform/GameObject.h"
 #include "platform/Stage.h"

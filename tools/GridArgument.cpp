@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/JsonDepth.h"
+#include "engine/machinefile/JsonDepth.h"
 
 namespace slotsim {
 

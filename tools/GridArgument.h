@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/SlotConfig.h"
+#include "engine/machine/SlotConfig.h"
 
 namespace slotsim {
 

@@ -1,7 +1,7 @@
 #include "tools/MachineRun.h"
 
-#include "engine/MachineFile.h"
-#include "engine/TemplateCatalogue.h"
+#include "engine/machinefile/MachineFile.h"
+#include "engine/machinefile/TemplateCatalogue.h"
 
 namespace slotsim {
 

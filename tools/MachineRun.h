@@ -6,7 +6,7 @@
 #include <string>
 #include <variant>
 
-#include "engine/SlotConfig.h"
+#include "engine/machine/SlotConfig.h"
 #include "engine/simulation/SimulationRules.h"
 
 namespace slotsim {

@@ -5,8 +5,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "engine/MachineFile.h"
-#include "engine/RNGManager.h"
+#include "engine/machinefile/MachineFile.h"
+#include "engine/random/RNGManager.h"
 #include "platform/Stage.h"
 #include "platform/sdl/SdlRunner.h"
 #include "platform/services/Random.h"

@@ -1,7 +1,7 @@
 #include "tools/PreviewDirector.h"
 
-#include "engine/Slot.h"
-#include "engine/SlotCredits.h"
+#include "engine/machine/Slot.h"
+#include "engine/credits/SlotCredits.h"
 #include "engine/display/SlotLines.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Slot.h"
+#include "engine/machine/Slot.h"
 #include "engine/reels/SlotReel.h"
 #include "platform/GameObject.h"
 

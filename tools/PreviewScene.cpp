@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/MachineBuilder.h"
-#include "engine/Slot.h"
+#include "engine/machinefile/MachineBuilder.h"
+#include "engine/machine/Slot.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"

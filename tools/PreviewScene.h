@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/MachineFile.h"
+#include "engine/machinefile/MachineFile.h"
 #include "platform/Scene.h"
 #include "tools/GridArgument.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/SlotSymbol.h"
+#include "engine/machine/SlotSymbol.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
 

@@ -5,7 +5,7 @@
 // any other name still gets the engine's plain placeholder.
 #include <filesystem>
 
-#include "engine/TemplateCatalogue.h"
+#include "engine/machinefile/TemplateCatalogue.h"
 
 namespace slotsim {
 

@@ -8,7 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "engine/MersenneTwister.h"
+#include "engine/random/MersenneTwister.h"
 #include "platform/services/Random.h"
 #include "platform/services/SecureRandom.h"
 

@@ -17,10 +17,10 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/RNGManager.h"
+#include "engine/random/RNGManager.h"
 #include "engine/simulation/FastSimulator.h"
 #include "engine/simulation/SimulationLimits.h"
-#include "engine/simulation/SlotComputeEditor.h"
+#include "engine/simulation/ReferenceSimulator.h"
 #include "platform/services/ProgressBar.h"
 #include "tools/MachineRun.h"
 #include "tools/mpi/MpiLaunch.h"
@@ -44,7 +44,7 @@ SimulationResult runReference(const slots::SlotConfig& machine, const slots::Sim
   slots::SlotConfig config = machine;
   if (config.activeRNG == slots::pRNGs::RngMersenneTwister) slots::RNGManager::seedShared(settings.seed);
   if (config.activeRNG == slots::pRNGs::RngNative) platform::engineRandom().seed(settings.seed);
-  slots::SlotComputeEditor editor;
+  slots::ReferenceSimulator editor;
   editor.slot = &config;
   editor.betPerLineEditor = settings.betIndex;
   editor.linesPlayedEditor = settings.linesPlayed;

@@ -6,13 +6,13 @@
 
 #include "app/run/AutoPlayTally.h"
 #include "app/run/SceneQuery.h"
-#include "engine/Slot.h"
-#include "engine/SlotCredits.h"
+#include "engine/machine/Slot.h"
+#include "engine/credits/SlotCredits.h"
 #include "engine/display/SlotWins.h"
-#include "game/DailyBonusTimer.h"
-#include "game/GameController.h"
-#include "game/Scatters.h"
-#include "game/SceneNames.h"
+#include "game/progress/DailyBonusTimer.h"
+#include "game/controller/GameController.h"
+#include "game/progress/JackpotMeters.h"
+#include "game/screens/SceneNames.h"
 #include "game/bonus/MiniGame.h"
 #include "game/screens/MessageBox.h"
 #include "game/screens/MessageBoxTexts.h"
@@ -125,7 +125,7 @@ void AutoPlay::enterGame() {
   balanceAtStart_ = credits.totalCredits();
 
   miniGame_ = controller_->Minigame;
-  jackpots_ = stage_.scene().findComponent<Scatters>();
+  jackpots_ = stage_.scene().findComponent<JackpotMeters>();
   tally_ = std::make_unique<AutoPlayTally>(*controller_, jackpots_, [this](std::int64_t paid) {
     // The last paid spin: auto spin goes off, so what it sets off is played and nothing more.
     if (paid >= options_.spins) controller_->AutoSpin->setIsOn(false);

@@ -31,7 +31,7 @@ namespace velmora {
 class AutoPlayTally;
 class GameController;
 class MiniGame;
-class Scatters;
+class JackpotMeters;
 
 class AutoPlay {
  public:
@@ -95,7 +95,7 @@ class AutoPlay {
 
   GameController* controller_ = nullptr;
   MiniGame* miniGame_ = nullptr;
-  Scatters* jackpots_ = nullptr;
+  JackpotMeters* jackpots_ = nullptr;
   std::unique_ptr<AutoPlayTally> tally_;
   bool bonusOpen_ = false;  // a bonus game is under way and not yet booked
 

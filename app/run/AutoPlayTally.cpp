@@ -6,12 +6,12 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/Slot.h"
-#include "engine/SlotCredits.h"
-#include "engine/compute/SlotCompute.h"
-#include "game/GameController.h"
-#include "game/Scatters.h"
-#include "game/SunportCallbacks.h"
+#include "engine/machine/Slot.h"
+#include "engine/credits/SlotCredits.h"
+#include "engine/outcome/SlotCompute.h"
+#include "game/controller/GameController.h"
+#include "game/progress/JackpotMeters.h"
+#include "game/controller/SunportCallbacks.h"
 
 namespace velmora {
 namespace {
@@ -25,7 +25,7 @@ constexpr double kZ95 = 1.96;
 int jackpotOf(const slots::SlotWinData& win) {
   if (win.setName != SunportCallbacks::kJackpotSetName) return -1;
   const int jackpot = win.matches - SunportCallbacks::kFirstJackpotMatches;
-  return jackpot >= 0 && jackpot < static_cast<int>(Scatters::kRestartValues.size()) ? jackpot : -1;
+  return jackpot >= 0 && jackpot < static_cast<int>(JackpotMeters::kRestartValues.size()) ? jackpot : -1;
 }
 
 double percentOf(std::int64_t part, std::int64_t whole) {
@@ -54,13 +54,13 @@ json bookedBy(const std::map<Key, AutoPlayTally::Booked>& rows, std::int64_t tot
   return out;
 }
 
-std::array<int, 3> meters(const Scatters* jackpots) {
+std::array<int, 3> meters(const JackpotMeters* jackpots) {
   return jackpots ? jackpots->scatters : std::array<int, 3>{};
 }
 
 }  // namespace
 
-AutoPlayTally::AutoPlayTally(const GameController& controller, const Scatters* jackpots,
+AutoPlayTally::AutoPlayTally(const GameController& controller, const JackpotMeters* jackpots,
                              std::function<void(std::int64_t)> onPaidSpin)
     : controller_(controller), jackpots_(jackpots), onPaidSpin_(std::move(onPaidSpin)),
       metersAtStart_(meters(jackpots)) {

@@ -22,7 +22,7 @@
 namespace velmora {
 
 class GameController;
-class Scatters;
+class JackpotMeters;
 
 class AutoPlayTally {
  public:
@@ -38,7 +38,7 @@ class AutoPlayTally {
 
   // Listens to the machine of the controller's screen from now on; onPaidSpin hears the count
   // of paid spins as each begins. jackpots may be null (a screen without the counters).
-  AutoPlayTally(const GameController& controller, const Scatters* jackpots,
+  AutoPlayTally(const GameController& controller, const JackpotMeters* jackpots,
                 std::function<void(std::int64_t paidSpins)> onPaidSpin);
   AutoPlayTally(const AutoPlayTally&) = delete;
   AutoPlayTally& operator=(const AutoPlayTally&) = delete;
@@ -64,7 +64,7 @@ class AutoPlayTally {
   void closeRound();
 
   const GameController& controller_;
-  const Scatters* jackpots_;
+  const JackpotMeters* jackpots_;
   std::function<void(std::int64_t)> onPaidSpin_;
   std::vector<platform::ScopedConnection> connections_;
 

@@ -4,8 +4,8 @@
 
 #include "app/run/SceneQuery.h"
 #include "app/run/StateDump.h"
-#include "engine/Slot.h"
-#include "game/SceneNames.h"
+#include "engine/machine/Slot.h"
+#include "game/screens/SceneNames.h"
 
 namespace velmora {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Slot.h"
+#include "engine/machine/Slot.h"
 #include "platform/GameObject.h"
 
 namespace velmora {

@@ -1,7 +1,7 @@
 #include "app/run/RunServices.h"
 
 #include "app/HouseAdService.h"
-#include "engine/RNGManager.h"
+#include "engine/random/RNGManager.h"
 #include "platform/services/Random.h"
 #include "platform/services/RecordingAudio.h"
 #include "platform/services/RecordingLinkOpener.h"

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/JsonDepth.h"
+#include "engine/machinefile/JsonDepth.h"
 
 namespace velmora {
 namespace {

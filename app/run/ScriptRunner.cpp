@@ -6,7 +6,7 @@
 
 #include "app/run/SceneQuery.h"
 #include "app/run/StateDump.h"
-#include "engine/Slot.h"
+#include "engine/machine/Slot.h"
 #include "platform/AudioSource.h"
 #include "platform/HitTest.h"
 #include "platform/PointerInput.h"

@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "app/run/SceneQuery.h"
-#include "engine/Slot.h"
-#include "engine/SlotCredits.h"
+#include "engine/machine/Slot.h"
+#include "engine/credits/SlotCredits.h"
 
 namespace velmora {
 namespace {

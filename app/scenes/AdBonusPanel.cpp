@@ -45,7 +45,7 @@ AdBonusGame& buildAdBonusPanel(platform::Scene& scene, platform::GameObject* par
     platform::GameObject& panel = s.createObject("AdBonusPanel", parent);
     game = &panel.addComponent<AdBonusGame>();
     panel.addComponent<platform::AudioSource>();
-    game->SOUND_CoffinOpen = art::clip("cover_open.wav");
+    game->SOUND_CoverOpen = art::clip("cover_open.wav");
     game->SmokePrefab = smokeTemplate();
 
     // The panel is modal: nothing beneath it answers while the player picks.

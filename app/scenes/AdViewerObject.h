@@ -1,6 +1,6 @@
 #pragma once
-#include "game/AdViewer.h"
-#include "game/Settings.h"
+#include "game/ads/AdViewer.h"
+#include "game/settings/Settings.h"
 #include "platform/Scene.h"
 
 namespace velmora {

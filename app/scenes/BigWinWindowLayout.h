@@ -1,7 +1,7 @@
 #pragma once
 // The big-win window: rays, a ribbon for the tier title and a plaque for the counted amount,
 // with its coin burst. Fills the controller's big-win references; the window starts hidden.
-#include "game/GameController.h"
+#include "game/controller/GameController.h"
 #include "platform/GameObject.h"
 
 namespace velmora {

@@ -4,7 +4,7 @@
 
 #include "app/scenes/GameArt.h"
 #include "app/scenes/GameLayout.h"
-#include "game/GameCatalogue.h"
+#include "game/settings/GameCatalogue.h"
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
 

@@ -5,8 +5,8 @@
 #include "app/scenes/GameLayout.h"
 #include "game/screens/ToggleLook.h"
 #include "platform/CanvasGroup.h"
-#include "game/SessionFigures.h"
-#include "game/TurboMode.h"
+#include "game/hud/SessionFigures.h"
+#include "game/hud/TurboMode.h"
 #include "platform/Scene.h"
 
 namespace velmora {

@@ -3,7 +3,7 @@
 #include "app/Art.h"
 #include "app/scenes/GameArt.h"
 #include "engine/reels/KillObject.h"
-#include "game/PlayOnStart.h"
+#include "game/effects/PlayOnStart.h"
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
 

@@ -5,10 +5,10 @@
 
 #include "app/Art.h"
 #include "app/UiBuilder.h"
-#include "game/Leveling.h"
-#include "game/Scatters.h"
-#include "game/SunportCallbacks.h"
-#include "game/SunportGUI.h"
+#include "game/progress/Leveling.h"
+#include "game/progress/JackpotMeters.h"
+#include "game/controller/SunportCallbacks.h"
+#include "game/hud/HudReadouts.h"
 #include "platform/Image.h"
 
 namespace velmora {
@@ -40,7 +40,7 @@ void caption(platform::GameObject& root, std::string name, std::string text, glm
 }
 
 // "LEVEL 3" and the meter under it, left-anchored so that it fills to the right.
-Leveling& buildLevel(platform::GameObject& root, SunportGUI& gui) {
+Leveling& buildLevel(platform::GameObject& root, HudReadouts& gui) {
   caption(root, "HudLevelCaption", "LEVEL", {-6.9f, 0.15f}, style(0.26f, {1.2f, 0.35f}, art::kGold, platform::TextAlign::Center, true));
   gui.level = &value(root, "level", {-5.8f, 0.15f}, style(0.34f, {1.0f, 0.4f}, art::kWhite, platform::TextAlign::Center, true));
 
@@ -57,7 +57,7 @@ Leveling& buildLevel(platform::GameObject& root, SunportGUI& gui) {
   return leveling;
 }
 
-void buildJackpots(platform::GameObject& root, SunportGUI& gui) {
+void buildJackpots(platform::GameObject& root, HudReadouts& gui) {
   const std::array<platform::TextLabel**, 3> labels{&gui.scatter5, &gui.scatter6, &gui.scatter7};
   for (int i = 0; i < 3; ++i) {
     const std::string symbols = std::to_string(i + 5);
@@ -72,7 +72,7 @@ void buildJackpots(platform::GameObject& root, SunportGUI& gui) {
 
 // Four rows of caption and value at the right end of the strip, on a panel like the jackpots',
 // the values in the same bold white, right-aligned as a column of figures.
-void buildStats(platform::GameObject& root, SunportGUI& gui) {
+void buildStats(platform::GameObject& root, HudReadouts& gui) {
   struct Row {
     const char* caption;
     const char* captionName;
@@ -117,8 +117,8 @@ platform::GameObject& buildHud(platform::Scene& scene, platform::GameObject& mac
   scene.build([&](platform::Scene& s) {
     hud = &s.createObject("SunportHUD");
     hud->transform().localPosition = glm::vec3(kRoot, 0.0f);
-    auto& gui = hud->addComponent<SunportGUI>();
-    auto& scatters = hud->addComponent<Scatters>();
+    auto& gui = hud->addComponent<HudReadouts>();
+    auto& scatters = hud->addComponent<JackpotMeters>();
     gui.scatters = &scatters;
     gui.leveling = &buildLevel(*hud, gui);
     buildJackpots(*hud, gui);

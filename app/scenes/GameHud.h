@@ -2,7 +2,7 @@
 // The themed machine's HUD in the game scene.
 //
 // buildHud puts SunportCallbacks on the machine's object and builds the readout strip
-// "SunportHUD" (SunportGUI, Scatters, and the Leveling meter "xpMeter") across the top of the
+// "SunportHUD" (HudReadouts, JackpotMeters, and the Leveling meter "xpMeter") across the top of the
 // view: its root stands at (0, 4.0) and it covers y 3.1 .. 4.5 of the 16 × 9 view, full width,
 // in the "UI" layer. Move the root to move the strip. Labels are named after their fields
 // ("bet", "lines", "won", "credits", "winReadout", "scatter5".."scatter7", "level").
@@ -12,9 +12,9 @@
 // interactivity every frame from the machine state alone, so it would undo any other lock on
 // the same button (GameController's locks during bonus games and ad offers, for one): put them
 // on buttons nothing else locks.
-#include "game/BetButton.h"
-#include "game/MaxBetButton.h"
-#include "game/SpinButton.h"
+#include "game/hud/BetButton.h"
+#include "game/hud/MaxBetButton.h"
+#include "game/hud/SpinButton.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 

@@ -3,8 +3,8 @@
 #include <map>
 #include <memory>
 
-#include "engine/MachineValidation.h"
-#include "game/GameCatalogue.h"
+#include "engine/machinefile/MachineValidation.h"
+#include "game/settings/GameCatalogue.h"
 #include "platform/services/Log.h"
 
 namespace velmora {

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/MachineFile.h"
-#include "engine/TemplateCatalogue.h"
+#include "engine/machinefile/MachineFile.h"
+#include "engine/machinefile/TemplateCatalogue.h"
 
 namespace velmora {
 

@@ -20,15 +20,15 @@
 #include "app/scenes/HistoryWindowLayout.h"
 #include "app/scenes/MiniGameLayout.h"
 #include "app/scenes/SaveNoticeLayout.h"
-#include "engine/MachineBuilder.h"
-#include "engine/Slot.h"
-#include "engine/SlotCredits.h"
-#include "game/BackgroundSound.h"
-#include "game/GameController.h"
-#include "game/GameRecall.h"
-#include "game/SceneNames.h"
-#include "game/SunportGUI.h"
-#include "game/TurboMode.h"
+#include "engine/machinefile/MachineBuilder.h"
+#include "engine/machine/Slot.h"
+#include "engine/credits/SlotCredits.h"
+#include "game/effects/BackgroundSound.h"
+#include "game/controller/GameController.h"
+#include "game/progress/GameRecall.h"
+#include "game/screens/SceneNames.h"
+#include "game/hud/HudReadouts.h"
+#include "game/hud/TurboMode.h"
 #include "platform/AudioSource.h"
 #include "platform/Stage.h"
 
@@ -111,7 +111,7 @@ void buildGameScene(platform::Scene& scene, const Settings& settings, const UiTe
   setSounds(controller);
 
   // The HUD's credits count up with the tickets readout, not ahead of it.
-  SunportGUI& hud = *buildHud(scene, machine).getComponent<SunportGUI>();
+  HudReadouts& hud = *buildHud(scene, machine).getComponent<HudReadouts>();
   controller.OnTicketsShown = [&hud](std::int64_t shown) { hud.showCredits(shown); };
   auto& turbo = root.addComponent<TurboMode>();
   turbo.SlotGame = controller.SlotGame;

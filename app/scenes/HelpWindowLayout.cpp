@@ -5,7 +5,7 @@
 #include "app/Art.h"
 #include "app/UiBuilder.h"
 #include "app/scenes/GameArt.h"
-#include "game/GameController.h"
+#include "game/controller/GameController.h"
 #include "game/bonus/MiniGame.h"
 #include "game/screens/HelpWindow.h"
 #include "platform/AudioSource.h"
@@ -57,7 +57,7 @@ void buildPaysPage(platform::GameObject& page, HelpWindow& help, const slots::Ma
   help.BetNote = &ui::label(page, "BetNote", "", {0.0f, kPageTitleY}, kPageTitle, kLayer);
   int shown = 0;
   for (std::size_t s = 0; s < slot.symbolSets.size(); ++s) {
-    const slots::SetsWrapper& set = slot.symbolSets[s];
+    const slots::SymbolSet& set = slot.symbolSets[s];
     if (set.typeofSet != slots::SetsType::normal || set.symbols.empty() || s >= slot.setPays.size()) continue;
     // The columns' middles; the grid (icon to the end of the widest heading) stands centred.
     const float x = -3.6f + 3.9f * static_cast<float>(shown % kColumns);
@@ -88,7 +88,7 @@ void buildWildAndScattersPage(platform::GameObject& page, HelpWindow& help, cons
   }
   int shown = 0;
   for (std::size_t s = 0; s < slot.symbolSets.size() && shown < 3; ++s) {
-    const slots::SetsWrapper& set = slot.symbolSets[s];
+    const slots::SymbolSet& set = slot.symbolSets[s];
     if (set.typeofSet != slots::SetsType::scatter || set.symbols.empty() || s >= slot.setPays.size()) continue;
     const std::string n = std::to_string(shown++);
     ui::image(page, "ScatterIcon" + n, symbolArt(templateName(slot, set.symbols.front()), 1.0f), {-4.3f, y}, kLayer);

@@ -2,8 +2,8 @@
 // The help window's pages, read from the machine's definition so that they follow its tuning:
 // the line pays at the bet in play, the wild and the scatters, the features, the paylines as they
 // lie on the reels, and the return to the player; arrows between them and a close button.
-#include "engine/MachineFile.h"
-#include "engine/SlotCredits.h"
+#include "engine/machinefile/MachineFile.h"
+#include "engine/credits/SlotCredits.h"
 #include "platform/GameObject.h"
 
 namespace velmora {

@@ -2,7 +2,7 @@
 // The history window of the game screen: a page per recorded game with a small drawing of one
 // spin's grid (its winning cells marked), the game's figures, the wins listed, arrows between
 // games and between the spins of a game, and a close button.
-#include "engine/MachineFile.h"
+#include "engine/machinefile/MachineFile.h"
 #include "platform/GameObject.h"
 
 namespace velmora {

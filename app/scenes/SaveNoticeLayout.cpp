@@ -2,7 +2,7 @@
 
 #include "app/Art.h"
 #include "app/UiBuilder.h"
-#include "game/SaveNotice.h"
+#include "game/hud/SaveNotice.h"
 #include "platform/GameObject.h"
 
 namespace velmora {

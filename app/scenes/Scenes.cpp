@@ -6,7 +6,7 @@
 #include "app/scenes/SplashScene.h"
 #include "app/scenes/TitleScene.h"
 #include "app/scenes/UiTemplates.h"
-#include "game/SceneNames.h"
+#include "game/screens/SceneNames.h"
 
 namespace velmora {
 

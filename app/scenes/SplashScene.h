@@ -1,5 +1,5 @@
 #pragma once
-#include "game/Settings.h"
+#include "game/settings/Settings.h"
 #include "platform/Scene.h"
 
 namespace velmora {

@@ -1,6 +1,6 @@
 #pragma once
 #include "app/scenes/UiTemplates.h"
-#include "game/Settings.h"
+#include "game/settings/Settings.h"
 #include "platform/Scene.h"
 
 namespace velmora {

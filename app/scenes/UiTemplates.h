@@ -3,7 +3,7 @@
 // so every screen opens the same template.
 #include <memory>
 
-#include "game/Settings.h"
+#include "game/settings/Settings.h"
 #include "platform/Prefab.h"
 
 namespace velmora {

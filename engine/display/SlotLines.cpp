@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Slot.h"
+#include "engine/machine/Slot.h"
 #include "engine/reels/SlotReel.h"
 #include "platform/GameObject.h"
 #include "platform/LineRenderer.h"

@@ -1,8 +1,8 @@
 #include "engine/display/SlotWins.h"
 
-#include "engine/Slot.h"
-#include "engine/SlotSymbol.h"
-#include "engine/compute/SlotCompute.h"
+#include "engine/machine/Slot.h"
+#include "engine/machine/SlotSymbol.h"
+#include "engine/outcome/SlotCompute.h"
 #include "engine/display/SlotLines.h"
 #include "engine/reels/SlotReel.h"
 #include "platform/GameObject.h"

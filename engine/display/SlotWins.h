@@ -4,7 +4,7 @@
 // box on the payline's remaining cells; a display, a gap, the next win.
 #include <vector>
 
-#include "engine/SlotWinData.h"
+#include "engine/outcome/SlotWinData.h"
 #include "engine/display/PlayingWinsState.h"
 #include "engine/display/SlotWinsConfig.h"
 #include "platform/Component.h"

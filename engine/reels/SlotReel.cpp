@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/Slot.h"
-#include "engine/SlotErrors.h"
+#include "engine/machine/Slot.h"
+#include "engine/machine/SlotErrors.h"
 #include "platform/GameObject.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Scene.h"

@@ -3,8 +3,8 @@
 // right when the count calls for it.
 #include <algorithm>
 
-#include "engine/Slot.h"
-#include "engine/SlotSymbol.h"
+#include "engine/machine/Slot.h"
+#include "engine/machine/SlotSymbol.h"
 #include "engine/reels/SlotReel.h"
 #include "platform/GameObject.h"
 
@@ -27,7 +27,7 @@ void SlotReel::checkScatterLanded() {
   // ones that will be visible.
   const int first = std::max(slot->reelIndent - 1, 0);
   const int last = std::min(slot->reelHeight - slot->reelIndent - 2, static_cast<int>(symbols.size()) - 1);
-  for (const SetsWrapper& set : slot->symbolSets) {
+  for (const SymbolSet& set : slot->symbolSets) {
     if (set.typeofSet != SetsType::scatter) continue;
     for (int v : set.symbols) {
       for (int k = first; k <= last; ++k) {
@@ -40,7 +40,7 @@ void SlotReel::checkScatterLanded() {
 void SlotReel::inlineScatterCalc() {
   const int last = std::min(slot->reelHeight - slot->reelIndent - 1, static_cast<int>(symbols.size()) - 1);
   for (std::size_t i = 0; i < slot->symbolSets.size(); ++i) {
-    const SetsWrapper& set = slot->symbolSets[i];
+    const SymbolSet& set = slot->symbolSets[i];
     if (set.typeofSet != SetsType::scatter) continue;
     SlotScatterHitData hit(reelIndex);
     for (int v : set.symbols) {

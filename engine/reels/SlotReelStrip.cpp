@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/RNGManager.h"
-#include "engine/Slot.h"
-#include "engine/SlotSymbol.h"
+#include "engine/random/RNGManager.h"
+#include "engine/machine/Slot.h"
+#include "engine/machine/SlotSymbol.h"
 #include "engine/reels/SlotReel.h"
 #include "platform/GameObject.h"
 #include "platform/MeshRenderer.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/SlotConfig.h"
+#include "engine/machine/SlotConfig.h"
 #include "engine/simulation/ExactResult.h"
 #include "engine/simulation/SimulationSettings.h"
 

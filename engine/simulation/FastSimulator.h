@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/SlotConfig.h"
+#include "engine/machine/SlotConfig.h"
 #include "engine/simulation/SimulationResult.h"
 #include "engine/simulation/SimulationSettings.h"
 #include "engine/simulation/SimulationTables.h"

@@ -284,7 +284,7 @@ class Checker {
 
   // The longest run a payline can give the set: adjacent reels from the left where a member
   // (or a wild, where the set takes wilds) can stand, as far as total limits allow.
-  std::int64_t longestRun(const SetsWrapper& set) const {
+  std::int64_t longestRun(const SymbolSet& set) const {
     std::set<int> matching(set.symbols.begin(), set.symbols.end());
     if (set.allowWilds && !set.symbols.empty()) {
       for (int s = 0; s < symbols(); ++s) {
@@ -305,7 +305,7 @@ class Checker {
   }
 
   // The most cells of the set's symbols that can be visible at once.
-  std::int64_t mostVisible(const SetsWrapper& set) const {
+  std::int64_t mostVisible(const SymbolSet& set) const {
     const std::set<int> members(set.symbols.begin(), set.symbols.end());
     const std::int64_t rows = visibleRows();
     std::int64_t cells = 0;
@@ -329,7 +329,7 @@ class Checker {
   void checkPayTableLengths() {
     const bool reference = s_.rules == SimulationRules::reference;
     for (std::size_t s = 0; s < c_.symbolSets.size(); ++s) {
-      const SetsWrapper& set = c_.symbolSets[s];
+      const SymbolSet& set = c_.symbolSets[s];
       const auto have = static_cast<std::int64_t>(c_.setPays[s].pays.size());
       const bool scatter = set.typeofSet == SetsType::scatter;
       if (reference || !scatter) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/SlotConfig.h"
+#include "engine/machine/SlotConfig.h"
 #include "engine/simulation/SimulationSettings.h"
 
 namespace slots {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "engine/SlotEnums.h"
+#include "engine/machine/SlotEnums.h"
 #include "engine/simulation/ResultCountMap.h"
 #include "engine/simulation/ReturnStatistics.h"
 #include "engine/simulation/SimulationSettings.h"

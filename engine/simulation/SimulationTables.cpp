@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/MersenneTwister.h"
+#include "engine/random/MersenneTwister.h"
 #include "engine/simulation/ResultCountMap.h"
 
 namespace slots {
@@ -16,7 +16,7 @@ SlotSymbolInfo infoOf(const SlotConfig& c, int s) {
 
 int scatterSetCount(const SlotConfig& c) {
   return static_cast<int>(std::count_if(c.symbolSets.begin(), c.symbolSets.end(),
-                                        [](const SetsWrapper& s) { return s.typeofSet == SetsType::scatter; }));
+                                        [](const SymbolSet& s) { return s.typeofSet == SetsType::scatter; }));
 }
 
 // The symbol a drawn value picks: how many running weights lie below it.
@@ -147,7 +147,7 @@ void SimulationTables::compileLines(const SlotConfig& c, std::map<std::string, i
   }
   lineMatch.assign(symbols, 0);
   for (int s = 0; s < sets; ++s) {
-    const SetsWrapper& set = c.symbolSets[s];
+    const SymbolSet& set = c.symbolSets[s];
     if (game && set.typeofSet == SetsType::scatter) continue;
     const std::uint64_t bit = std::uint64_t{1} << s;
     lineSets |= bit;
@@ -200,7 +200,7 @@ void SimulationTables::compileScatters(const SlotConfig& c, std::map<std::string
   scatterCombo.assign(static_cast<std::size_t>(scatterSets) * counts, -1);
   scatterStops.assign(static_cast<std::size_t>(scatterSets) * counts, 0);
   for (int s = 0, j = 0; s < sets; ++s) {
-    const SetsWrapper& set = c.symbolSets[s];
+    const SymbolSet& set = c.symbolSets[s];
     if (set.typeofSet != SetsType::scatter) continue;
     for (int sym = 0; sym < symbols; ++sym) {
       if (std::find(set.symbols.begin(), set.symbols.end(), sym) == set.symbols.end()) continue;

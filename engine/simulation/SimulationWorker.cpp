@@ -7,8 +7,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/MersenneTwister.h"
-#include "engine/RNCrypto.h"
+#include "engine/random/MersenneTwister.h"
+#include "engine/random/RNCrypto.h"
 #include "engine/simulation/ReelColumns.h"
 #include "platform/services/Random.h"
 #include "platform/services/SecureRandom.h"

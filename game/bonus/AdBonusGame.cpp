@@ -1,6 +1,6 @@
 #include "game/bonus/AdBonusGame.h"
 
-#include "game/GlobalVars.h"
+#include "game/settings/PlayerSettings.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
@@ -73,7 +73,7 @@ void AdBonusGame::CLICK_Button(int Which) {
   setShown(SelectionButtons[which], false);
   setShown(PrizeText[which], true);
   if (PrizeText[which]) PrizeText[which]->color = kPickedColour;
-  if (SoundPlayer && SOUND_CoffinOpen) SoundPlayer->playOneShot(SOUND_CoffinOpen, GlobalVars::SoundVolume);
+  if (SoundPlayer && SOUND_CoverOpen) SoundPlayer->playOneShot(SOUND_CoverOpen, PlayerSettings::SoundVolume);
   if (SelectionButtons[which]) puffAt(*SelectionButtons[which]);
 
   timer(revealKey(Which), static_cast<float>(Which), kRevealSeconds, [this, Which] {

@@ -39,7 +39,7 @@ class AdBonusGame : public platform::Component {
   std::array<platform::Button*, 3> SelectionButtons{};
   std::array<platform::TextLabel*, 3> PrizeText{};
   std::shared_ptr<const platform::Prefab> SmokePrefab;
-  platform::AudioClipRef SOUND_CoffinOpen;
+  platform::AudioClipRef SOUND_CoverOpen;
 
   platform::AudioSource* SoundPlayer = nullptr;  // the panel's own, taken at the pick
   std::array<int, 3> Rewards{};                  // by position: the index of the prize it hides

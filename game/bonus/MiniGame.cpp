@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/GlobalVars.h"
-#include "game/ScopedTween.h"
+#include "game/settings/PlayerSettings.h"
+#include "game/controller/ScopedTween.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
@@ -95,7 +95,7 @@ void MiniGame::Begin(DONE_Minigame FinishedFunction, int betamount) {
   setPrompt();
   FlashTextLine1();
 
-  if (GlobalVars::Music == 1 && SoundPlayer && MusicStart) {
+  if (PlayerSettings::Music == 1 && SoundPlayer && MusicStart) {
     SoundPlayer->loop = true;
     SoundPlayer->clip = MusicStart;
     SoundPlayer->play();
@@ -152,7 +152,7 @@ void MiniGame::CLICK_Shoot(int Which) {
   if (!button.gameObject().activeSelf()) return;  // already picked
 
   if (Line1) Line1->text.clear();
-  playOnce(SOUND_Shoot, GlobalVars::SoundVolume);
+  playOnce(SOUND_Shoot, PlayerSettings::SoundVolume);
   CanPick = false;
 
   if (Ball) {
@@ -167,7 +167,7 @@ void MiniGame::CLICK_Shoot(int Which) {
       },
       [this, Which] {
         if (Ball) Ball->setActive(false);
-        playOnce(SOUND_Pop, GlobalVars::SoundVolume);
+        playOnce(SOUND_Pop, PlayerSettings::SoundVolume);
         platform::Transform& batter = HatButtons[static_cast<std::size_t>(Which)]->transform();
         scopedTween(gameObject(), "TiltPlayer", 0.0f, -85.0f, 0.25f,
                     [&batter](float v) { batter.localEulerAngles = glm::vec3(v, 0.0f, 0.0f); },
@@ -200,7 +200,7 @@ void MiniGame::EndThrow(int Which) {
   }
 
   if (SoundPlayer) SoundPlayer->stop();
-  playOnce(MusicEnd, GlobalVars::MusicVolume);
+  playOnce(MusicEnd, PlayerSettings::MusicVolume);
   // The amounts not picked are shown too, in grey; they are not won.
   for (int i = 0; i < batterCount(); ++i) {
     platform::TextLabel& amount = *WinAmountsText[static_cast<std::size_t>(i)];
@@ -234,7 +234,7 @@ void MiniGame::ResetForClose() { gameObject().setActive(false); }
 void MiniGame::PlayVoice() {
   if (Voices.empty()) return;
   const auto i = static_cast<std::size_t>(platform::engineRandom().range(0, static_cast<int>(Voices.size())));
-  playOnce(Voices[i], GlobalVars::SoundVolume);
+  playOnce(Voices[i], PlayerSettings::SoundVolume);
 }
 
 }  // namespace velmora

@@ -1,6 +1,6 @@
 #include "game/screens/HelpWindow.h"
 
-#include "engine/SlotCredits.h"
+#include "engine/credits/SlotCredits.h"
 #include "platform/GameObject.h"
 #include "platform/services/NumberFormat.h"
 

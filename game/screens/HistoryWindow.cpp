@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/GameRecordBook.h"
+#include "engine/records/GameRecordBook.h"
 #include "platform/services/NumberFormat.h"
 #include "platform/services/Services.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameRecord.h"
+#include "engine/records/GameRecord.h"
 #include "platform/AudioSource.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/GlobalVars.h"
+#include "game/settings/PlayerSettings.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Scene.h"
 #include "platform/Stage.h"
@@ -39,13 +39,13 @@ void OptionsWindow::fadeIn() {
 }
 
 void OptionsWindow::showSettings() {
-  for (auto [toggle, value] : {std::pair{Music, GlobalVars::Music}, std::pair{SoundEffects, GlobalVars::Sound}}) {
+  for (auto [toggle, value] : {std::pair{Music, PlayerSettings::Music}, std::pair{SoundEffects, PlayerSettings::Sound}}) {
     if (!toggle) continue;
     toggle->setIsOnWithoutNotify(value == 1);
     toggle->interactable = !SettingUp;
   }
   if (RealityCheckButton) RealityCheckButton->interactable = !SettingUp;
-  if (RealityCheckValue) RealityCheckValue->text = realityCheckText(GlobalVars::RealityCheck);
+  if (RealityCheckValue) RealityCheckValue->text = realityCheckText(PlayerSettings::RealityCheck);
 }
 
 std::string OptionsWindow::realityCheckText(int minutes) {
@@ -55,7 +55,7 @@ std::string OptionsWindow::realityCheckText(int minutes) {
 void OptionsWindow::CLICK_RealityCheck() {
   if (SettingUp) return;
   click();
-  GlobalVars::RealityCheck = GlobalVars::RealityCheck == 0 ? 30 : GlobalVars::RealityCheck == 30 ? 60 : 0;
+  PlayerSettings::RealityCheck = PlayerSettings::RealityCheck == 0 ? 30 : PlayerSettings::RealityCheck == 30 ? 60 : 0;
   showSettings();
 }
 
@@ -66,8 +66,8 @@ void OptionsWindow::start() {
 }
 
 void OptionsWindow::click() {
-  if (GlobalVars::Sound == 1 && SoundPlayer && ButtonSound) {
-    SoundPlayer->playOneShot(ButtonSound, GlobalVars::SoundVolume);
+  if (PlayerSettings::Sound == 1 && SoundPlayer && ButtonSound) {
+    SoundPlayer->playOneShot(ButtonSound, PlayerSettings::SoundVolume);
   }
 }
 
@@ -75,22 +75,22 @@ void OptionsWindow::SELECT_Music() {
   if (SettingUp) return showSettings();
   click();
   const bool on = Music && Music->isOn();
-  GlobalVars::Music = on ? 1 : 0;
-  GlobalVars::MusicVolume = on ? 1.0f : 0.0f;
+  PlayerSettings::Music = on ? 1 : 0;
+  PlayerSettings::MusicVolume = on ? 1.0f : 0.0f;
 }
 
 void OptionsWindow::SELECT_Sound() {
   if (SettingUp) return showSettings();
   const bool on = SoundEffects && SoundEffects->isOn();
-  GlobalVars::Sound = on ? 1 : 0;
-  GlobalVars::SoundVolume = on ? 1.0f : 0.0f;
+  PlayerSettings::Sound = on ? 1 : 0;
+  PlayerSettings::SoundVolume = on ? 1.0f : 0.0f;
   if (on) click();
 }
 
 void OptionsWindow::CLICK_Save() {
   if (SettingUp) return;
   click();
-  GlobalVars::SaveSwitches();
+  PlayerSettings::SaveSwitches();
   SettingUp = true;
   showSettings();
   if (Veil) Veil->setEnabled(false);  // the screen answers again as the window fades away

@@ -1,7 +1,7 @@
 #include "game/screens/SplashScreen.h"
 
-#include "game/GlobalVars.h"
-#include "game/SceneNames.h"
+#include "game/settings/PlayerSettings.h"
+#include "game/screens/SceneNames.h"
 #include "platform/Stage.h"
 
 namespace velmora {
@@ -13,7 +13,7 @@ void SplashScreen::setAlpha(float v) {
 void SplashScreen::awake() {
   setAlpha(0.0f);
   FadeInLumo();
-  GlobalVars::Load();
+  PlayerSettings::Load();
 }
 
 void SplashScreen::start() { setAlpha(0.0f); }

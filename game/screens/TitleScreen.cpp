@@ -4,9 +4,9 @@
 #include <limits>
 #include <string>
 
-#include "game/DailyBonusTimer.h"
-#include "game/GlobalVars.h"
-#include "game/SceneNames.h"
+#include "game/progress/DailyBonusTimer.h"
+#include "game/settings/PlayerSettings.h"
+#include "game/screens/SceneNames.h"
 #include "game/screens/MessageBox.h"
 #include "platform/Scene.h"
 #include "platform/Stage.h"
@@ -37,7 +37,7 @@ std::string TitleScreen::copyrightNotice(const Settings& settings, int year) {
 platform::Ticks TitleScreen::now() const { return services().clock->now(); }
 
 void TitleScreen::start() {
-  GlobalVars::Load();
+  PlayerSettings::Load();
   SoundPlayer = gameObject().getComponent<platform::AudioSource>();
 
   if (Copyright) Copyright->text = copyrightNotice(Config, platform::civilFromTicks(now()).year);
@@ -45,10 +45,10 @@ void TitleScreen::start() {
 
   if (Screen) Screen->alpha = 0.0f;
   FadeScreenIn();
-  if (GlobalVars::Music == 0 && SoundPlayer) SoundPlayer->stop();
+  if (PlayerSettings::Music == 0 && SoundPlayer) SoundPlayer->stop();
 
   if (platform::GameObject* ads = scene().findWithTag(AdViewer::kTag)) Ads = ads->getComponent<AdViewer>();
-  LastMusic = GlobalVars::Music;
+  LastMusic = PlayerSettings::Music;
 
   platform::PreferenceStore& prefs = *services().prefs;
   if (!prefs.hasKey(kCreditsKey)) prefs.setInt(kCreditsKey, kStartingCredits);
@@ -59,8 +59,8 @@ void TitleScreen::start() {
 }
 
 void TitleScreen::update(float /*dt*/) {
-  if (GlobalVars::Music != LastMusic) {
-    LastMusic = GlobalVars::Music;
+  if (PlayerSettings::Music != LastMusic) {
+    LastMusic = PlayerSettings::Music;
     if (SoundPlayer) {
       if (LastMusic != 0) {
         SoundPlayer->play();
@@ -98,7 +98,7 @@ void TitleScreen::addCredits(std::int32_t amount) {
 }
 
 void TitleScreen::click() {
-  if (GlobalVars::Sound == 1 && SoundPlayer && ButtonSound) SoundPlayer->playOneShot(ButtonSound, 1.0f);
+  if (PlayerSettings::Sound == 1 && SoundPlayer && ButtonSound) SoundPlayer->playOneShot(ButtonSound, 1.0f);
 }
 
 // A collected bonus is paid and struck off in one save: lost or paid twice, never.
@@ -121,10 +121,10 @@ void TitleScreen::BUTTON_CLICK_Play() {
   CanClick = false;
   if (SoundPlayer) {
     SoundPlayer->stop();
-    if (GlobalVars::Music == 1 && MusicEndSound) SoundPlayer->playOneShot(MusicEndSound, 1.0f);
+    if (PlayerSettings::Music == 1 && MusicEndSound) SoundPlayer->playOneShot(MusicEndSound, 1.0f);
   }
   click();
-  if (GlobalVars::FirstTime == 1) {
+  if (PlayerSettings::FirstTime == 1) {
     DoFirstTimeAd();
   } else {
     FadeScreenOut();
@@ -156,8 +156,8 @@ void TitleScreen::AdComplete(bool succeeded) {
     // The reward and the cleared offer are flushed together by Save: a crash can lose both
     // but never pay the reward and leave the offer pending.
     addCredits(kFirstPlayReward);
-    GlobalVars::FirstTime = 0;
-    GlobalVars::Save();
+    PlayerSettings::FirstTime = 0;
+    PlayerSettings::Save();
   }
   FadeScreenOut();
 }

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/AdViewer.h"
-#include "game/Settings.h"
+#include "game/ads/AdViewer.h"
+#include "game/settings/Settings.h"
 #include "platform/AudioSource.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Component.h"

@@ -9,11 +9,11 @@
 #include <cstdio>
 #include <string_view>
 
-#include "engine/MachineBuilder.h"
-#include "engine/MachineFile.h"
-#include "engine/MachineValidation.h"
-#include "engine/RNGManager.h"
-#include "engine/Slot.h"
+#include "engine/machinefile/MachineBuilder.h"
+#include "engine/machinefile/MachineFile.h"
+#include "engine/machinefile/MachineValidation.h"
+#include "engine/random/RNGManager.h"
+#include "engine/machine/Slot.h"
 #include "engine/reels/SlotReel.h"
 #include "platform/Stage.h"
 #include "platform/services/Log.h"

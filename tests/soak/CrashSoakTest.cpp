@@ -39,7 +39,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/DailyBonusTimer.h"
+#include "game/progress/DailyBonusTimer.h"
 #include "game/screens/TitleScreen.h"
 #include "platform/services/Log.h"
 #include "platform/services/SqlitePreferenceStore.h"

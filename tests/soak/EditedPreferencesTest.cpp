@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "GameApp.h"
-#include "game/GlobalVars.h"
+#include "game/settings/PlayerSettings.h"
 #include "game/screens/MessageBox.h"
 #include "platform/services/Log.h"
 #include "platform/services/SqlitePreferenceStore.h"
@@ -130,9 +130,9 @@ TEST_F(EditedPreferences, ANextBonusThatIsNoDateMakesTheBonusDueAtOnce) {
     ASSERT_TRUE(app.tap("CLICK_OK"));
     app.runFor(1.0);
     EXPECT_EQ(app.label("Tickets")->text, "25,000");
-    const auto stored = GlobalVars::ParseTicks(app.prefs().getString("NextBonus"));
+    const auto stored = PlayerSettings::ParseTicks(app.prefs().getString("NextBonus"));
     ASSERT_TRUE(stored.has_value());
-    EXPECT_EQ(*stored, GlobalVars::NextDailyBonusTimeStamp);
+    EXPECT_EQ(*stored, PlayerSettings::NextDailyBonusTimeStamp);
     EXPECT_GT(*stored, app.clock().now());
 
     app.open(kGameScene);
@@ -150,7 +150,7 @@ TEST_F(EditedPreferences, ABonusAtTheEndOfTimeIsKept) {
   EXPECT_NE(app.label("Title") != nullptr ? app.label("Title")->text : "", "Daily Bonus");
   app.open(kGameScene);
   app.runFor(0.5);
-  EXPECT_EQ(GlobalVars::NextDailyBonusTimeStamp, 3155378975999999999);
+  EXPECT_EQ(PlayerSettings::NextDailyBonusTimeStamp, 3155378975999999999);
   EXPECT_TRUE(app.tap("CLICK_Spin"));
   EXPECT_TRUE(app.runUntil([&] { return app.controlsBack(); }, 30.0));
 }

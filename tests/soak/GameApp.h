@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "app/run/SceneQuery.h"
-#include "engine/Slot.h"
-#include "engine/SlotCredits.h"
-#include "game/GameController.h"
+#include "engine/machine/Slot.h"
+#include "engine/credits/SlotCredits.h"
+#include "game/controller/GameController.h"
 #include "platform/PointerInput.h"
 #include "platform/PointerTargets.h"
 #include "support/HeadlessGame.h"

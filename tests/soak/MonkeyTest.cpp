@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "GameApp.h"
-#include "engine/RNGManager.h"
-#include "engine/SlotSymbol.h"
+#include "engine/random/RNGManager.h"
+#include "engine/machine/SlotSymbol.h"
 #include "engine/reels/SlotReel.h"
-#include "game/DailyBonusTimer.h"
+#include "game/progress/DailyBonusTimer.h"
 #include "game/bonus/AdBonusGame.h"
 #include "game/bonus/MiniGame.h"
 #include "game/screens/HelpWindow.h"

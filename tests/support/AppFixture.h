@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "game/GlobalVars.h"
+#include "game/settings/PlayerSettings.h"
 #include "platform/Stage.h"
 #include "platform/services/MemoryPreferenceStore.h"
 #include "platform/services/RecordingAudio.h"
@@ -22,7 +22,7 @@ class AppFixture : public ::testing::Test {
 
   AppFixture() : stage(platform::Services::forTests()) {
     scene = &stage.openEmptyScene("Test");
-    velmora::GlobalVars::Initialize();
+    velmora::PlayerSettings::Initialize();
   }
 
   platform::MemoryPreferenceStore& prefs() {

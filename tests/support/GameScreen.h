@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Slot.h"
-#include "engine/SlotCredits.h"
-#include "game/GameController.h"
+#include "engine/machine/Slot.h"
+#include "engine/credits/SlotCredits.h"
+#include "game/controller/GameController.h"
 #include "game/bonus/MiniGame.h"
 #include "game/screens/MessageBox.h"
 #include "platform/services/NumberFormat.h"

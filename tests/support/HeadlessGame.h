@@ -8,12 +8,12 @@
 #include <string_view>
 
 #include "app/scenes/Scenes.h"
-#include "engine/RNGManager.h"
-#include "engine/Slot.h"
-#include "game/GameController.h"
-#include "game/GlobalVars.h"
-#include "game/SceneNames.h"
-#include "game/Settings.h"
+#include "engine/random/RNGManager.h"
+#include "engine/machine/Slot.h"
+#include "game/controller/GameController.h"
+#include "game/settings/PlayerSettings.h"
+#include "game/screens/SceneNames.h"
+#include "game/settings/Settings.h"
 #include "platform/Button.h"
 #include "platform/Prefab.h"
 #include "platform/Stage.h"
@@ -52,7 +52,7 @@ class HeadlessGame {
   explicit HeadlessGame(platform::Services services = platform::Services::forTests()) : stage(std::move(services)) {
     platform::engineRandom().seed(kSeed);
     slots::RNGManager::seedShared(kSeed);
-    GlobalVars::Initialize();
+    PlayerSettings::Initialize();
     registerScenes(stage, Settings{});
   }
 

@@ -10,18 +10,18 @@
 #include <vector>
 
 #include "app/scenes/GameHud.h"
-#include "engine/MachineBuilder.h"
-#include "engine/MachineFile.h"
-#include "engine/Slot.h"
-#include "engine/SlotCredits.h"
-#include "engine/SlotSymbol.h"
-#include "engine/TemplateCatalogue.h"
-#include "engine/compute/SlotCompute.h"
+#include "engine/machinefile/MachineBuilder.h"
+#include "engine/machinefile/MachineFile.h"
+#include "engine/machine/Slot.h"
+#include "engine/credits/SlotCredits.h"
+#include "engine/machine/SlotSymbol.h"
+#include "engine/machinefile/TemplateCatalogue.h"
+#include "engine/outcome/SlotCompute.h"
 #include "engine/display/SlotWins.h"
-#include "game/Leveling.h"
-#include "game/Scatters.h"
-#include "game/SunportCallbacks.h"
-#include "game/SunportGUI.h"
+#include "game/progress/Leveling.h"
+#include "game/progress/JackpotMeters.h"
+#include "game/controller/SunportCallbacks.h"
+#include "game/hud/HudReadouts.h"
 #include "platform/Animator.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Stage.h"
@@ -63,7 +63,7 @@ inline slots::MachineDefinition jackpotMachine(slots::TemplateCatalogue& catalog
     m.slot.symbolFrequencies.push_back(1);
   }
   auto set = [](slots::SetsType type, int symbol) {
-    slots::SetsWrapper s;
+    slots::SymbolSet s;
     s.typeofSet = type;
     s.symbols = {symbol};
     return s;
@@ -72,11 +72,11 @@ inline slots::MachineDefinition jackpotMachine(slots::TemplateCatalogue& catalog
                        set(slots::SetsType::scatter, L), set(slots::SetsType::scatter, N)};
   std::vector<int> countPays(15);
   for (int i = 0; i < 15; ++i) countPays[static_cast<std::size_t>(i)] = i + 1;
-  m.slot.setPays = {slots::PaysWrapper{{0, 0, 5, 10, 20}, {}, {}, {}}, slots::PaysWrapper{countPays, {}, {}, {}},
-                    slots::PaysWrapper{countPays, {}, {}, {}}, slots::PaysWrapper{countPays, {}, {}, {}}};
+  m.slot.setPays = {slots::SetPays{{0, 0, 5, 10, 20}, {}, {}, {}}, slots::SetPays{countPays, {}, {}, {}},
+                    slots::SetPays{countPays, {}, {}, {}}, slots::SetPays{countPays, {}, {}, {}}};
   m.slot.symbolSetNames = {"Ball", "Jackpot", "jackpot", "Bonus"};
-  m.slot.lines = {slots::LinesWrapper{{1, 1, 1, 1, 1}}, slots::LinesWrapper{{2, 2, 2, 2, 2}}};
-  m.slot.betsPerLine = {slots::BetsWrapper{1, true}, slots::BetsWrapper{25, true}};
+  m.slot.lines = {slots::Payline{{1, 1, 1, 1, 1}}, slots::Payline{{2, 2, 2, 2, 2}}};
+  m.slot.betsPerLine = {slots::BetOption{1, true}, slots::BetOption{25, true}};
   m.credits.persistant = options.persistent;
   m.credits.credits = options.credits;
   return m;
@@ -113,8 +113,8 @@ class HudStage {
     compute = machine.getComponent<slots::SlotCompute>();
     wins = machine.getComponent<slots::SlotWins>();
     callbacks = machine.getComponent<SunportCallbacks>();
-    gui = hud.getComponent<SunportGUI>();
-    scatters = hud.getComponent<Scatters>();
+    gui = hud.getComponent<HudReadouts>();
+    scatters = hud.getComponent<JackpotMeters>();
     leveling = gui->leveling;
     stage.frame(kFrame);  // every component has started
   }
@@ -152,8 +152,8 @@ class HudStage {
   slots::SlotCompute* compute = nullptr;
   slots::SlotWins* wins = nullptr;
   SunportCallbacks* callbacks = nullptr;
-  SunportGUI* gui = nullptr;
-  Scatters* scatters = nullptr;
+  HudReadouts* gui = nullptr;
+  JackpotMeters* scatters = nullptr;
   Leveling* leveling = nullptr;
 };
 

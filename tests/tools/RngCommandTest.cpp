@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "engine/MersenneTwister.h"
+#include "engine/random/MersenneTwister.h"
 #include "platform/services/Random.h"
 #include "tools/RngCommand.h"
 

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/MachineFile.h"
-#include "engine/TemplateCatalogue.h"
+#include "engine/machinefile/MachineFile.h"
+#include "engine/machinefile/TemplateCatalogue.h"
 #include "engine/simulation/ExactReturn.h"
 #include "engine/simulation/FastSimulator.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/SlotConfig.h"
+#include "engine/machine/SlotConfig.h"
 #include "engine/simulation/FastSimulator.h"
 #include "engine/simulation/SimulationResult.h"
 

@@ -11,12 +11,12 @@
 
 #include "app/run/AutoPlay.h"
 #include "app/scenes/Scenes.h"
-#include "engine/Slot.h"
+#include "engine/machine/Slot.h"
 #include "engine/reels/SlotReel.h"
-#include "game/GameController.h"
-#include "game/GlobalVars.h"
-#include "game/SceneNames.h"
-#include "game/Settings.h"
+#include "game/controller/GameController.h"
+#include "game/settings/PlayerSettings.h"
+#include "game/screens/SceneNames.h"
+#include "game/settings/Settings.h"
 #include "game/bonus/MiniGame.h"
 #include "platform/Stage.h"
 #include "platform/services/TestAdService.h"
@@ -33,7 +33,7 @@ constexpr float kDt = 0.5f;
 class AutoPlayTest : public ::testing::Test {
  protected:
   AutoPlayTest() {
-    velmora::GlobalVars::Initialize();
+    velmora::PlayerSettings::Initialize();
     static_cast<platform::TestAdService&>(*stage.services().ads).setReady(false);
     velmora::registerScenes(stage, velmora::Settings{});
     stage.loadSceneNow(velmora::kSplashScene);

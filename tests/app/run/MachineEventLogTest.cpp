@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/run/MachineEventLog.h"
-#include "engine/Slot.h"
+#include "engine/machine/Slot.h"
 #include "platform/Stage.h"
 #include "support/JsonLines.h"
 

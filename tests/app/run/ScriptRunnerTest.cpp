@@ -10,8 +10,8 @@
 
 #include "app/run/Script.h"
 #include "app/run/ScriptRunner.h"
-#include "engine/MachineBuilder.h"
-#include "engine/Slot.h"
+#include "engine/machinefile/MachineBuilder.h"
+#include "engine/machine/Slot.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/KeyBindings.h"

@@ -12,10 +12,10 @@
 #include "app/run/SceneQuery.h"
 #include "app/run/StateDump.h"
 #include "app/scenes/GameMachine.h"
-#include "engine/MachineValidation.h"
-#include "engine/SlotCredits.h"
-#include "engine/SlotSymbol.h"
-#include "game/GameCatalogue.h"
+#include "engine/machinefile/MachineValidation.h"
+#include "engine/credits/SlotCredits.h"
+#include "engine/machine/SlotSymbol.h"
+#include "game/settings/GameCatalogue.h"
 #include "game/bonus/AdBonusGame.h"
 #include "platform/Animator.h"
 #include "platform/SpriteRenderer.h"
@@ -169,7 +169,7 @@ TEST_F(BrokenMachineFile, AnotherFileNamedByTheRunIsPlayed) {
   Settings settings;
   settings.machineFile = other;
   platform::Stage stage(platform::Services::forTests());
-  GlobalVars::Initialize();
+  PlayerSettings::Initialize();
   registerScenes(stage, settings);
   stage.loadSceneNow(kGameScene);
   stage.frame(testing::kDt);
@@ -183,7 +183,7 @@ TEST_F(BrokenMachineFile, LeavesAScreenThatSaysWhyWithAWayBack) {
   platform::Services services = platform::Services::forTests();
   services.app.assetsDir = dir.string();
   platform::Stage stage(services);
-  GlobalVars::Initialize();
+  PlayerSettings::Initialize();
   registerScenes(stage, Settings{});
   stage.loadSceneNow(kGameScene);
   stage.frame(testing::kDt);

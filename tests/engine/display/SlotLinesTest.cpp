@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/MachineOnStage.h"
+#include "support/MachineOnStage.h"
 #include "platform/LineRenderer.h"
 #include "platform/services/Log.h"
 
@@ -20,7 +20,7 @@ using testing::rowLine;
 MachineDefinition linesMachine(TemplateCatalogue& catalogue) {
   MachineDefinition m = plainMachine(catalogue, 5, 3);
   for (int l = 0; l < 19; ++l) m.slot.lines.push_back(rowLine(m, (l + 1) % 3));
-  m.slot.lines.push_back(LinesWrapper{{1, 2, 3, 2, 1}});
+  m.slot.lines.push_back(Payline{{1, 2, 3, 2, 1}});
   return m;
 }
 

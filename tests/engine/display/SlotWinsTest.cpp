@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/MachineOnStage.h"
+#include "support/MachineOnStage.h"
 
 namespace slots {
 namespace {
@@ -17,8 +17,8 @@ using testing::rowLine;
 // A and B pay on lines, S is a scatter, W a wild without a win box, X plain.
 constexpr int A = 0, B = 1, S = 2, W = 3, X = 4;
 
-SetsWrapper set(SetsType type, std::vector<int> symbols) {
-  SetsWrapper s;
+SymbolSet set(SetsType type, std::vector<int> symbols) {
+  SymbolSet s;
   s.typeofSet = type;
   s.symbols = std::move(symbols);
   return s;
@@ -33,7 +33,7 @@ MachineDefinition winsMachine(TemplateCatalogue& catalogue, int linesPlayed = 1)
                           nullptr};
   m.slot.lineboxPrefab = catalogue.find("linebox");
   m.slot.symbolSets = {set(SetsType::normal, {A}), set(SetsType::normal, {B}), set(SetsType::scatter, {S})};
-  const PaysWrapper pays{{0, 0, 5, 20, 100}, {}, {}, {}};
+  const SetPays pays{{0, 0, 5, 20, 100}, {}, {}, {}};
   m.slot.setPays = {pays, pays, pays};
   m.slot.symbolSetNames = {"A", "B", "S"};
   m.slot.lines = {rowLine(m, 1), rowLine(m, 0)};

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/SpinRig.h"
+#include "support/SpinRig.h"
 #include "platform/SpriteRenderer.h"
 
 namespace slots {

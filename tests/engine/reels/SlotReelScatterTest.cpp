@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/SpinRig.h"
+#include "support/SpinRig.h"
 
 namespace slots {
 namespace {
@@ -21,8 +21,8 @@ MachineDefinition scatterMachine(TemplateCatalogue& catalogue, int reels, std::v
   MachineDefinition m = simpleMachine(catalogue, reels, 4);
   m.slot.symbolInfo.resize(4);
   m.slot.symbolInfo[S].active = false;
-  m.slot.symbolSets = {SetsWrapper{SetsType::scatter, {S}, 0, false}};
-  m.slot.setPays = {PaysWrapper{std::vector<int>(static_cast<std::size_t>(reels), 0), std::move(anticipate), {}, {}}};
+  m.slot.symbolSets = {SymbolSet{SetsType::scatter, {S}, 0, false}};
+  m.slot.setPays = {SetPays{std::vector<int>(static_cast<std::size_t>(reels), 0), std::move(anticipate), {}, {}}};
   m.slot.symbolSetNames = {"Scatter"};
   return m;
 }

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/MersenneTwister.h"
-#include "engine/RNGManager.h"
-#include "engine/SpinRig.h"
+#include "engine/random/MersenneTwister.h"
+#include "engine/random/RNGManager.h"
+#include "support/SpinRig.h"
 #include "platform/services/Log.h"
 
 namespace slots {
@@ -74,7 +74,7 @@ TEST(SlotReelStrip, PerReelWeightsReplaceTheCommonOne) {
   TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
   MachineDefinition m = weighted(catalogue, {4, 1, 1});
   m.slot.symbolInfo[0].perReelFrequency = true;
-  m.slot.reelFrequencies = {FrequencyWrapper{}, FrequencyWrapper{}, FrequencyWrapper{}};
+  m.slot.reelFrequencies = {PerReelWeights{}, PerReelWeights{}, PerReelWeights{}};
   m.slot.reelFrequencies[0].freq = {7, 0, 2};
   Rig rig(m);
   EXPECT_EQ(rig.reel(0).cumulativeFrequencyList, (std::vector<int>{7, 8, 9}));

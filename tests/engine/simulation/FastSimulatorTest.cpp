@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "engine/RNGManager.h"
+#include "engine/random/RNGManager.h"
 #include "engine/simulation/FastSimulator.h"
-#include "engine/simulation/SlotComputeEditor.h"
+#include "engine/simulation/ReferenceSimulator.h"
 #include "platform/services/Random.h"
 #include "tests/engine/simulation/SimulatorMachines.h"
 
@@ -49,7 +49,7 @@ TEST_P(FastEqualsReference, OnOneWorker) {
   const int lines = k.lines > 0 ? k.lines : static_cast<int>(config.lines.size());
 
   SlotConfig referenceConfig = config;
-  SlotComputeEditor editor;
+  ReferenceSimulator editor;
   editor.slot = &referenceConfig;
   editor.betPerLineEditor = k.betIndex;
   editor.linesPlayedEditor = lines;

@@ -8,10 +8,10 @@
 #include <cmath>
 #include <functional>
 
-#include "engine/MachineBuilder.h"
-#include "engine/RNGManager.h"
-#include "engine/Slot.h"
-#include "engine/SlotSymbol.h"
+#include "engine/machinefile/MachineBuilder.h"
+#include "engine/random/RNGManager.h"
+#include "engine/machine/Slot.h"
+#include "engine/machine/SlotSymbol.h"
 #include "engine/simulation/FastSimulator.h"
 #include "engine/reels/SlotReel.h"
 #include "platform/GameObject.h"
@@ -50,8 +50,8 @@ Played playMachine(MachineDefinition definition, int spins) {
   platform::Stage stage;
   platform::Scene& scene = stage.openEmptyScene("Game");
   Slot& slot = *buildMachine(scene, definition).getComponent<Slot>();
-  const SetsWrapper& scatters = *std::find_if(definition.slot.symbolSets.begin(), definition.slot.symbolSets.end(),
-                                              [](const SetsWrapper& s) { return s.typeofSet == SetsType::scatter; });
+  const SymbolSet& scatters = *std::find_if(definition.slot.symbolSets.begin(), definition.slot.symbolSets.end(),
+                                              [](const SymbolSet& s) { return s.typeofSet == SetsType::scatter; });
   auto shown = [&] {
     int cells = 0;
     for (const auto& [key, reel] : slot.reels) {

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"NothingDrawableOnAReel", R::reference, [](C c, S) {
                     for (int s = 0; s < 4; ++s) {
                       c.symbolInfo[s].perReelFrequency = true;
-                      c.reelFrequencies.push_back(FrequencyWrapper(5));
+                      c.reelFrequencies.push_back(PerReelWeights(5));
                       c.reelFrequencies.back().freq[3] = 0;
                     }
                   }, "no symbol can ever be drawn on reel 4"},

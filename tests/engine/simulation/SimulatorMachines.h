@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/MachineFile.h"
-#include "engine/SlotConfig.h"
+#include "engine/machinefile/MachineFile.h"
+#include "engine/machine/SlotConfig.h"
 
 namespace slots::simtest {
 
@@ -24,7 +24,7 @@ inline SlotConfig fixedColumns(const std::vector<int>& columns, int symbols, int
     SlotSymbolInfo info;
     info.perReelFrequency = true;
     c.symbolInfo.push_back(info);
-    FrequencyWrapper f;
+    PerReelWeights f;
     for (int symbol : columns) f.freq.push_back(symbol == s ? 1 : 0);
     c.reelFrequencies.push_back(f);
   }
@@ -34,18 +34,18 @@ inline SlotConfig fixedColumns(const std::vector<int>& columns, int symbols, int
 
 inline void addSet(SlotConfig& c, const std::string& name, std::vector<int> symbols, std::vector<int> pays,
                    SetsType type = SetsType::normal, bool allowWilds = true) {
-  SetsWrapper set;
+  SymbolSet set;
   set.typeofSet = type;
   set.symbols = std::move(symbols);
   set.allowWilds = allowWilds;
   c.symbolSets.push_back(set);
-  PaysWrapper table;
+  SetPays table;
   table.pays = std::move(pays);
   c.setPays.push_back(table);
   c.symbolSetNames.push_back(name);
 }
 
-inline void addLine(SlotConfig& c, std::vector<int> positions) { c.lines.push_back(LinesWrapper{std::move(positions)}); }
+inline void addLine(SlotConfig& c, std::vector<int> positions) { c.lines.push_back(Payline{std::move(positions)}); }
 
 // A placeholder template for every symbol: the game's rules want one each, as the reels skip a
 // symbol without one.

@@ -82,7 +82,7 @@ class EnumeratedReturn {
   int bestPay(const std::vector<int>& cells) const {
     int best = 0, bestRun = 0;
     for (std::size_t s = 0; s < c_.symbolSets.size(); ++s) {
-      const SetsWrapper& set = c_.symbolSets[s];
+      const SymbolSet& set = c_.symbolSets[s];
       if (game() && set.typeofSet == SetsType::scatter) continue;
       int run = 0;
       for (int symbol : cells) {

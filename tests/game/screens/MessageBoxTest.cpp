@@ -114,8 +114,8 @@ TEST_F(MessageBoxTest, AnswersOnceEvenWhenPressedAgainWhileClosing) {
 }
 
 TEST_F(MessageBoxTest, ClickPlaysAtFullVolumeWhateverTheSoundSwitch) {
-  velmora::GlobalVars::Sound = 0;
-  velmora::GlobalVars::SoundVolume = 0.0f;
+  velmora::PlayerSettings::Sound = 0;
+  velmora::PlayerSettings::SoundVolume = 0.0f;
   MessageBox& box = open(MessageBoxTexts::dailyBonus());
   box.CLICK_OK();
   ASSERT_NE(audio().lastPlay("audio/click.wav"), nullptr);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/scenes/OptionsWindowTemplate.h"
-#include "game/Settings.h"
+#include "game/settings/Settings.h"
 #include "game/screens/OptionsWindow.h"
 #include "platform/Button.h"
 #include "platform/CanvasGroup.h"
@@ -12,7 +12,7 @@
 namespace velmora_test {
 namespace {
 
-using velmora::GlobalVars;
+using velmora::PlayerSettings;
 using velmora::OptionsWindow;
 
 class OptionsWindowTest : public AppFixture {
@@ -34,8 +34,8 @@ class OptionsWindowTest : public AppFixture {
 };
 
 TEST_F(OptionsWindowTest, SwitchesShowTheSettingsAndIgnoreTapsWhileFadingIn) {
-  GlobalVars::Music = 0;
-  GlobalVars::MusicVolume = 0.0f;
+  PlayerSettings::Music = 0;
+  PlayerSettings::MusicVolume = 0.0f;
   OptionsWindow& w = *scene->instantiate(prefab).getComponent<OptionsWindow>();
   runFor(0.5);
   EXPECT_FALSE(w.Music->isOn());
@@ -46,8 +46,8 @@ TEST_F(OptionsWindowTest, SwitchesShowTheSettingsAndIgnoreTapsWhileFadingIn) {
   EXPECT_FALSE(w.Music->tap()) << "the switches take no taps while the window fades in";
   w.Music->setIsOn(true);
   w.SoundEffects->setIsOn(false);
-  EXPECT_EQ(GlobalVars::Music, 0);
-  EXPECT_EQ(GlobalVars::Sound, 1);
+  EXPECT_EQ(PlayerSettings::Music, 0);
+  EXPECT_EQ(PlayerSettings::Sound, 1);
   EXPECT_FALSE(w.Music->isOn()) << "the switch shows the setting in effect";
   EXPECT_TRUE(w.SoundEffects->isOn());
   EXPECT_EQ(clicks(), 0);
@@ -55,17 +55,17 @@ TEST_F(OptionsWindowTest, SwitchesShowTheSettingsAndIgnoreTapsWhileFadingIn) {
   EXPECT_FALSE(w.SettingUp);
   EXPECT_EQ(w.gameObject().getComponent<platform::CanvasGroup>()->alpha, 1.0f);
   EXPECT_TRUE(w.Music->tap());
-  EXPECT_EQ(GlobalVars::Music, 1);
+  EXPECT_EQ(PlayerSettings::Music, 1);
 }
 
 TEST_F(OptionsWindowTest, SwitchesTakeEffectAtOnceButAreStoredOnlyBySave) {
   OptionsWindow& w = openReady();
   w.Music->setIsOn(false);
-  EXPECT_EQ(GlobalVars::Music, 0);
-  EXPECT_EQ(GlobalVars::MusicVolume, 0.0f);
+  EXPECT_EQ(PlayerSettings::Music, 0);
+  EXPECT_EQ(PlayerSettings::MusicVolume, 0.0f);
   w.SoundEffects->setIsOn(false);
-  EXPECT_EQ(GlobalVars::Sound, 0);
-  EXPECT_EQ(GlobalVars::SoundVolume, 0.0f);
+  EXPECT_EQ(PlayerSettings::Sound, 0);
+  EXPECT_EQ(PlayerSettings::SoundVolume, 0.0f);
   EXPECT_FALSE(prefs().hasKey("Music"));
   EXPECT_FALSE(prefs().hasKey("Sound"));
 
@@ -112,7 +112,7 @@ TEST_F(OptionsWindowTest, ControlsAreIgnoredWhileFadingOut) {
   w.Music->setIsOn(false);
   EXPECT_EQ(prefs().flushCount(), afterSave);
   EXPECT_TRUE(links().links().empty());
-  EXPECT_EQ(GlobalVars::Music, 1);
+  EXPECT_EQ(PlayerSettings::Music, 1);
   EXPECT_TRUE(w.Music->isOn());
 }
 

@@ -2,9 +2,9 @@
 // text.
 #include <gtest/gtest.h>
 
-#include "game/BackgroundSound.h"
+#include "game/effects/BackgroundSound.h"
 #include "game/screens/HelpWindow.h"
-#include "game/screens/RSText.h"
+#include "game/screens/ShadowedText.h"
 #include "platform/AudioSource.h"
 #include "support/AppFixture.h"
 
@@ -57,15 +57,15 @@ TEST_F(ScreenPartsTest, BackgroundSoundFollowsTheSoundSwitchAtHalfVolume) {
   o.addComponent<velmora::BackgroundSound>();
   runFor(0.05);
   EXPECT_EQ(source.volume(), 0.5f);
-  velmora::GlobalVars::SoundVolume = 0.0f;
-  velmora::GlobalVars::MusicVolume = 1.0f;
+  velmora::PlayerSettings::SoundVolume = 0.0f;
+  velmora::PlayerSettings::MusicVolume = 1.0f;
   runFor(0.05);
   EXPECT_EQ(source.volume(), 0.0f);
 }
 
 TEST_F(ScreenPartsTest, RSTextSetsBothLines) {
   platform::GameObject& o = scene->createObject("Caption");
-  auto& rs = o.addComponent<velmora::RSText>();
+  auto& rs = o.addComponent<velmora::ShadowedText>();
   rs.Line1 = &scene->createObject("Line1", &o).addComponent<platform::TextLabel>();
   rs.Line2 = &scene->createObject("Line2", &o).addComponent<platform::TextLabel>();
   rs.SetText("Home run!");

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "game/DailyBonusTimer.h"
+#include "game/progress/DailyBonusTimer.h"
 #include "app/scenes/Scenes.h"
-#include "game/Settings.h"
+#include "game/settings/Settings.h"
 #include "game/screens/MessageBox.h"
 #include "game/screens/TitleScreen.h"
 #include "platform/AudioSource.h"
@@ -17,7 +17,7 @@
 namespace velmora_test {
 namespace {
 
-using velmora::GlobalVars;
+using velmora::PlayerSettings;
 using velmora::TitleScreen;
 
 class TitleScreenTest : public AppFixture {
@@ -123,7 +123,7 @@ TEST_F(TitleScreenTest, FirstPlayRewardIsStoredTogetherWithTheClearedOffer) {
   EXPECT_EQ(ads().shows(), std::vector<std::string>{"Android_Rewarded"});
   stage.frame(kDt);  // the video's result arrives
   EXPECT_EQ(title.Tickets->text, "30,000");
-  EXPECT_EQ(GlobalVars::FirstTime, 0);
+  EXPECT_EQ(PlayerSettings::FirstTime, 0);
   EXPECT_EQ(flushed("Tamberlyn_credits"), platform::PreferenceValue(30000));
   EXPECT_EQ(flushed("FirstTime"), platform::PreferenceValue(0));
   runFor(1.1);
@@ -134,7 +134,7 @@ TEST_F(TitleScreenTest, DailyBonusCollectedOnTheTitleSurvivesACrash) {
   TitleScreen& title = open();
   clock().advance(20 * platform::kTicksPerHour);
   stage.frame(kDt);
-  EXPECT_EQ(flushed("NextBonus"), platform::PreferenceValue(std::to_string(GlobalVars::NextDailyBonusTimeStamp)));
+  EXPECT_EQ(flushed("NextBonus"), platform::PreferenceValue(std::to_string(PlayerSettings::NextDailyBonusTimeStamp)));
   runFor(0.6);
   ASSERT_TRUE(press("CLICK_OK"));
   EXPECT_EQ(title.Tickets->text, "25,000");
@@ -144,12 +144,12 @@ TEST_F(TitleScreenTest, DailyBonusCollectedOnTheTitleSurvivesACrash) {
 TEST_F(TitleScreenTest, BonusFallingDueAfterPlayIsLeftForTheGame) {
   ads().setReady(false);
   open();
-  const platform::Ticks due = GlobalVars::NextDailyBonusTimeStamp;
+  const platform::Ticks due = PlayerSettings::NextDailyBonusTimeStamp;
   press("BUTTON_CLICK_Play");
   clock().advance(20 * platform::kTicksPerHour);
   runFor(0.5);
   EXPECT_EQ(stage.scene().find("MessageBox"), nullptr);
-  EXPECT_EQ(GlobalVars::NextDailyBonusTimeStamp, due);  // still due when the game starts
+  EXPECT_EQ(PlayerSettings::NextDailyBonusTimeStamp, due);  // still due when the game starts
   runFor(0.6);
   EXPECT_EQ(stage.scene().name(), "Game");
 }
@@ -173,10 +173,10 @@ TEST_F(TitleScreenTest, CreditsNeverWrapRound) {
 
 TEST_F(TitleScreenTest, MusicFollowsTheSwitchWithinAFrame) {
   open();
-  GlobalVars::Music = 0;
+  PlayerSettings::Music = 0;
   stage.frame(kDt);
   EXPECT_FALSE(titleMusicPlaying());
-  GlobalVars::Music = 1;
+  PlayerSettings::Music = 1;
   stage.frame(kDt);
   EXPECT_TRUE(titleMusicPlaying());
 }

@@ -14,10 +14,10 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
-#include "engine/MachineFile.h"
-#include "engine/Slot.h"
-#include "engine/SlotCredits.h"
-#include "engine/SlotSymbol.h"
+#include "engine/machinefile/MachineFile.h"
+#include "engine/machine/Slot.h"
+#include "engine/credits/SlotCredits.h"
+#include "engine/machine/SlotSymbol.h"
 #include "engine/reels/SlotReel.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Stage.h"

@@ -1,4 +1,4 @@
 // A game file that reaches up into the app: the layer check must report it.
 #include "game/Screen.h"
 #include "app/UiBuilder.h"
-#include "engine/Slot.h"
+#include "engine/machine/Slot.h"
