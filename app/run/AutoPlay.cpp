@@ -97,19 +97,19 @@ void AutoPlay::enterGame() {
   // nothing is pressed before that frame has run.
   if (stage_.frameCount() <= gameLoadedAt_) return;
   if (!controller_) controller_ = stage_.scene().findComponent<GameController>();
-  if (!controller_ || !controller_->SlotGame || !controller_->Credits || !live(buttonOf(controller_->ButtonSpin))) {
+  if (!controller_ || !controller_->parts.SlotGame || !controller_->parts.Credits || !live(buttonOf(controller_->parts.buttons.ButtonSpin))) {
     return;
   }
-  slots::Slot& slot = *controller_->SlotGame;
-  slots::SlotCredits& credits = *controller_->Credits;
-  if (!controller_->AutoSpin || !controller_->Button_RaiseBet) {
+  slots::Slot& slot = *controller_->parts.SlotGame;
+  slots::SlotCredits& credits = *controller_->parts.Credits;
+  if (!controller_->parts.buttons.AutoSpin || !controller_->parts.buttons.Button_RaiseBet) {
     fail(kStuck, "autoplay: the game screen has no auto spin switch or bet button");
     return;
   }
   if (options_.quick) shortenMotion(slot, slot.refs.wins);
   if (options_.betPerLine) {
     for (std::size_t i = 0; i < slot.betsPerLine.size() && credits.betPerLine != *options_.betPerLine; ++i) {
-      controller_->Button_RaiseBet->click();
+      controller_->parts.buttons.Button_RaiseBet->click();
     }
     if (credits.betPerLine != *options_.betPerLine) {
       std::vector<int> bets;
@@ -124,17 +124,17 @@ void AutoPlay::enterGame() {
   credits.setCredits(kBankroll);
   balanceAtStart_ = credits.totalCredits();
 
-  miniGame_ = controller_->Minigame;
+  miniGame_ = controller_->parts.windows.Minigame;
   jackpots_ = stage_.scene().findComponent<JackpotMeters>();
   tally_ = std::make_unique<AutoPlayTally>(*controller_, jackpots_, [this](std::int64_t paid) {
     // The last paid spin: auto spin goes off, so what it sets off is played and nothing more.
-    if (paid >= options_.spins) controller_->AutoSpin->setIsOn(false);
+    if (paid >= options_.spins) controller_->parts.buttons.AutoSpin->setIsOn(false);
   });
   framesAtStart_ = stage_.frameCount();
   timeAtStart_ = stage_.time();
   lastSpinTime_ = stage_.time();
-  if (!controller_->AutoSpin->isOn()) controller_->AutoSpin->tap();
-  press(controller_->ButtonSpin);
+  if (!controller_->parts.buttons.AutoSpin->isOn()) controller_->parts.buttons.AutoSpin->tap();
+  press(controller_->parts.buttons.ButtonSpin);
 }
 
 void AutoPlay::play() {
@@ -154,8 +154,8 @@ void AutoPlay::play() {
     return;
   }
   // Auto spin went off (a spin refused for credits switches it off): on again.
-  if (!controller_->AutoSpin->isOn()) controller_->AutoSpin->tap();
-  press(controller_->ButtonSpin);
+  if (!controller_->parts.buttons.AutoSpin->isOn()) controller_->parts.buttons.AutoSpin->tap();
+  press(controller_->parts.buttons.ButtonSpin);
 }
 
 void AutoPlay::pickBatter() {
@@ -177,7 +177,7 @@ void AutoPlay::pickBatter() {
 }
 
 void AutoPlay::answerBoxes() {
-  platform::GameObject* holder = controller_->Holder;
+  platform::GameObject* holder = controller_->parts.windows.Holder;
   if (!holder || holder->childCount() == 0) return;
   for (std::size_t i = 0; i < holder->childCount(); ++i) {
     MessageBox* box = holder->child(i).getComponent<MessageBox>();
@@ -193,7 +193,7 @@ void AutoPlay::answerBoxes() {
 }
 
 void AutoPlay::topUp() {
-  slots::SlotCredits& credits = *controller_->Credits;
+  slots::SlotCredits& credits = *controller_->parts.Credits;
   if (credits.credits >= kTopUpBelow) return;
   const int amount = kBankroll - credits.credits;
   credits.depositCredits(amount);
@@ -201,9 +201,9 @@ void AutoPlay::topUp() {
 }
 
 bool AutoPlay::idle() const {
-  const slots::SlotState state = controller_->SlotGame->state;
+  const slots::SlotState state = controller_->parts.SlotGame->state;
   // The controls come back (the spin button is live again) only when nothing follows.
-  return live(buttonOf(controller_->ButtonSpin)) && controller_->FreeSpins == 0 && !controller_->NeedsMiniGame &&
+  return live(buttonOf(controller_->parts.buttons.ButtonSpin)) && controller_->FreeSpins == 0 && !controller_->NeedsMiniGame &&
          !(miniGame_ && miniGame_->gameObject().activeInHierarchy()) && state != slots::SlotState::spinning &&
          state != slots::SlotState::snapping;
 }
@@ -221,7 +221,7 @@ void AutoPlay::fail(int code, std::string why) {
 void AutoPlay::finish() {
   tally_->finish();
   done_ = true;
-  const slots::SlotCredits& credits = *controller_->Credits;
+  const slots::SlotCredits& credits = *controller_->parts.Credits;
   const std::int64_t expected = balanceAtStart_ + toppedUp_ + dailyBonuses_ * DailyBonusTimer::kAmount -
                                 tally_->totalBet() + tally_->totalWon();
   const std::int64_t balance = credits.totalCredits();
@@ -235,7 +235,7 @@ void AutoPlay::finish() {
 nlohmann::json AutoPlay::summary() const {
   if (!tally_) return {{"failure", failure_}};
   nlohmann::json out = tally_->summary();
-  const slots::SlotCredits& credits = *controller_->Credits;
+  const slots::SlotCredits& credits = *controller_->parts.Credits;
   const std::uint64_t frames = stage_.frameCount() - framesAtStart_;
   const std::int64_t paid = tally_->paidSpins();
   out["bet"] = {{"perLine", credits.betPerLine}, {"lines", credits.linesPlayed}, {"total", credits.totalBet()}};

@@ -77,7 +77,7 @@ void AutoPlayTally::onSpinBegin() {
     return;
   }
   closeRound();
-  const std::int64_t bet = controller_.Credits ? controller_.Credits->totalBet() : 0;
+  const std::int64_t bet = controller_.parts.Credits ? controller_.parts.Credits->totalBet() : 0;
   roundOpen_ = true;
   roundBet_ = bet;
   totalBet_ += bet;
@@ -86,7 +86,7 @@ void AutoPlayTally::onSpinBegin() {
 }
 
 void AutoPlayTally::onSpinDone(std::int64_t won) {
-  const slots::Slot* slot = controller_.SlotGame;
+  const slots::Slot* slot = controller_.parts.SlotGame;
   if (!slot || !slot->refs.compute) return;
   std::int64_t booked = 0;
   for (const slots::SlotWinDataRef& win : slot->refs.compute->lineResultData) {

@@ -17,13 +17,13 @@ void buildBigWinWindow(platform::GameObject& root, GameController& c) {
   window.transform().localPosition = glm::vec3(kAt, 0.0f);
   window.addComponent<platform::CanvasGroup>().alpha = 0.0f;
   ui::image(window, "Panel", art::game("bigwin_panel.svg", {7.2f, 5.6f}), {0.0f, 0.0f}, kLayer);
-  c.BigWinTitleText = &ui::label(window, "BigWinTitleText", "", {0.0f, 1.4f},
+  c.parts.bigWin.BigWinTitleText = &ui::label(window, "BigWinTitleText", "", {0.0f, 1.4f},
                                  {0.62f, {5.0f, 0.8f}, art::kWhite, platform::TextAlign::Center, true}, kLayer);
-  c.BigWinAmountText = &ui::label(window, "BigWinAmountText", "", {0.0f, -0.62f},
+  c.parts.bigWin.BigWinAmountText = &ui::label(window, "BigWinAmountText", "", {0.0f, -0.62f},
                                   {0.8f, {4.2f, 1.0f}, art::kGold, platform::TextAlign::Center, true}, kLayer);
-  c.BigWinWindow = &window;
+  c.parts.bigWin.BigWinWindow = &window;
   // Beside the window, not in it: the coins fly while the window turns and shrinks.
-  c.CoinsBurst = &addCoinsBurst(root, kAt);
+  c.parts.bigWin.CoinsBurst = &addCoinsBurst(root, kAt);
 }
 
 }  // namespace velmora

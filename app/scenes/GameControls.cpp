@@ -48,36 +48,36 @@ void buildSides(platform::GameObject& root, GameController& c) {
 
   ui::image(root, "TicketsPanel", art::game("tickets_panel.svg", {2.75f, 0.72f}, art::kRed),
             {layout::kLeftColumn, 2.1f}, kLayer);
-  c.TicketsText = &ui::label(root, "TicketsText", "", {layout::kLeftColumn + 0.42f, 2.1f},
+  c.parts.texts.TicketsText = &ui::label(root, "TicketsText", "", {layout::kLeftColumn + 0.42f, 2.1f},
                              {0.4f, {1.8f, 0.55f}, art::kWhite, platform::TextAlign::Center, true}, kLayer);
 
   platform::GameObject& panel =
       ui::image(root, "FreeSpinsPanel", art::game("freespin_panel.svg", {2.75f, 0.6f}, {0.35f, 0.2f, 0.6f, 1.0f}),
                 {layout::kLeftColumn, 1.15f}, kLayer)
           .gameObject();
-  c.FreeSpinsText = &ui::label(panel, "FreeSpinsText", "", {0.3f, 0.0f},
+  c.parts.texts.FreeSpinsText = &ui::label(panel, "FreeSpinsText", "", {0.3f, 0.0f},
                                {0.26f, {2.0f, 0.45f}, art::kWhite, platform::TextAlign::Center, true}, kLayer);
 
-  c.NextBonusText = &ui::label(root, "NextBonusText", "", {layout::kLeftColumn, -2.45f},
+  c.parts.texts.NextBonusText = &ui::label(root, "NextBonusText", "", {layout::kLeftColumn, -2.45f},
                                {0.24f, {2.8f, 0.4f}, art::kCream}, kLayer);
 
   // The caption and its bar fade together.
-  c.LineWinText = &ui::label(root, "LineWinText", "", {0.0f, -2.68f},
+  c.parts.texts.LineWinText = &ui::label(root, "LineWinText", "", {0.0f, -2.68f},
                              {0.4f, {7.0f, 0.55f}, art::kGold, platform::TextAlign::Center, true}, kLayer);
-  c.LineWinText->gameObject().addComponent<platform::CanvasGroup>();
-  ui::image(c.LineWinText->gameObject(), "CaptionBar", art::game("caption_bar.svg", {7.2f, 0.6f}), {0.0f, 0.0f},
+  c.parts.texts.LineWinText->gameObject().addComponent<platform::CanvasGroup>();
+  ui::image(c.parts.texts.LineWinText->gameObject(), "CaptionBar", art::game("caption_bar.svg", {7.2f, 0.6f}), {0.0f, 0.0f},
             kLayer)
       .sortingOrder = -1;
 
   const float y = 2.1f;
-  c.ButtonHelp = &iconButton(root, "ButtonHelp", "CLICK_Help", "help.svg", {layout::kRightColumn - 0.9f, y}, 0.8f,
+  c.parts.buttons.ButtonHelp = &iconButton(root, "ButtonHelp", "CLICK_Help", "help.svg", {layout::kRightColumn - 0.9f, y}, 0.8f,
                              [&c] { c.CLICK_Help(); })
                       .gameObject();
   iconButton(root, "ButtonOptions", "CLICK_Options", "options.svg", {layout::kRightColumn, y}, 0.8f,
              [&c] { c.CLICK_Options(); });
   iconButton(root, "ButtonQuit", "CLICK_Quit", "quit.svg", {layout::kRightColumn + 0.9f, y}, 0.8f,
              [&c] { c.CLICK_Quit(); });
-  c.ButtonHistory = &iconButton(root, "ButtonHistory", "CLICK_History", "history.svg",
+  c.parts.buttons.ButtonHistory = &iconButton(root, "ButtonHistory", "CLICK_History", "history.svg",
                                 {layout::kRightColumn - 0.9f, y - 0.95f}, 0.8f, [&c] { c.CLICK_History(); })
                          .gameObject();
 }
@@ -105,22 +105,22 @@ void buildSkipArea(platform::GameObject& root, GameController& c) {
                                       kLayer);
   area.gameObject().getComponent<platform::Image>()->sortingOrder = 1000;
   area.gameObject().setActive(false);
-  c.SkipArea = &area.gameObject();
+  c.parts.buttons.SkipArea = &area.gameObject();
 }
 
 void buildBottomBar(platform::GameObject& root, GameController& c) {
   bar(root, "BottomBar", layout::kBottomBarTop, -4.5f);
   const float y = layout::kBottomRow;
 
-  c.Button_LowerBet = &iconButton(root, "Button_LowerBet", "CLICK_LowerBet", "bet_down.svg", {-7.3f, y}, 0.8f,
+  c.parts.buttons.Button_LowerBet = &iconButton(root, "Button_LowerBet", "CLICK_LowerBet", "bet_down.svg", {-7.3f, y}, 0.8f,
                                   [&c] { c.CLICK_LowerBet(); });
   ui::label(root, "BetCaption", "BET / LINE", {-6.15f, y + 0.48f}, {0.22f, {1.8f, 0.3f}, art::kGold}, kLayer);
-  c.BetText = &plaque(root, "BetText", {-6.15f, y}, {1.5f, 0.6f}, 0.4f);
-  c.Button_RaiseBet = &iconButton(root, "Button_RaiseBet", "CLICK_RaiseBet", "bet_up.svg", {-5.0f, y}, 0.8f,
+  c.parts.texts.BetText = &plaque(root, "BetText", {-6.15f, y}, {1.5f, 0.6f}, 0.4f);
+  c.parts.buttons.Button_RaiseBet = &iconButton(root, "Button_RaiseBet", "CLICK_RaiseBet", "bet_up.svg", {-5.0f, y}, 0.8f,
                                   [&c] { c.CLICK_RaiseBet(); });
 
-  c.TotalBetText = &plaque(root, "TotalBetText", {-2.55f, y}, {3.1f, 0.7f}, 0.36f);
-  c.LastWinText = &plaque(root, "LastWinText", {0.75f, y}, {3.1f, 0.7f}, 0.36f);
+  c.parts.texts.TotalBetText = &plaque(root, "TotalBetText", {-2.55f, y}, {3.1f, 0.7f}, 0.36f);
+  c.parts.texts.LastWinText = &plaque(root, "LastWinText", {0.75f, y}, {3.1f, 0.7f}, 0.36f);
 
   platform::SpriteRef autoOff = art::game("auto_off.svg", {1.75f, 0.7f}, {0.45f, 0.45f, 0.5f, 1.0f});
   platform::Image& autoImage = ui::image(root, "AutoSpin", autoOff, {3.45f, y}, kLayer);
@@ -131,9 +131,9 @@ void buildBottomBar(platform::GameObject& root, GameController& c) {
   auto& look = autoImage.gameObject().addComponent<ToggleLook>();
   look.on = art::game("auto_on.svg", autoOff->size, {0.15f, 0.6f, 0.3f, 1.0f});
   look.off = std::move(autoOff);
-  c.AutoSpin = &toggle;
+  c.parts.buttons.AutoSpin = &toggle;
 
-  c.ButtonSpin = &iconButton(root, "ButtonSpin", "CLICK_Spin", "spin.svg", {6.55f, -3.5f}, 1.6f,
+  c.parts.buttons.ButtonSpin = &iconButton(root, "ButtonSpin", "CLICK_Spin", "spin.svg", {6.55f, -3.5f}, 1.6f,
                              [&c] { c.PRESS_Spin(); })
                       .gameObject();
 }
@@ -143,7 +143,7 @@ void buildBottomBar(platform::GameObject& root, GameController& c) {
 // Small, under the help, options and quit buttons: the session's time, spins and net result.
 void buildSessionFigures(platform::GameObject& root, GameController& c) {
   auto& figures = root.addComponent<SessionFigures>();
-  figures.Credits = c.Credits;
+  figures.Credits = c.parts.Credits;
   figures.SessionText = &ui::label(root, "SessionText", "", {layout::kRightColumn - 0.1f, -2.3f},
                                    {0.2f, {2.6f, 0.5f}, art::kCream}, kLayer);
 }

@@ -44,17 +44,17 @@ void buildBackgroundSound(platform::GameObject& root, GameController& controller
   source.loop = true;
   source.playOnAwake = true;
   object.addComponent<BackgroundSound>();
-  controller.BackgroundSound = &source;
+  controller.parts.sounds.BackgroundSound = &source;
 }
 
 void setSounds(GameController& c) {
-  c.ButtonSound = art::clip("click.wav");
-  c.ReelsSpinMusic = art::clip("spin_loop.wav");
-  c.ReelsStopSound = art::clip("reel_stop.wav");
-  c.MultiLineWinSound = art::clip("line_win.wav");
-  c.SOUND_MoveUp = art::clip("anticipation.wav");
-  c.BigWinSounds = {art::clip("fanfare_big.wav"), art::clip("fanfare_huge.wav"), art::clip("fanfare_epic.wav")};
-  c.Voices = {art::clip("voice_1.wav"), art::clip("voice_2.wav"), art::clip("voice_3.wav"),
+  c.parts.sounds.ButtonSound = art::clip("click.wav");
+  c.parts.sounds.ReelsSpinMusic = art::clip("spin_loop.wav");
+  c.parts.sounds.ReelsStopSound = art::clip("reel_stop.wav");
+  c.parts.sounds.MultiLineWinSound = art::clip("line_win.wav");
+  c.parts.sounds.SOUND_MoveUp = art::clip("anticipation.wav");
+  c.parts.sounds.BigWinSounds = {art::clip("fanfare_big.wav"), art::clip("fanfare_huge.wav"), art::clip("fanfare_epic.wav")};
+  c.parts.sounds.Voices = {art::clip("voice_1.wav"), art::clip("voice_2.wav"), art::clip("voice_3.wav"),
               art::clip("voice_4.wav"), art::clip("voice_5.wav")};
 }
 
@@ -103,35 +103,35 @@ void buildGameScene(platform::Scene& scene, const Settings& settings, const UiTe
   root.addComponent<platform::AudioSource>();
   root.addComponent<platform::AudioSource>();
   auto& controller = root.addComponent<GameController>();
-  controller.SlotGame = machine.getComponent<slots::Slot>();
-  controller.Credits = machine.getComponent<slots::SlotCredits>();
-  controller.MBPrefab = templates.messageBox;
-  controller.OptionsScreen = templates.optionsWindow;
-  controller.Confetti = std::make_shared<const platform::Prefab>(confettiTemplate());
+  controller.parts.SlotGame = machine.getComponent<slots::Slot>();
+  controller.parts.Credits = machine.getComponent<slots::SlotCredits>();
+  controller.parts.windows.MBPrefab = templates.messageBox;
+  controller.parts.windows.OptionsScreen = templates.optionsWindow;
+  controller.parts.Confetti = std::make_shared<const platform::Prefab>(confettiTemplate());
   setSounds(controller);
 
   // The HUD's credits count up with the tickets readout, not ahead of it.
   HudReadouts& hud = *buildHud(scene, machine).getComponent<HudReadouts>();
   controller.OnTicketsShown = [&hud](std::int64_t shown) { hud.showCredits(shown); };
   auto& turbo = root.addComponent<TurboMode>();
-  turbo.SlotGame = controller.SlotGame;
+  turbo.SlotGame = controller.parts.SlotGame;
   buildGameControls(root, controller, turbo);
   buildSaveNotice(root);
   buildBackgroundSound(root, controller);
-  controller.HelpWindow = &buildHelpWindow(root, *definition, controller.Credits);
-  controller.HistoryWindow = &buildHistoryWindow(root, *definition);
+  controller.parts.windows.HelpWindow = &buildHelpWindow(root, *definition, controller.parts.Credits);
+  controller.parts.windows.HistoryWindow = &buildHistoryWindow(root, *definition);
   // After the controller on its object: the recall settles a cut-off game once the controller
   // has started.
   auto& recall = root.addComponent<GameRecall>();
   recall.Controller = &controller;
-  controller.Recall = &recall;
+  controller.parts.Recall = &recall;
   buildBigWinWindow(root, controller);
   MiniGame& minigame = buildMiniGame(root, kBatters);
-  minigame.Voices = controller.Voices;
-  controller.Minigame = &minigame;
-  controller.AdBonus = &buildAdBonusPanel(scene, &root);
+  minigame.Voices = controller.parts.sounds.Voices;
+  controller.parts.windows.Minigame = &minigame;
+  controller.parts.windows.AdBonus = &buildAdBonusPanel(scene, &root);
   // Last, so that every box opens over the rest of the screen.
-  controller.Holder = &scene.createObject("Holder", &root);
+  controller.parts.windows.Holder = &scene.createObject("Holder", &root);
 }
 
 }  // namespace velmora

@@ -50,7 +50,7 @@ int GameController::freeSpinsFor(int matches) {
 }
 
 platform::GameObject* GameController::freeSpinPanel() const {
-  return FreeSpinsText ? FreeSpinsText->gameObject().parent() : nullptr;
+  return parts.texts.FreeSpinsText ? parts.texts.FreeSpinsText->gameObject().parent() : nullptr;
 }
 
 void GameController::start() {
@@ -59,19 +59,19 @@ void GameController::start() {
   const auto sources = gameObject().getComponents<platform::AudioSource>();
   SoundPlayer = sources.empty() ? nullptr : sources.front();
   EffectsPlayer = sources.size() > 1 ? sources[1] : SoundPlayer;
-  if (!Credits && SlotGame) Credits = SlotGame->refs.credits;
+  if (!parts.Credits && parts.SlotGame) parts.Credits = parts.SlotGame->refs.credits;
   UpdateBetButton();
 
   if (platform::GameObject* ads = scene().findWithTag(AdViewer::kTag)) Ads = ads->getComponent<AdViewer>();
-  if (HelpWindow) HelpWindow->setActive(false);
-  if (HistoryWindow) HistoryWindow->setActive(false);
-  if (LineWinText) {
-    LineWinTextCG = LineWinText->gameObject().getComponent<platform::CanvasGroup>();
-    LineWinText->gameObject().setActive(false);
+  if (parts.windows.HelpWindow) parts.windows.HelpWindow->setActive(false);
+  if (parts.windows.HistoryWindow) parts.windows.HistoryWindow->setActive(false);
+  if (parts.texts.LineWinText) {
+    LineWinTextCG = parts.texts.LineWinText->gameObject().getComponent<platform::CanvasGroup>();
+    parts.texts.LineWinText->gameObject().setActive(false);
   }
   if (platform::GameObject* panel = freeSpinPanel()) panel->setActive(false);
-  if (LastWinText) LastWinText->text = "Last Win: " + platform::formatN0(0);
-  if (Minigame) Minigame->gameObject().setActive(false);
+  if (parts.texts.LastWinText) parts.texts.LastWinText->text = "Last Win: " + platform::formatN0(0);
+  if (parts.windows.Minigame) parts.windows.Minigame->gameObject().setActive(false);
 
   UpdateTickets();
   PlayWinEffectSound();
@@ -80,8 +80,8 @@ void GameController::start() {
 
   UpdateBetButton();
   adOffer_.hideAdBonus();
-  if (BigWinWindow) BigWinWindow->setActive(false);
-  if (Credits && Credits->persistant) {
+  if (parts.bigWin.BigWinWindow) parts.bigWin.BigWinWindow->setActive(false);
+  if (parts.Credits && parts.Credits->persistant) {
     const platform::PreferenceStore& prefs = *services().prefs;
     FreeSpins = std::max(0, prefs.getInt(kFreeSpinsOwedKey, 0));
     NeedsMiniGame = prefs.getInt(kBonusGameOwedKey, 0) == 1;
@@ -91,7 +91,7 @@ void GameController::start() {
 }
 
 void GameController::storeOwed(int freeSpins) {
-  if (!Credits || !Credits->persistant) return;
+  if (!parts.Credits || !parts.Credits->persistant) return;
   platform::PreferenceStore& prefs = *services().prefs;
   if (freeSpins > 0) {
     prefs.setInt(kFreeSpinsOwedKey, freeSpins);
@@ -109,7 +109,7 @@ void GameController::storeOwed(int freeSpins) {
 // it leaves follow from it. Without one, what is owed is played at once.
 void GameController::resumeOwed() {
   resumeChecked_ = true;
-  if (SlotGame && SlotGame->hasPendingSpin()) return;
+  if (parts.SlotGame && parts.SlotGame->hasPendingSpin()) return;
   if (FreeSpins > 0 || NeedsMiniGame) {
     setControlsInteractable(false);
     NextSpin();
@@ -151,9 +151,9 @@ void GameController::update(float /*dt*/) {
   if (!windowOpen_ && realityCheck_.isDue()) openWindow(realityCheck_);
   dailyBonus_.showCountdown();
   adOffer_.checkAdOffer();
-  if (SkipArea) {
+  if (parts.buttons.SkipArea) {
     const bool counting = countUpRunning();
-    if (SkipArea->activeSelf() != counting) SkipArea->setActive(counting);
+    if (parts.buttons.SkipArea->activeSelf() != counting) parts.buttons.SkipArea->setActive(counting);
   }
 }
 
@@ -177,8 +177,8 @@ bool GameController::waitForWindow(std::function<void()> step) {
 
 bool GameController::DisplayWinEffect() {
   // The bonus game comes first; the window is considered again with its win added.
-  if (NeedsMiniGame || !Credits) return false;
-  TotalWin = Credits->lastWin;
+  if (NeedsMiniGame || !parts.Credits) return false;
+  TotalWin = parts.Credits->lastWin;
   platform::log::info("Last Win: " + std::to_string(TotalWin));
   if (!bigWin_.isDue()) return false;
   openWindow(bigWin_);
@@ -193,7 +193,7 @@ void GameController::followUpWin() {
 
 bool GameController::countUpRunning() const {
   const auto& tweens = stage().tweens();
-  const bool credits = Credits && Credits->creditsTween.valid() && tweens.isActive(Credits->creditsTween);
+  const bool credits = parts.Credits && parts.Credits->creditsTween.valid() && tweens.isActive(parts.Credits->creditsTween);
   return credits || bigWin_.counting();
 }
 
@@ -201,7 +201,7 @@ bool GameController::finishCountUps() {
   if (!countUpRunning()) return false;
   bigWin_.showWholeAmount();
   // The balance first: the readout then counts to where the balance ends, and ends there at once.
-  if (Credits) Credits->finishCreditCount();
+  if (parts.Credits) parts.Credits->finishCreditCount();
   UpdateTickets();
   if (ticketsCountUp_.valid() && stage().tweens().isActive(ticketsCountUp_)) stage().tweens().complete(ticketsCountUp_);
   return true;
@@ -221,23 +221,23 @@ void GameController::PlaySound(const platform::AudioClipRef& clip) {
 }
 
 void GameController::PlayWinEffectSound() {
-  if (Voices.empty()) return;
-  const auto i = static_cast<std::size_t>(platform::engineRandom().range(0, static_cast<int>(Voices.size())));
-  PlaySound(Voices[i]);
+  if (parts.sounds.Voices.empty()) return;
+  const auto i = static_cast<std::size_t>(platform::engineRandom().range(0, static_cast<int>(parts.sounds.Voices.size())));
+  PlaySound(parts.sounds.Voices[i]);
 }
 
-void GameController::PlayStopSound() { PlaySound(ReelsStopSound); }
+void GameController::PlayStopSound() { PlaySound(parts.sounds.ReelsStopSound); }
 
 // Labels.
 
 void GameController::showTickets(std::int64_t shown) {
-  if (TicketsText) TicketsText->text = platform::formatN0(shown);
+  if (parts.texts.TicketsText) parts.texts.TicketsText->text = platform::formatN0(shown);
   if (OnTicketsShown) OnTicketsShown(shown);
 }
 
 void GameController::UpdateTickets() {
-  if (!Credits) return;
-  const int target = Credits->totalCreditsReadout();
+  if (!parts.Credits) return;
+  const int target = parts.Credits->totalCreditsReadout();
   // Asked again for the value it is counting to (NextSpin follows the display's own refresh in
   // the same frame), a running count goes on rather than jump to its end.
   if (target == LastTickets && stage().tweens().isKeyRunning("DecTickets", &gameObject())) return;
@@ -261,81 +261,81 @@ void GameController::UpdateTickets() {
 }
 
 void GameController::UpdateBetButton() {
-  if (!Credits) return;
-  if (TotalBetText) TotalBetText->text = "Total Bet: " + platform::formatN0(Credits->totalBet());
-  if (BetText) BetText->text = platform::formatN0(Credits->betPerLine);
+  if (!parts.Credits) return;
+  if (parts.texts.TotalBetText) parts.texts.TotalBetText->text = "Total Bet: " + platform::formatN0(parts.Credits->totalBet());
+  if (parts.texts.BetText) parts.texts.BetText->text = platform::formatN0(parts.Credits->betPerLine);
 }
 
 void GameController::showFreeSpins() {
   if (platform::GameObject* panel = freeSpinPanel()) panel->setActive(true);
-  if (FreeSpinsText) FreeSpinsText->text = freeSpinsCaption(FreeSpins);
+  if (parts.texts.FreeSpinsText) parts.texts.FreeSpinsText->text = freeSpinsCaption(FreeSpins);
 }
 
 // Controls.
 
 void GameController::setControlsInteractable(bool on) {
-  if (Button_RaiseBet) Button_RaiseBet->interactable = on;
-  if (Button_LowerBet) Button_LowerBet->interactable = on;
-  setInteractable(ButtonSpin, on);
-  setInteractable(ButtonHelp, on);
-  setInteractable(ButtonHistory, on);
+  if (parts.buttons.Button_RaiseBet) parts.buttons.Button_RaiseBet->interactable = on;
+  if (parts.buttons.Button_LowerBet) parts.buttons.Button_LowerBet->interactable = on;
+  setInteractable(parts.buttons.ButtonSpin, on);
+  setInteractable(parts.buttons.ButtonHelp, on);
+  setInteractable(parts.buttons.ButtonHistory, on);
 }
 
 void GameController::CLICK_Spin() {
   if (SoundPlayer) {
-    SoundPlayer->clip = ReelsSpinMusic;
+    SoundPlayer->clip = parts.sounds.ReelsSpinMusic;
     SoundPlayer->loop = true;
     SoundPlayer->setVolume(PlayerSettings::MusicVolume);
     SoundPlayer->play();
   }
-  PlaySound(ButtonSound);
+  PlaySound(parts.sounds.ButtonSound);
   // The free spin used is struck off in the save that stores the spin.
   if (FreeSpins > 0) storeOwed(FreeSpins - 1);
-  if (SlotGame) SlotGame->spin(FreeSpins > 0);
+  if (parts.SlotGame) parts.SlotGame->spin(FreeSpins > 0);
   if (FreeSpins > 0) {
     --FreeSpins;
     if (FreeSpins == 0) {
       if (platform::GameObject* panel = freeSpinPanel()) panel->setActive(false);
-    } else if (FreeSpinsText) {
-      FreeSpinsText->text = freeSpinsCaption(FreeSpins);
+    } else if (parts.texts.FreeSpinsText) {
+      parts.texts.FreeSpinsText->text = freeSpinsCaption(FreeSpins);
     }
   }
 }
 
 void GameController::CLICK_RaiseBet() {
-  PlaySound(ButtonSound);
-  if (Credits) Credits->incBetPerLine();
+  PlaySound(parts.sounds.ButtonSound);
+  if (parts.Credits) parts.Credits->incBetPerLine();
   UpdateBetButton();
 }
 
 void GameController::CLICK_LowerBet() {
-  PlaySound(ButtonSound);
-  if (Credits) Credits->decBetPerLine();
+  PlaySound(parts.sounds.ButtonSound);
+  if (parts.Credits) parts.Credits->decBetPerLine();
   UpdateBetButton();
 }
 
 // The switch is read when a spin ends; turning it on while idle starts nothing.
-void GameController::CLICK_AutoSpin() { PlaySound(ButtonSound); }
+void GameController::CLICK_AutoSpin() { PlaySound(parts.sounds.ButtonSound); }
 
 void GameController::CLICK_Help() {
-  if (HelpWindow) HelpWindow->setActive(true);
-  PlaySound(ButtonSound);
+  if (parts.windows.HelpWindow) parts.windows.HelpWindow->setActive(true);
+  PlaySound(parts.sounds.ButtonSound);
 }
 
 void GameController::CLICK_History() {
-  if (HistoryWindow) HistoryWindow->setActive(true);
-  PlaySound(ButtonSound);
+  if (parts.windows.HistoryWindow) parts.windows.HistoryWindow->setActive(true);
+  PlaySound(parts.sounds.ButtonSound);
 }
 
 void GameController::CLICK_Options() {
-  PlaySound(ButtonSound);
-  if (!OptionsScreen) return;
-  platform::GameObject& window = scene().instantiate(*OptionsScreen, Holder);
+  PlaySound(parts.sounds.ButtonSound);
+  if (!parts.windows.OptionsScreen) return;
+  platform::GameObject& window = scene().instantiate(*parts.windows.OptionsScreen, parts.windows.Holder);
   window.transform().localPosition = glm::vec3(0.0f);
 }
 
 void GameController::CLICK_Quit() {
-  PlaySound(ButtonSound);
+  PlaySound(parts.sounds.ButtonSound);
   stage().loadScene(std::string(kTitleScene));
 }
 
@@ -344,14 +344,14 @@ void GameController::CLICK_Quit() {
 void GameController::BetChanged(int /*bet*/) { UpdateBetButton(); }
 
 void GameController::OnSpinBegin(const slots::SlotWinDataRef& /*win*/) {
-  if (Confetti) scene().instantiate(*Confetti);
+  if (parts.Confetti) scene().instantiate(*parts.Confetti);
   UpdateTickets();
   setControlsInteractable(false);
 }
 
-void GameController::OnReelLand(int /*reel*/) { PlaySound(ReelsStopSound); }
+void GameController::OnReelLand(int /*reel*/) { PlaySound(parts.sounds.ReelsStopSound); }
 
-void GameController::OnAnticipationScatterBegin() { PlaySound(SOUND_MoveUp); }
+void GameController::OnAnticipationScatterBegin() { PlaySound(parts.sounds.SOUND_MoveUp); }
 
 void GameController::playWinAnimations(const slots::SlotWinData& win) const {
   for (platform::GameObject* symbol : win.symbols) {
@@ -393,18 +393,18 @@ void GameController::OnLineWinDisplayed(const slots::SlotWinDataRef& win, bool i
     if (freeSpins || bonusGame) playWinAnimations(*win);
     if (win->paid >= 1) {
       DoneWins = false;
-      PlaySound(MultiLineWinSound);
-      if (LineWinText) {
-        LineWinText->gameObject().setActive(true);
+      PlaySound(parts.sounds.MultiLineWinSound);
+      if (parts.texts.LineWinText) {
+        parts.texts.LineWinText->gameObject().setActive(true);
         if (LineWinTextCG) LineWinTextCG->alpha = 0.0f;
         if (freeSpins) {
           if (const int added = freeSpinsFor(win->matches); added > 0) {
-            LineWinText->text = "+ " + std::to_string(added) + " Free Spins";
+            parts.texts.LineWinText->text = "+ " + std::to_string(added) + " Free Spins";
           }
         } else if (bonusGame) {
-          LineWinText->text = "Bonus Mini-Game!";
+          parts.texts.LineWinText->text = "Bonus Mini-Game!";
         } else {
-          LineWinText->text = winCaption(*win);
+          parts.texts.LineWinText->text = winCaption(*win);
         }
       }
       scopedTween(
@@ -426,7 +426,7 @@ void GameController::OnLineWinDisplayed(const slots::SlotWinDataRef& win, bool i
         if (LineWinTextCG) LineWinTextCG->alpha = v;
       },
       [this] {
-        if (LineWinText) LineWinText->gameObject().setActive(false);
+        if (parts.texts.LineWinText) parts.texts.LineWinText->gameObject().setActive(false);
       });
 }
 
@@ -435,12 +435,12 @@ void GameController::OnLineWinDisplayed(const slots::SlotWinDataRef& win, bool i
 // spin loop started for the refused spin is stopped.
 void GameController::OnSpinInsufficentCredits() {
   if (SoundPlayer) SoundPlayer->stop();
-  if (AutoSpin && AutoSpin->isOn()) AutoSpin->setIsOnWithoutNotify(false);
+  if (parts.buttons.AutoSpin && parts.buttons.AutoSpin->isOn()) parts.buttons.AutoSpin->setIsOnWithoutNotify(false);
   setControlsInteractable(true);
 }
 
 void GameController::showLastWin() {
-  if (LastWinText && Credits) LastWinText->text = "Last Win: " + platform::formatN0(Credits->lastWin);
+  if (parts.texts.LastWinText && parts.Credits) parts.texts.LastWinText->text = "Last Win: " + platform::formatN0(parts.Credits->lastWin);
 }
 
 void GameController::NextSpin() {
@@ -449,24 +449,24 @@ void GameController::NextSpin() {
   // A box that opened beside the game (the daily bonus) is dealt with first.
   if (waitForWindow([this] { NextSpin(); })) return;
   // Nothing more belongs to the game that was played: its record closes with the balance.
-  if (Recall && !NeedsMiniGame && !NeedsAd && FreeSpins == 0) Recall->gameEnded();
+  if (parts.Recall && !NeedsMiniGame && !NeedsAd && FreeSpins == 0) parts.Recall->gameEnded();
 
   if (NeedsMiniGame) {
-    if (!Minigame) {
+    if (!parts.windows.Minigame) {
       DONE_Minigame(0);  // a screen without the bonus game plays it as won nothing
       return;
     }
     windowOpen_ = true;
-    Minigame->gameObject().setActive(true);
-    Minigame->Begin(
+    parts.windows.Minigame->gameObject().setActive(true);
+    parts.windows.Minigame->Begin(
         [this](int amount) {
           windowClosed();
           DONE_Minigame(amount);
         },
-        Credits ? Credits->betPerLine : 0);
+        parts.Credits ? parts.Credits->betPerLine : 0);
   } else if (adOffer_.isDue()) {
     openWindow(adOffer_);
-  } else if (FreeSpins > 0 || (AutoSpin && AutoSpin->isOn())) {
+  } else if (FreeSpins > 0 || (parts.buttons.AutoSpin && parts.buttons.AutoSpin->isOn())) {
     CLICK_Spin();
   } else {
     setControlsInteractable(true);
@@ -476,16 +476,16 @@ void GameController::NextSpin() {
 void GameController::DONE_Minigame(int amountWon) {
   NeedsMiniGame = false;
   storeOwed(FreeSpins);  // struck off in the save of its prize
-  if (Minigame) Minigame->gameObject().setActive(false);
-  if (Recall) Recall->bonusGameEnded(Minigame ? Minigame->Picks : std::vector<int>{}, amountWon);
-  if (Credits) {
-    Credits->depositCredits(amountWon);
+  if (parts.windows.Minigame) parts.windows.Minigame->gameObject().setActive(false);
+  if (parts.Recall) parts.Recall->bonusGameEnded(parts.windows.Minigame ? parts.windows.Minigame->Picks : std::vector<int>{}, amountWon);
+  if (parts.Credits) {
+    parts.Credits->depositCredits(amountWon);
     // Stored at once: otherwise the win would reach the store only with the next bet, and be
     // lost to a quit before it.
-    Credits->save();
+    parts.Credits->save();
   }
   UpdateTickets();
-  if (Credits) Credits->lastWin += amountWon;
+  if (parts.Credits) parts.Credits->lastWin += amountWon;
   followUpWin();
 }
 

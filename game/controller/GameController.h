@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/outcome/SlotWinData.h"
+#include "game/controller/GameScreenParts.h"
 #include "game/windows/AdOffer.h"
 #include "game/windows/BigWinDisplay.h"
 #include "game/windows/DailyBonusOffer.h"
@@ -71,45 +72,8 @@ class GameController : public platform::Component {
   // Free spins granted by a "Free Spins" win of 3, 4 and 5 symbols (0 for any other count).
   static int freeSpinsFor(int matches);
 
-  // Scene-set references.
-  slots::Slot* SlotGame = nullptr;
-  slots::SlotCredits* Credits = nullptr;
-  platform::TextLabel* TicketsText = nullptr;
-  platform::TextLabel* TotalBetText = nullptr;
-  platform::TextLabel* BetText = nullptr;
-  platform::TextLabel* LastWinText = nullptr;
-  platform::TextLabel* LineWinText = nullptr;  // its object carries the caption's canvas group
-  platform::TextLabel* FreeSpinsText = nullptr;  // its parent is the free-spin panel
-  platform::TextLabel* NextBonusText = nullptr;
-  platform::GameObject* ButtonSpin = nullptr;
-  platform::GameObject* ButtonHelp = nullptr;
-  platform::GameObject* ButtonHistory = nullptr;  // locked with help while a game plays
-  // Covers the screen under the windows while a count-up runs: a tap on it finishes the count.
-  platform::GameObject* SkipArea = nullptr;
-  GameRecall* Recall = nullptr;  // none: games are not recorded
-  platform::Button* Button_RaiseBet = nullptr;
-  platform::Button* Button_LowerBet = nullptr;
-  platform::Toggle* AutoSpin = nullptr;
-  platform::GameObject* HelpWindow = nullptr;
-  platform::GameObject* HistoryWindow = nullptr;
-  std::shared_ptr<const platform::Prefab> OptionsScreen;
-  std::shared_ptr<const platform::Prefab> MBPrefab;
-  platform::GameObject* Holder = nullptr;
-  MiniGame* Minigame = nullptr;
-  AdBonusGame* AdBonus = nullptr;  // none: a watched ad pays nothing
-  platform::GameObject* BigWinWindow = nullptr;  // carries the window's canvas group
-  platform::TextLabel* BigWinAmountText = nullptr;
-  platform::TextLabel* BigWinTitleText = nullptr;
-  std::array<platform::AudioClipRef, 3> BigWinSounds;  // fanfares: Big, Huge, Epic
-  platform::ParticleSystem* CoinsBurst = nullptr;
-  std::shared_ptr<const platform::Prefab> Confetti;
-  platform::AudioSource* BackgroundSound = nullptr;
-  platform::AudioClipRef ButtonSound;
-  platform::AudioClipRef ReelsSpinMusic;
-  platform::AudioClipRef ReelsStopSound;
-  platform::AudioClipRef MultiLineWinSound;
-  platform::AudioClipRef SOUND_MoveUp;
-  std::vector<platform::AudioClipRef> Voices;
+  // The scene objects the screen's builder hands the game.
+  GameScreenParts parts;
 
   // Found at start.
   platform::AudioSource* SoundPlayer = nullptr;

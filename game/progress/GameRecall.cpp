@@ -42,14 +42,14 @@ void GameRecall::settleCutOffRecord() {
   if (!last || last->complete) return;
   current_ = std::move(last);
   // Play goes on with it: the spin it was cut off in is played again, and what it won follows.
-  const bool spinOwed = Controller->SlotGame && Controller->SlotGame->hasPendingSpin();
+  const bool spinOwed = Controller->parts.SlotGame && Controller->parts.SlotGame->hasPendingSpin();
   current_->finishedOnRestart = true;
   if (spinOwed || Controller->FreeSpins > 0 || Controller->NeedsMiniGame) return;
   gameEnded();
 }
 
 void GameRecall::beginRecord(bool paid) {
-  const slots::SlotCredits* credits = Controller ? Controller->Credits : nullptr;
+  const slots::SlotCredits* credits = Controller ? Controller->parts.Credits : nullptr;
   slots::GameRecord r;
   r.time = localTimeText(services().clock->now());
   if (credits) {
@@ -67,11 +67,11 @@ void GameRecall::onSpinBegin() {
     settled_ = true;
     settleCutOffRecord();
   }
-  const slots::Slot* slot = Controller ? Controller->SlotGame : nullptr;
-  if (slot && slot->replaying && Controller->Credits && Controller->Credits->pendingSpin) {
+  const slots::Slot* slot = Controller ? Controller->parts.SlotGame : nullptr;
+  if (slot && slot->replaying && Controller->parts.Credits && Controller->parts.Credits->pendingSpin) {
     // The spin the game was cut off in belongs to the game it began (its record, when that
     // reached the file before the cut; else a new one).
-    spinIsFree_ = Controller->Credits->pendingSpin->free;
+    spinIsFree_ = Controller->parts.Credits->pendingSpin->free;
     if (!current_) beginRecord(!spinIsFree_);
     write();
     flush();
@@ -90,8 +90,8 @@ void GameRecall::onSpinBegin() {
 }
 
 void GameRecall::onSpinDone(int won) {
-  if (!current_ || !Controller || !Controller->SlotGame) return;
-  current_->spins.push_back(slots::recordSpin(*Controller->SlotGame, spinIsFree_));
+  if (!current_ || !Controller || !Controller->parts.SlotGame) return;
+  current_->spins.push_back(slots::recordSpin(*Controller->parts.SlotGame, spinIsFree_));
   write();
   // A win is saved with the balance it pays into; a spin that pays nothing saves nothing else.
   if (won < 1) flush();
@@ -112,13 +112,13 @@ void GameRecall::adPrize(int amount) {
 
 void GameRecall::gameEnded() {
   if (!current_) return;
-  if (Controller && Controller->Credits) current_->balanceAfter = Controller->Credits->totalCredits();
+  if (Controller && Controller->parts.Credits) current_->balanceAfter = Controller->parts.Credits->totalCredits();
   current_->complete = true;
   write();
   current_.reset();
   // The balance is written and flushed with the closed record.
-  if (Controller && Controller->Credits)
-    Controller->Credits->save();
+  if (Controller && Controller->parts.Credits)
+    Controller->parts.Credits->save();
   else
     flush();
 }

@@ -42,23 +42,23 @@ bool AdOffer::isDue() const { return c_.NeedsAd; }
 
 void AdOffer::open(std::function<void()> closed) {
   closed_ = std::move(closed);
-  if (!c_.MBPrefab || !c_.Holder) {
+  if (!c_.parts.windows.MBPrefab || !c_.parts.windows.Holder) {
     DONE_MessageBox_Bonus(MessageBox::kCancel);  // nowhere to offer it: as if skipped
     return;
   }
-  MessageBox::Show(*c_.MBPrefab, *c_.Holder, MessageBoxTexts::rewardOffer(),
+  MessageBox::Show(*c_.parts.windows.MBPrefab, *c_.parts.windows.Holder, MessageBoxTexts::rewardOffer(),
                    [this](int answer) { DONE_MessageBox_Bonus(answer); });
 }
 
 void AdOffer::hideAdBonus() {
-  if (c_.AdBonus) c_.AdBonus->gameObject().setActive(false);
+  if (c_.parts.windows.AdBonus) c_.parts.windows.AdBonus->gameObject().setActive(false);
 }
 
 // Already playing (the offer was declined), it goes on rather than start again.
 void AdOffer::restoreBackgroundSound() {
-  if (!c_.BackgroundSound) return;
-  if (!c_.BackgroundSound->isPlaying()) c_.BackgroundSound->play();
-  c_.BackgroundSound->setVolume(PlayerSettings::SoundVolume);
+  if (!c_.parts.sounds.BackgroundSound) return;
+  if (!c_.parts.sounds.BackgroundSound->isPlaying()) c_.parts.sounds.BackgroundSound->play();
+  c_.parts.sounds.BackgroundSound->setVolume(PlayerSettings::SoundVolume);
 }
 
 void AdOffer::endAdOfferWithoutPrize() {
@@ -75,7 +75,7 @@ void AdOffer::DONE_MessageBox_Bonus(int Answer) {
     endAdOfferWithoutPrize();
     return;
   }
-  if (c_.BackgroundSound) c_.BackgroundSound->stop();
+  if (c_.parts.sounds.BackgroundSound) c_.parts.sounds.BackgroundSound->stop();
   watchAd();
 }
 
@@ -101,11 +101,11 @@ void AdOffer::OnAdComplete(bool Succeeded) {
     c_.NextSpin();
     return;
   }
-  if (!c_.AdBonus) {
+  if (!c_.parts.windows.AdBonus) {
     endAdOfferWithoutPrize();
     return;
   }
-  c_.AdBonus->Begin([this](int amount) { DONE_AdBonus(amount); });
+  c_.parts.windows.AdBonus->Begin([this](int amount) { DONE_AdBonus(amount); });
   c_.NeedsAd = false;
 }
 
@@ -118,8 +118,8 @@ void AdOffer::DONE_AdBonus(int Amount) {
   if (Amount <= 0) {
     platform::log::info("Starting ad bonus minigame");
     // The offer stays open through its bonus game, and closes before the game's win is shown.
-    if (c_.Minigame) {
-      c_.Minigame->Begin(
+    if (c_.parts.windows.Minigame) {
+      c_.parts.windows.Minigame->Begin(
           [this](int amount) {
             close();
             c_.DONE_Minigame(amount);
@@ -131,10 +131,10 @@ void AdOffer::DONE_AdBonus(int Amount) {
     }
     return;
   }
-  if (c_.Recall) c_.Recall->adPrize(Amount);
-  if (c_.Credits) {
-    c_.Credits->depositCredits(Amount);
-    c_.Credits->save();  // stored at once, like every prize of the screen
+  if (c_.parts.Recall) c_.parts.Recall->adPrize(Amount);
+  if (c_.parts.Credits) {
+    c_.parts.Credits->depositCredits(Amount);
+    c_.parts.Credits->save();  // stored at once, like every prize of the screen
   }
   c_.UpdateTickets();
   scopedTween(c_.gameObject(), "NextSpinWait", 1.0f, 0.0f, kPrizeWaitSeconds, nullptr, [this] {

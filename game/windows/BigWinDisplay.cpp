@@ -21,12 +21,12 @@ constexpr float kHoldSeconds = 2.0f;
 }  // namespace
 
 std::optional<BigWinDisplay::Tier> BigWinDisplay::tier() const {
-  if (!c_.Credits) return std::nullopt;
+  if (!c_.parts.Credits) return std::nullopt;
   const Tier tiers[] = {{c_.WINAMOUNT_Epic, "EPIC Win!", 2}, {c_.WINAMOUNT_Huge, "HUGE Win!", 1},
                         {c_.WINAMOUNT_Big, "Big Win!", 0}};
   // Strictly above the threshold, widened so that a large bet cannot overflow it.
   for (const Tier& t : tiers) {
-    if (std::int64_t{c_.TotalWin} > std::int64_t{c_.Credits->betPerLine} * t.multiple) return t;
+    if (std::int64_t{c_.TotalWin} > std::int64_t{c_.parts.Credits->betPerLine} * t.multiple) return t;
   }
   return std::nullopt;
 }
@@ -34,33 +34,33 @@ std::optional<BigWinDisplay::Tier> BigWinDisplay::tier() const {
 void BigWinDisplay::open(std::function<void()> closed) {
   closed_ = std::move(closed);
   const Tier t = *tier();
-  if (c_.EffectsPlayer && c_.BigWinSounds[t.fanfare]) {
-    c_.EffectsPlayer->playOneShot(c_.BigWinSounds[t.fanfare], PlayerSettings::MusicVolume);
+  if (c_.EffectsPlayer && c_.parts.sounds.BigWinSounds[t.fanfare]) {
+    c_.EffectsPlayer->playOneShot(c_.parts.sounds.BigWinSounds[t.fanfare], PlayerSettings::MusicVolume);
   }
-  if (c_.BigWinTitleText) c_.BigWinTitleText->text = t.title;
+  if (c_.parts.bigWin.BigWinTitleText) c_.parts.bigWin.BigWinTitleText->text = t.title;
   ProcessBigWinWindow();
 }
 
 void BigWinDisplay::setBigWinLook(float v) {
-  if (!c_.BigWinWindow) return;
-  if (auto* group = c_.BigWinWindow->getComponent<platform::CanvasGroup>()) group->alpha = v;
-  c_.BigWinWindow->transform().localScale = glm::vec3(v);
-  c_.BigWinWindow->transform().localEulerAngles = glm::vec3(0.0f, 0.0f, v * 360.0f);
+  if (!c_.parts.bigWin.BigWinWindow) return;
+  if (auto* group = c_.parts.bigWin.BigWinWindow->getComponent<platform::CanvasGroup>()) group->alpha = v;
+  c_.parts.bigWin.BigWinWindow->transform().localScale = glm::vec3(v);
+  c_.parts.bigWin.BigWinWindow->transform().localEulerAngles = glm::vec3(0.0f, 0.0f, v * 360.0f);
 }
 
 // The four steps chain through their completions. Their keys are scoped to the controller's
 // object, so a message box (which animates under "BWinFadeIn" too) opening or closing meanwhile
 // cannot stop the chain, and the window always closes and hands over to NextSpin.
 void BigWinDisplay::ProcessBigWinWindow() {
-  if (c_.Confetti) c_.scene().instantiate(*c_.Confetti);
-  if (c_.BigWinWindow) c_.BigWinWindow->setActive(true);
-  if (c_.BigWinAmountText) c_.BigWinAmountText->text = "0";
+  if (c_.parts.Confetti) c_.scene().instantiate(*c_.parts.Confetti);
+  if (c_.parts.bigWin.BigWinWindow) c_.parts.bigWin.BigWinWindow->setActive(true);
+  if (c_.parts.bigWin.BigWinAmountText) c_.parts.bigWin.BigWinAmountText->text = "0";
   c_.PlayWinEffectSound();
-  if (c_.CoinsBurst) c_.CoinsBurst->play(true);
+  if (c_.parts.bigWin.CoinsBurst) c_.parts.bigWin.CoinsBurst->play(true);
   setBigWinLook(0.0f);
 
   scopedTween(c_.gameObject(), "BWinFadeIn", 0.0f, 1.0f, kTurnSeconds, [this](float v) { setBigWinLook(v); }, [this] {
-    if (c_.BigWinWindow) c_.BigWinWindow->transform().localEulerAngles = glm::vec3(0.0f);
+    if (c_.parts.bigWin.BigWinWindow) c_.parts.bigWin.BigWinWindow->transform().localEulerAngles = glm::vec3(0.0f);
     const int total = c_.TotalWin;
     counting_ = true;
     amountShown_ = false;
@@ -69,16 +69,16 @@ void BigWinDisplay::ProcessBigWinWindow() {
         [this, total](float v) {
           // Once a tap has shown the whole amount the count's time runs on and the amount stays.
           const std::int64_t shown = amountShown_ ? total : static_cast<std::int64_t>(std::trunc(v));
-          if (c_.BigWinAmountText) c_.BigWinAmountText->text = platform::formatN0(shown);
+          if (c_.parts.bigWin.BigWinAmountText) c_.parts.bigWin.BigWinAmountText->text = platform::formatN0(shown);
         },
         [this, total] {
           counting_ = false;
-          if (c_.BigWinAmountText) c_.BigWinAmountText->text = platform::formatN0(total);
+          if (c_.parts.bigWin.BigWinAmountText) c_.parts.bigWin.BigWinAmountText->text = platform::formatN0(total);
           scopedTween(c_.gameObject(), "BFlashWinWait2", 0.0f, static_cast<float>(total), kHoldSeconds, nullptr, [this] {
             scopedTween(c_.gameObject(), "BFlashWin", 1.0f, 0.0f, kTurnSeconds, [this](float v) { setBigWinLook(v); }, [this] {
-              if (c_.BigWinWindow) {
-                c_.BigWinWindow->transform().localEulerAngles = glm::vec3(0.0f);
-                c_.BigWinWindow->setActive(false);
+              if (c_.parts.bigWin.BigWinWindow) {
+                c_.parts.bigWin.BigWinWindow->transform().localEulerAngles = glm::vec3(0.0f);
+                c_.parts.bigWin.BigWinWindow->setActive(false);
               }
               if (auto closed = std::exchange(closed_, nullptr)) closed();
               c_.NextSpin();
@@ -91,7 +91,7 @@ void BigWinDisplay::ProcessBigWinWindow() {
 void BigWinDisplay::showWholeAmount() {
   if (!counting()) return;
   amountShown_ = true;
-  if (c_.BigWinAmountText) c_.BigWinAmountText->text = platform::formatN0(c_.TotalWin);
+  if (c_.parts.bigWin.BigWinAmountText) c_.parts.bigWin.BigWinAmountText->text = platform::formatN0(c_.TotalWin);
 }
 
 }  // namespace velmora

@@ -18,26 +18,26 @@ bool DailyBonusOffer::isDue() const {
 void DailyBonusOffer::open(std::function<void()> closed) {
   closed_ = std::move(closed);
   const bool granted = DailyBonusTimer::grantIfDue(c_.services().clock->now()) || DailyBonusTimer::owed();
-  if (!granted || !c_.MBPrefab || !c_.Holder) {
+  if (!granted || !c_.parts.windows.MBPrefab || !c_.parts.windows.Holder) {
     close();
     return;
   }
-  MessageBox::Show(*c_.MBPrefab, *c_.Holder, MessageBoxTexts::dailyBonus(),
+  MessageBox::Show(*c_.parts.windows.MBPrefab, *c_.parts.windows.Holder, MessageBoxTexts::dailyBonus(),
                    [this](int answer) { DONE_MessageBox(answer); });
 }
 
 void DailyBonusOffer::showCountdown() {
-  if (c_.NextBonusText) c_.NextBonusText->text = DailyBonusTimer::gameCountdown(c_.services().clock->now());
+  if (c_.parts.texts.NextBonusText) c_.parts.texts.NextBonusText->text = DailyBonusTimer::gameCountdown(c_.services().clock->now());
 }
 
 void DailyBonusOffer::DONE_MessageBox(int /*answer*/) {
-  if (c_.Credits && DailyBonusTimer::owed()) {
+  if (c_.parts.Credits && DailyBonusTimer::owed()) {
     // Paid and struck off in one save: lost or paid twice, never. Stored at once, so that the
     // bonus reaches the title screen and the next run even if the player quits before the next
     // bet.
     DailyBonusTimer::collect();
-    c_.Credits->depositCredits(DailyBonusTimer::kAmount);
-    c_.Credits->save();
+    c_.parts.Credits->depositCredits(DailyBonusTimer::kAmount);
+    c_.parts.Credits->save();
   }
   c_.UpdateTickets();
   close();

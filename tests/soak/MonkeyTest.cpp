@@ -139,7 +139,7 @@ class Monkey {
     screen_.adBonus = scene.findComponent<AdBonusGame>(true);
     screen_.help = scene.findComponent<HelpWindow>(true);
     if (screen_.controller != nullptr) {
-      screen_.holder = screen_.controller->Holder;
+      screen_.holder = screen_.controller->parts.windows.Holder;
     } else if (const TitleScreen* title = scene.findComponent<TitleScreen>(true)) {
       screen_.holder = title->Holder;
     }
@@ -373,7 +373,7 @@ class Monkey {
     while (!::testing::Test::HasFatalFailure()) {
       const bool idle = openWindows().empty();
       if (GameController* c = screen().controller) {
-        if (c->AutoSpin != nullptr && c->AutoSpin->isOn()) c->AutoSpin->setIsOn(false);
+        if (c->parts.buttons.AutoSpin != nullptr && c->parts.buttons.AutoSpin->isOn()) c->parts.buttons.AutoSpin->setIsOn(false);
         if (idle && app_.controlsBack() && c->FreeSpins == 0) return;
       } else if (platform::Button* play = query::button(app_.stage.scene(), "BUTTON_CLICK_Play");
                  idle && play != nullptr && play->interactable && query::isLive(*play)) {

@@ -26,8 +26,8 @@ class GameScreen : public HeadlessGame {
   void enter() {
     open(kGameScene);
     controller = stage.scene().findComponent<GameController>();
-    slot = controller ? controller->SlotGame : nullptr;
-    credits = controller ? controller->Credits : nullptr;
+    slot = controller ? controller->parts.SlotGame : nullptr;
+    credits = controller ? controller->parts.Credits : nullptr;
   }
 
   // The symbol index of a template of the machine file.
@@ -58,13 +58,13 @@ class GameScreen : public HeadlessGame {
   }
 
   bool controlsEnabled() const { return playerHasControls(*controller); }
-  platform::Button& spinButton() const { return *controller->ButtonSpin->getComponent<platform::Button>(); }
+  platform::Button& spinButton() const { return *controller->parts.buttons.ButtonSpin->getComponent<platform::Button>(); }
 
   // The message boxes open (or closing) under the holder.
   std::vector<MessageBox*> boxes() const {
     std::vector<MessageBox*> out;
-    for (std::size_t i = 0; i < controller->Holder->childCount(); ++i) {
-      platform::GameObject& child = controller->Holder->child(i);
+    for (std::size_t i = 0; i < controller->parts.windows.Holder->childCount(); ++i) {
+      platform::GameObject& child = controller->parts.windows.Holder->child(i);
       if (auto* box = child.getComponent<MessageBox>(); box && !child.pendingDestroy()) out.push_back(box);
     }
     return out;

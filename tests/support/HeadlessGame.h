@@ -38,11 +38,11 @@ inline int symbolIndex(const slots::Slot& slot, std::string_view name) {
 
 // Whether the game screen's controls are the player's: spin, bet and help can be pressed.
 inline bool playerHasControls(const GameController& c) {
-  if (c.ButtonSpin == nullptr || c.ButtonHelp == nullptr || c.Button_RaiseBet == nullptr || c.Button_LowerBet == nullptr)
+  if (c.parts.buttons.ButtonSpin == nullptr || c.parts.buttons.ButtonHelp == nullptr || c.parts.buttons.Button_RaiseBet == nullptr || c.parts.buttons.Button_LowerBet == nullptr)
     return false;
-  return c.ButtonSpin->getComponent<platform::Button>()->interactable &&
-         c.ButtonHelp->getComponent<platform::Button>()->interactable && c.Button_RaiseBet->interactable &&
-         c.Button_LowerBet->interactable;
+  return c.parts.buttons.ButtonSpin->getComponent<platform::Button>()->interactable &&
+         c.parts.buttons.ButtonHelp->getComponent<platform::Button>()->interactable && c.parts.buttons.Button_RaiseBet->interactable &&
+         c.parts.buttons.Button_LowerBet->interactable;
 }
 
 class HeadlessGame {

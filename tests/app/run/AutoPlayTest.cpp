@@ -49,7 +49,7 @@ class AutoPlayTest : public ::testing::Test {
   velmora::GameController* controller() { return stage.scene().findComponent<velmora::GameController>(); }
 
   // The symbol index of one of the machine's templates.
-  int symbol(std::string_view name) { return velmora::testing::symbolIndex(*controller()->SlotGame, name); }
+  int symbol(std::string_view name) { return velmora::testing::symbolIndex(*controller()->parts.SlotGame, name); }
 
   // Runs once the game screen has been built, before its first frame.
   template <class F>
@@ -62,11 +62,11 @@ class AutoPlayTest : public ::testing::Test {
   // From now on the first spin shows first and every later one shows later. An outcome is
   // decided as its spin begins: each is set before its spin, the later ones as a spin ends.
   void forceSpins(slots::Slot::Result first, slots::Slot::Result later) {
-    slots::Slot& slot = *controller()->SlotGame;
+    slots::Slot& slot = *controller()->parts.SlotGame;
     slot.suppliedResult = first;
     slot.useSuppliedResult = true;
     forcing = platform::connect(slots::Slot::OnSpinDone, [this, later](int, int) {
-      slots::Slot& s = *controller()->SlotGame;
+      slots::Slot& s = *controller()->parts.SlotGame;
       s.suppliedResult = later;
       s.useSuppliedResult = true;
     });
@@ -129,7 +129,7 @@ TEST_F(AutoPlayTest, LastPaidSpinsFreeSpinsAndBonusGameArePlayedUnbet) {
   EXPECT_EQ(won["scatters"]["Bonus Game"]["credits"], 3);
   EXPECT_EQ(won["freeSpins"]["credits"], 0);
   EXPECT_EQ(won["bonusGames"]["wins"], 1);
-  const int bonus = controller()->Minigame->MGAmountTotal;
+  const int bonus = controller()->parts.windows.Minigame->MGAmountTotal;
   EXPECT_GE(bonus, 3 * 10);  // three picks of at least 10 times the bet of 1
   EXPECT_EQ(won["bonusGames"]["credits"], bonus);
   EXPECT_EQ(s["totalWon"], 2 + 3 + bonus);
@@ -181,7 +181,7 @@ TEST_F(AutoPlayTest, RefusesABetTheMachineDoesNotTake) {
 TEST_F(AutoPlayTest, ShortenedMotionDrawsAWholeColumnOnEveryReelInStopOrder) {
   stage.loadSceneNow(velmora::kGameScene);
   stage.frame(kDt);
-  slots::Slot& slot = *controller()->SlotGame;
+  slots::Slot& slot = *controller()->parts.SlotGame;
   AutoPlay::shortenMotion(slot, slot.refs.wins);
   slot.spin(false);
   int before = 0;

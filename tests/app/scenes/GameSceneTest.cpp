@@ -66,8 +66,8 @@ TEST(GameScene, ObjectsAreNamedAfterTheControllersFieldsAndButtonsByTheirHandler
                             "WinAmountsText0", "WinAmountsText7"}) {
     EXPECT_NE(query::label(scene, label), nullptr) << label;
   }
-  EXPECT_EQ(query::label(scene, "TicketsText"), g.controller->TicketsText);
-  EXPECT_EQ(g.controller->FreeSpinsText->gameObject().name, "FreeSpinsText");
+  EXPECT_EQ(query::label(scene, "TicketsText"), g.controller->parts.texts.TicketsText);
+  EXPECT_EQ(g.controller->parts.texts.FreeSpinsText->gameObject().name, "FreeSpinsText");
   for (const char* binding : {"CLICK_Spin", "CLICK_RaiseBet", "CLICK_LowerBet", "CLICK_Help", "CLICK_Options",
                               "CLICK_Quit"}) {
     platform::Button* button = query::button(scene, binding);
@@ -80,18 +80,18 @@ TEST(GameScene, ObjectsAreNamedAfterTheControllersFieldsAndButtonsByTheirHandler
 
 TEST(GameScene, TheScreenStartsWithItsWindowsHiddenAndTheTicketsCountingUp) {
   testing::GameScreen g;
-  EXPECT_FALSE(g.controller->HelpWindow->activeSelf());
-  EXPECT_FALSE(g.controller->BigWinWindow->activeSelf());
-  EXPECT_FALSE(g.controller->Minigame->gameObject().activeSelf());
-  EXPECT_FALSE(g.controller->AdBonus->gameObject().activeSelf());
-  EXPECT_FALSE(g.controller->LineWinText->gameObject().activeSelf());
-  EXPECT_FALSE(g.controller->FreeSpinsText->gameObject().activeInHierarchy());
-  EXPECT_EQ(g.controller->LastWinText->text, "Last Win: 0");
-  EXPECT_EQ(g.controller->TotalBetText->text, "Total Bet: 20");
-  EXPECT_EQ(g.controller->BetText->text, "1");
-  EXPECT_NE(g.controller->TicketsText->text, "5,000") << "counting up from 0";
+  EXPECT_FALSE(g.controller->parts.windows.HelpWindow->activeSelf());
+  EXPECT_FALSE(g.controller->parts.bigWin.BigWinWindow->activeSelf());
+  EXPECT_FALSE(g.controller->parts.windows.Minigame->gameObject().activeSelf());
+  EXPECT_FALSE(g.controller->parts.windows.AdBonus->gameObject().activeSelf());
+  EXPECT_FALSE(g.controller->parts.texts.LineWinText->gameObject().activeSelf());
+  EXPECT_FALSE(g.controller->parts.texts.FreeSpinsText->gameObject().activeInHierarchy());
+  EXPECT_EQ(g.controller->parts.texts.LastWinText->text, "Last Win: 0");
+  EXPECT_EQ(g.controller->parts.texts.TotalBetText->text, "Total Bet: 20");
+  EXPECT_EQ(g.controller->parts.texts.BetText->text, "1");
+  EXPECT_NE(g.controller->parts.texts.TicketsText->text, "5,000") << "counting up from 0";
   g.runFor(0.6);
-  EXPECT_EQ(g.controller->TicketsText->text, "5,000");
+  EXPECT_EQ(g.controller->parts.texts.TicketsText->text, "5,000");
 }
 
 // Every figure of the screen has thousands separators, the bet per line too.
@@ -99,8 +99,8 @@ TEST(GameScene, BetLabelsSeparateThousands) {
   testing::GameScreen g;
   g.credits->betPerLine = 2'500;
   g.controller->UpdateBetButton();
-  EXPECT_EQ(g.controller->BetText->text, "2,500");
-  EXPECT_EQ(g.controller->TotalBetText->text, "Total Bet: " + platform::formatN0(g.credits->totalBet()));
+  EXPECT_EQ(g.controller->parts.texts.BetText->text, "2,500");
+  EXPECT_EQ(g.controller->parts.texts.TotalBetText->text, "Total Bet: " + platform::formatN0(g.credits->totalBet()));
 }
 
 TEST(GameScene, DumpsCarryTheGamesFreeSpins) {

@@ -29,7 +29,7 @@ TEST(HelpPages, ThePaysFollowTheBet) {
   g.stage.frame(testing::kDt);
   EXPECT_EQ(labelText(g, "BetNote"), "Pays for a bet of 1 per line");
   EXPECT_EQ(labelText(g, "Pays0"), "5 - 1,400\n4 - 350\n3 - 80");  // Baseball
-  g.controller->HelpWindow->getComponent<HelpWindow>()->CLICK_Close();
+  g.controller->parts.windows.HelpWindow->getComponent<HelpWindow>()->CLICK_Close();
   while (g.credits->betPerLine != 5) g.controller->CLICK_RaiseBet();
   g.controller->CLICK_Help();
   EXPECT_EQ(labelText(g, "BetNote"), "Pays for a bet of 5 per line");

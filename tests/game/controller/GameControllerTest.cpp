@@ -39,12 +39,12 @@ TEST(GameControllerNextSpin, TakesTheFirstCaseThatApplies) {
     g.controller->NeedsMiniGame = c.miniGame;
     g.controller->NeedsAd = c.ad;
     g.controller->FreeSpins = c.freeSpins;
-    g.controller->AutoSpin->setIsOnWithoutNotify(c.autoSpin);
+    g.controller->parts.buttons.AutoSpin->setIsOnWithoutNotify(c.autoSpin);
     const int creditsBefore = g.credits->credits;
 
     g.controller->NextSpin();
 
-    EXPECT_EQ(g.controller->Minigame->gameObject().activeSelf(), c.expected == Next::MiniGame);
+    EXPECT_EQ(g.controller->parts.windows.Minigame->gameObject().activeSelf(), c.expected == Next::MiniGame);
     EXPECT_EQ(g.openBox("Get a Reward") != nullptr, c.expected == Next::AdOffer);
     EXPECT_EQ(g.slot->state == slots::SlotState::spinning, c.expected == Next::Spin);
     EXPECT_EQ(g.controlsEnabled(), c.expected == Next::Idle);
@@ -60,7 +60,7 @@ TEST(GameControllerNextSpin, ShowsTheLastWin) {
   GameScreen g;
   g.credits->lastWin = 1234;
   g.controller->NextSpin();
-  EXPECT_EQ(g.controller->LastWinText->text, "Last Win: 1,234");
+  EXPECT_EQ(g.controller->parts.texts.LastWinText->text, "Last Win: 1,234");
 }
 
 TEST(GameControllerFreeSpins, ThreeFreeSpinsSymbolsPlayFiveFreeSpinsByThemselves) {
@@ -75,7 +75,7 @@ TEST(GameControllerFreeSpins, ThreeFreeSpinsSymbolsPlayFiveFreeSpinsByThemselves
   auto done = platform::connect(slots::Slot::OnSpinDone, [&](int, int) {
     g.force(noWin);
     leftWhenDone.push_back(g.controller->FreeSpins);
-    panelWhenDone.push_back(g.controller->FreeSpinsText->gameObject().activeInHierarchy());
+    panelWhenDone.push_back(g.controller->parts.texts.FreeSpinsText->gameObject().activeInHierarchy());
   });
 
   g.force(g.scatters("free_spins", 3));
@@ -102,10 +102,10 @@ TEST(GameControllerFreeSpins, GrantsByMatchesWithTheirCaption) {
     GameScreen g;
     g.force(g.scatters("free_spins", c.matches));
     g.controller->CLICK_Spin();
-    ASSERT_TRUE(g.runUntil([&] { return g.controller->LineWinText->gameObject().activeSelf(); }));
+    ASSERT_TRUE(g.runUntil([&] { return g.controller->parts.texts.LineWinText->gameObject().activeSelf(); }));
     EXPECT_EQ(g.controller->FreeSpins, c.freeSpins);
-    EXPECT_EQ(g.controller->LineWinText->text, c.caption);
-    EXPECT_EQ(g.controller->FreeSpinsText->text, "Free Spins: " + std::to_string(c.freeSpins));
+    EXPECT_EQ(g.controller->parts.texts.LineWinText->text, c.caption);
+    EXPECT_EQ(g.controller->parts.texts.FreeSpinsText->text, "Free Spins: " + std::to_string(c.freeSpins));
   }
 }
 
@@ -120,10 +120,10 @@ TEST(GameControllerBonusGame, OnlyExactlyThreeBonusSymbolsStartTheMiniGameWithTh
     g.credits->incBetPerLine();  // 2 per line
     g.force(g.scatters("bonus_game", c.matches));
     g.controller->CLICK_Spin();
-    ASSERT_TRUE(g.runUntil([&] { return g.controller->Minigame->gameObject().activeSelf() || g.controlsEnabled(); }));
-    EXPECT_EQ(g.controller->Minigame->gameObject().activeSelf(), c.starts);
+    ASSERT_TRUE(g.runUntil([&] { return g.controller->parts.windows.Minigame->gameObject().activeSelf() || g.controlsEnabled(); }));
+    EXPECT_EQ(g.controller->parts.windows.Minigame->gameObject().activeSelf(), c.starts);
     if (c.starts) {
-      EXPECT_EQ(g.controller->Minigame->BetAmount, 2);
+      EXPECT_EQ(g.controller->parts.windows.Minigame->BetAmount, 2);
     }
   }
 }
@@ -132,7 +132,7 @@ TEST(GameControllerBonusGame, PaysTheMiniGameAndJudgesTheCombinedWin) {
   GameScreen g;
   g.force(g.scatters("bonus_game", 3));
   g.controller->CLICK_Spin();
-  MiniGame& mini = *g.controller->Minigame;
+  MiniGame& mini = *g.controller->parts.windows.Minigame;
   ASSERT_TRUE(g.runUntil([&] { return mini.gameObject().activeSelf(); }));
   const int spinWin = g.credits->lastWin;
   const int before = g.credits->totalCredits();
@@ -152,10 +152,10 @@ TEST(GameControllerBonusGame, PaysTheMiniGameAndJudgesTheCombinedWin) {
   ASSERT_TRUE(g.runUntil([&] { return !mini.gameObject().activeSelf(); }, 6.0));
   EXPECT_EQ(g.credits->totalCredits(), before + total);
   EXPECT_EQ(g.credits->lastWin, spinWin + total);
-  EXPECT_TRUE(g.controller->BigWinWindow->activeSelf()) << g.credits->lastWin << " is a big win at a bet of 1";
+  EXPECT_TRUE(g.controller->parts.bigWin.BigWinWindow->activeSelf()) << g.credits->lastWin << " is a big win at a bet of 1";
   EXPECT_FALSE(g.controlsEnabled());
   ASSERT_TRUE(g.runUntil([&] { return g.controlsEnabled(); }, 5.0));
-  EXPECT_EQ(g.controller->LastWinText->text, "Last Win: " + platform::formatN0(spinWin + total));
+  EXPECT_EQ(g.controller->parts.texts.LastWinText->text, "Last Win: " + platform::formatN0(spinWin + total));
 }
 
 // The machine raises nothing after refusing an auto spin: the controls must come back.
@@ -163,13 +163,13 @@ TEST(GameControllerAutoSpin, ARefusedAutoSpinUnlocksTheControlsAndStopsAutoSpin)
   GameScreen g;
   lockAsASpinWould(g);
   g.credits->credits = g.credits->totalBet() - 1;
-  g.controller->AutoSpin->setIsOnWithoutNotify(true);
+  g.controller->parts.buttons.AutoSpin->setIsOnWithoutNotify(true);
 
   g.controller->NextSpin();
 
   EXPECT_EQ(g.slot->state, slots::SlotState::ready);
   EXPECT_TRUE(g.controlsEnabled());
-  EXPECT_FALSE(g.controller->AutoSpin->isOn());
+  EXPECT_FALSE(g.controller->parts.buttons.AutoSpin->isOn());
   EXPECT_FALSE(g.controller->SoundPlayer->isPlaying()) << "no spin loop without a spin";
 }
 
@@ -178,11 +178,11 @@ TEST(GameControllerAutoSpin, AfterARefusedSpinTheTicketsStillReachTheBalance) {
   lockAsASpinWould(g);
   g.credits->credits = 0;
   g.credits->awardWin(10);  // counting in, but 10 does not cover a bet of 20
-  g.controller->AutoSpin->setIsOnWithoutNotify(true);
+  g.controller->parts.buttons.AutoSpin->setIsOnWithoutNotify(true);
   g.controller->NextSpin();
   ASSERT_TRUE(g.controlsEnabled());
   g.runFor(2.6);  // the count-off ends, and the readout follows it
-  EXPECT_EQ(g.controller->TicketsText->text, "10");
+  EXPECT_EQ(g.controller->parts.texts.TicketsText->text, "10");
 }
 
 TEST(GameControllerAutoSpin, SpinsFollowOneAnotherUntilSwitchedOff) {
@@ -190,11 +190,11 @@ TEST(GameControllerAutoSpin, SpinsFollowOneAnotherUntilSwitchedOff) {
   int spins = 0;
   auto forced = g.forceEverySpin(g.noWin());
   auto counted = platform::connect(slots::Slot::OnSpinBegin, [&](const slots::SlotWinDataRef&) { ++spins; });
-  g.controller->AutoSpin->setIsOn(true);
+  g.controller->parts.buttons.AutoSpin->setIsOn(true);
   g.controller->CLICK_Spin();
   ASSERT_TRUE(g.runUntil([&] { return spins == 4; }));
   EXPECT_FALSE(g.controlsEnabled());
-  g.controller->AutoSpin->setIsOn(false);
+  g.controller->parts.buttons.AutoSpin->setIsOn(false);
   ASSERT_TRUE(g.runUntil([&] { return g.controlsEnabled(); }));
   EXPECT_EQ(spins, 4);
 }
@@ -255,14 +255,14 @@ TEST(GameControllerCaption, APayingLineShowsItsLineAndAmountAndTheTicketsCountUp
   g.force({{dog, ball, ball}, {dog, bat, bat}, {dog, ball, ball}, {bat, bat, bat}, {ball, ball, ball}});
   const int before = g.credits->totalCredits();
   g.controller->CLICK_Spin();
-  ASSERT_TRUE(g.runUntil([&] { return g.controller->LineWinText->gameObject().activeSelf(); }));
+  ASSERT_TRUE(g.runUntil([&] { return g.controller->parts.texts.LineWinText->gameObject().activeSelf(); }));
   const int paid = g.credits->lastWin;
   ASSERT_GT(paid, 0);
-  EXPECT_EQ(g.controller->LineWinText->text, "Line 2 Wins " + platform::formatN0(paid));
+  EXPECT_EQ(g.controller->parts.texts.LineWinText->text, "Line 2 Wins " + platform::formatN0(paid));
   ASSERT_TRUE(g.runUntil([&] { return g.controlsEnabled(); }));
   g.runFor(0.6);
-  EXPECT_EQ(g.controller->TicketsText->text, platform::formatN0(before - g.credits->totalBet() + paid));
-  EXPECT_EQ(g.controller->LastWinText->text, "Last Win: " + platform::formatN0(paid));
+  EXPECT_EQ(g.controller->parts.texts.TicketsText->text, platform::formatN0(before - g.credits->totalBet() + paid));
+  EXPECT_EQ(g.controller->parts.texts.LastWinText->text, "Last Win: " + platform::formatN0(paid));
 }
 
 // A caption says what won; only a win on a payline has a line to name.
@@ -294,10 +294,10 @@ TEST(GameControllerCaption, AJackpotWinIsCaptionedAsTheJackpot) {
   GameScreen g;
   g.force(g.scatters("jackpot", 5));
   g.controller->CLICK_Spin();
-  ASSERT_TRUE(g.runUntil([&] { return g.controller->LineWinText->gameObject().activeSelf(); }));
+  ASSERT_TRUE(g.runUntil([&] { return g.controller->parts.texts.LineWinText->gameObject().activeSelf(); }));
   const int paid = g.credits->lastWin;
   ASSERT_GE(paid, 1000);
-  EXPECT_EQ(g.controller->LineWinText->text, "Jackpot Wins " + platform::formatN0(paid));
+  EXPECT_EQ(g.controller->parts.texts.LineWinText->text, "Jackpot Wins " + platform::formatN0(paid));
 }
 
 // The HUD's small credits readout counts with the tickets, frame by frame, through a paying
@@ -311,12 +311,12 @@ TEST(GameScreenHud, CreditsCountWithTheTickets) {
   g.controller->CLICK_Spin();
   int framesApart = 0;
   EXPECT_TRUE(g.runUntil([&] {
-    if (hud->credits->text != g.controller->TicketsText->text) ++framesApart;
+    if (hud->credits->text != g.controller->parts.texts.TicketsText->text) ++framesApart;
     return g.controlsEnabled();
   }));
   g.runFor(1.0);
   EXPECT_EQ(framesApart, 0);
-  EXPECT_EQ(hud->credits->text, g.controller->TicketsText->text);
+  EXPECT_EQ(hud->credits->text, g.controller->parts.texts.TicketsText->text);
   EXPECT_EQ(hud->credits->text, platform::formatN0(g.credits->totalCredits()));
 }
 

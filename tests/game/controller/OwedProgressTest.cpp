@@ -24,8 +24,8 @@ const platform::TextLabel* saveNoticeText(GameScreen& g) {
 
 int openBonusBoxes(GameScreen& g) {
   int n = 0;
-  for (std::size_t i = 0; i < g.controller->Holder->childCount(); ++i) {
-    const auto* box = g.controller->Holder->child(i).getComponent<MessageBox>();
+  for (std::size_t i = 0; i < g.controller->parts.windows.Holder->childCount(); ++i) {
+    const auto* box = g.controller->parts.windows.Holder->child(i).getComponent<MessageBox>();
     n += box != nullptr && box->Title != nullptr && box->Title->text == MessageBoxTexts::dailyBonus().title ? 1 : 0;
   }
   return n;
@@ -43,10 +43,10 @@ TEST(OwedProgress, ADailyBonusNotCollectedIsShownAgainAndPaidOnce) {
   g.open(kTitleScene);
   g.open(kGameScene);
   g.controller = g.stage.scene().findComponent<GameController>();
-  g.credits = g.controller->Credits;
+  g.credits = g.controller->parts.Credits;
   g.runFor(0.5);
   ASSERT_EQ(openBonusBoxes(g), 1) << "the box is shown again";
-  auto* box = g.controller->Holder->child(0).getComponent<MessageBox>();
+  auto* box = g.controller->parts.windows.Holder->child(0).getComponent<MessageBox>();
   ASSERT_NE(box, nullptr);
   box->CLICK_OK();
   g.runFor(2.0);
@@ -57,7 +57,7 @@ TEST(OwedProgress, ADailyBonusNotCollectedIsShownAgainAndPaidOnce) {
   g.controller = g.stage.scene().findComponent<GameController>();
   g.runFor(0.5);
   EXPECT_EQ(openBonusBoxes(g), 0);
-  EXPECT_EQ(g.controller->Credits->totalCredits(), start + DailyBonusTimer::kAmount);
+  EXPECT_EQ(g.controller->parts.Credits->totalCredits(), start + DailyBonusTimer::kAmount);
 }
 
 TEST(OwedProgress, AFailingSaveIsSaidOnTheScreenUntilSavingWorksAgain) {

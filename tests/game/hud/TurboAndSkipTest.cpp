@@ -39,7 +39,7 @@ Played play(bool turbo, int spins) {
     EXPECT_TRUE(g.runUntil(
         [&] {
           // A bonus game waits for its picks: the same batters each time.
-          if (MiniGame* m = g.controller->Minigame; m->gameObject().activeSelf() && m->CanPick) m->CLICK_Shoot(pick++);
+          if (MiniGame* m = g.controller->parts.windows.Minigame; m->gameObject().activeSelf() && m->CanPick) m->CLICK_Shoot(pick++);
           return g.controlsEnabled() && g.controller->FreeSpins == 0;
         },
         120.0))
@@ -119,7 +119,7 @@ TEST(Skip, ATapDuringTheCountUpEndsItAtOnceWithTheSameCredits) {
   ASSERT_TRUE(g.runUntil([&] { return g.controller->countUpRunning(); }, 10.0));
   g.runFor(0.3);
   ASSERT_LT(g.credits->countingQueue, g.credits->queue);  // still counting
-  platform::GameObject* area = g.controller->SkipArea;
+  platform::GameObject* area = g.controller->parts.buttons.SkipArea;
   ASSERT_TRUE(area->activeInHierarchy());
   // The spin button is locked while the wins show: the tap lands on the area under it.
   EXPECT_FALSE(g.spinButton().interactable);
@@ -127,7 +127,7 @@ TEST(Skip, ATapDuringTheCountUpEndsItAtOnceWithTheSameCredits) {
   EXPECT_FALSE(g.controller->countUpRunning());
   EXPECT_EQ(g.credits->totalCredits(), 5000 - 20 + 9);
   EXPECT_EQ(g.credits->totalCreditsReadout(), 5000 - 20 + 9);
-  EXPECT_EQ(g.controller->TicketsText->text, "4,989");
+  EXPECT_EQ(g.controller->parts.texts.TicketsText->text, "4,989");
   g.stage.frame(testing::kDt);
   EXPECT_FALSE(area->activeSelf());
   ASSERT_TRUE(g.runUntil([&] { return g.controlsEnabled(); }));
@@ -151,7 +151,7 @@ TEST(Skip, ThePressOfTheSpinButtonDuringACountUpEndsTheCountAndSpinsNothing) {
   EXPECT_FALSE(g.controller->countUpRunning());
   EXPECT_EQ(g.slot->state, slots::SlotState::playingwins);  // no new spin
   EXPECT_EQ(g.credits->totalCreditsReadout(), 5000 - 200 + 400);
-  EXPECT_EQ(g.controller->TicketsText->text, "5,200");
+  EXPECT_EQ(g.controller->parts.texts.TicketsText->text, "5,200");
   EXPECT_TRUE(g.spinButton().click());  // the next press spins
   EXPECT_EQ(g.slot->state, slots::SlotState::spinning);
 }
@@ -163,16 +163,16 @@ TEST(Skip, ATapInTheBigWinWindowShowsTheWholeAmountAndTheWindowKeepsItsTime) {
     g.ads().setReady(false);
     g.force(fiveHotDogs(g));
     ASSERT_TRUE(g.spinButton().click());
-    ASSERT_TRUE(g.runUntil([&] { return g.controller->BigWinWindow->activeSelf(); }, 20.0));
+    ASSERT_TRUE(g.runUntil([&] { return g.controller->parts.bigWin.BigWinWindow->activeSelf(); }, 20.0));
     g.runFor(0.5);  // opened, counting
     if (tap) {
-      ASSERT_NE(g.controller->BigWinAmountText->text, "90");
-      ASSERT_TRUE(g.controller->SkipArea->getComponent<platform::Button>()->click());
-      EXPECT_EQ(g.controller->BigWinAmountText->text, "90");
+      ASSERT_NE(g.controller->parts.bigWin.BigWinAmountText->text, "90");
+      ASSERT_TRUE(g.controller->parts.buttons.SkipArea->getComponent<platform::Button>()->click());
+      EXPECT_EQ(g.controller->parts.bigWin.BigWinAmountText->text, "90");
       g.runFor(0.2);
-      EXPECT_EQ(g.controller->BigWinAmountText->text, "90");
+      EXPECT_EQ(g.controller->parts.bigWin.BigWinAmountText->text, "90");
     }
-    ASSERT_TRUE(g.runUntil([&] { return !g.controller->BigWinWindow->activeSelf(); }, 20.0));
+    ASSERT_TRUE(g.runUntil([&] { return !g.controller->parts.bigWin.BigWinWindow->activeSelf(); }, 20.0));
     closedAt[tap] = g.stage.time();
   }
   EXPECT_NEAR(closedAt[1], closedAt[0], 2 * testing::kDt);

@@ -40,10 +40,10 @@ TEST(BigWinWindow, TiersAreStrictlyAbove40_100And150TimesTheBetPerLine) {
     const bool opened = g.controller->DisplayWinEffect();
 
     EXPECT_EQ(opened, c.title != nullptr);
-    EXPECT_EQ(g.controller->BigWinWindow->activeSelf(), opened);
+    EXPECT_EQ(g.controller->parts.bigWin.BigWinWindow->activeSelf(), opened);
     EXPECT_EQ(g.controller->TotalWin, c.win);
     if (!c.title) continue;
-    EXPECT_EQ(g.controller->BigWinTitleText->text, c.title);
+    EXPECT_EQ(g.controller->parts.bigWin.BigWinTitleText->text, c.title);
     const auto* fanfare = g.audio().lastPlay(c.fanfare);
     ASSERT_NE(fanfare, nullptr);
     EXPECT_EQ(fanfare->volume, 0.0f);
@@ -60,7 +60,7 @@ TEST(BigWinWindow, NotJudgedWhileTheBonusGameIsDue) {
   g.credits->lastWin = 100000;
   g.controller->NeedsMiniGame = true;
   EXPECT_FALSE(g.controller->DisplayWinEffect());
-  EXPECT_FALSE(g.controller->BigWinWindow->activeSelf());
+  EXPECT_FALSE(g.controller->parts.bigWin.BigWinWindow->activeSelf());
 }
 
 // The message box animates under the same key as the window's opening; whatever a box does
@@ -85,7 +85,7 @@ TEST(BigWinWindow, AlwaysReachesNextSpinWhateverAMessageBoxDoesDuringItsOpening)
     betTen(g);
     g.credits->lastWin = 1501;
     ASSERT_TRUE(g.controller->DisplayWinEffect());
-    EXPECT_EQ(g.controller->BigWinAmountText->text, "0");
+    EXPECT_EQ(g.controller->parts.bigWin.BigWinAmountText->text, "0");
 
     g.runFor(0.1);
     if (box == Box::OpensDuring) {
@@ -96,16 +96,16 @@ TEST(BigWinWindow, AlwaysReachesNextSpinWhateverAMessageBoxDoesDuringItsOpening)
     }
 
     g.runFor(1.0);  // 1.1 s in: still counting
-    EXPECT_NE(g.controller->BigWinAmountText->text, "1,501");
+    EXPECT_NE(g.controller->parts.bigWin.BigWinAmountText->text, "1,501");
     g.runFor(0.25);  // past the 1.25 s of opening and count
-    EXPECT_EQ(g.controller->BigWinAmountText->text, "1,501");
+    EXPECT_EQ(g.controller->parts.bigWin.BigWinAmountText->text, "1,501");
     EXPECT_FALSE(g.controlsEnabled());
 
     g.runFor(2.3);  // past 3.5 s and a few frames for the chain
-    EXPECT_FALSE(g.controller->BigWinWindow->activeSelf());
+    EXPECT_FALSE(g.controller->parts.bigWin.BigWinWindow->activeSelf());
     EXPECT_TRUE(g.controlsEnabled()) << "NextSpin gave the controls back";
-    EXPECT_EQ(g.controller->LastWinText->text, "Last Win: 1,501");
-    EXPECT_EQ(g.controller->BigWinWindow->transform().localEulerAngles, glm::vec3(0.0f));
+    EXPECT_EQ(g.controller->parts.texts.LastWinText->text, "Last Win: 1,501");
+    EXPECT_EQ(g.controller->parts.bigWin.BigWinWindow->transform().localEulerAngles, glm::vec3(0.0f));
     if (box == Box::ClosesDuring) {
       EXPECT_TRUE(g.boxes().empty()) << "the closed box is removed";
     }

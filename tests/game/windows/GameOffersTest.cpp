@@ -35,14 +35,14 @@ TEST(GameDailyBonus, ComesDueOnTheGameScreenAndIsPaidAndStoredWhenCollected) {
   EXPECT_FALSE(box->CancelButton->activeSelf());
   EXPECT_EQ(g.credits->totalCredits(), before) << "paid only when collected";
   g.stage.frame(kDt);
-  EXPECT_EQ(g.controller->NextBonusText->text, "Next Bonus: 19:59:59");
+  EXPECT_EQ(g.controller->parts.texts.NextBonusText->text, "Next Bonus: 19:59:59");
 
   box->CLICK_OK();
   EXPECT_EQ(g.credits->totalCredits(), before + 20000);
   // Stored at once, so a quit to the title right away keeps it.
   EXPECT_EQ(flushedCredits(g), before + 20000);
   g.runFor(0.6);
-  EXPECT_EQ(g.controller->TicketsText->text, platform::formatN0(before + 20000));
+  EXPECT_EQ(g.controller->parts.texts.TicketsText->text, platform::formatN0(before + 20000));
 }
 
 TEST(GameDailyBonus, CountdownShowsHoursMinutesAndSecondsLeft) {
@@ -50,7 +50,7 @@ TEST(GameDailyBonus, CountdownShowsHoursMinutesAndSecondsLeft) {
   PlayerSettings::NextDailyBonusTimeStamp =
       g.clock().now() + 2 * platform::kTicksPerHour + 5 * kMinute + 9 * platform::kTicksPerSecond + platform::kTicksPerSecond / 2;
   g.stage.frame(kDt);
-  EXPECT_EQ(g.controller->NextBonusText->text, "Next Bonus: 2:05:09");
+  EXPECT_EQ(g.controller->parts.texts.NextBonusText->text, "Next Bonus: 2:05:09");
 }
 
 // Lets the first offer come due: five minutes after the screen started.
@@ -105,7 +105,7 @@ TEST(AdOffer, SkippingStartsANewFiveMinuteWaitSavesAndPlaysOn) {
   EXPECT_EQ(PlayerSettings::NextAdTimeStamp, g.clock().now() + 5 * kMinute);
   EXPECT_GT(store(g).flushCount(), flushes);
   EXPECT_TRUE(g.controlsEnabled());
-  EXPECT_TRUE(g.controller->BackgroundSound->isPlaying());
+  EXPECT_TRUE(g.controller->parts.sounds.BackgroundSound->isPlaying());
   EXPECT_TRUE(g.ads().shows().empty());
 }
 
@@ -118,14 +118,14 @@ TEST(AdOffer, AVideoThatFailsOrIsSkippedPaysNothingAndAllowsANewOfferAMinuteLate
     const int before = g.credits->totalCredits();
     g.ads().queueResult(result);
     box->CLICK_OK();
-    EXPECT_FALSE(g.controller->BackgroundSound->isPlaying()) << "stopped while the video plays";
+    EXPECT_FALSE(g.controller->parts.sounds.BackgroundSound->isPlaying()) << "stopped while the video plays";
     g.stage.frame(kDt);  // the result arrives
 
-    EXPECT_TRUE(g.controller->BackgroundSound->isPlaying());
+    EXPECT_TRUE(g.controller->parts.sounds.BackgroundSound->isPlaying());
     EXPECT_FALSE(g.controller->NeedsAd);
     EXPECT_TRUE(g.controlsEnabled());
     EXPECT_EQ(g.credits->totalCredits(), before);
-    EXPECT_FALSE(g.controller->AdBonus->gameObject().activeSelf());
+    EXPECT_FALSE(g.controller->parts.windows.AdBonus->gameObject().activeSelf());
 
     g.clock().advance(50 * platform::kTicksPerSecond);
     g.stage.frame(kDt);
@@ -138,7 +138,7 @@ TEST(AdOffer, AVideoThatFailsOrIsSkippedPaysNothingAndAllowsANewOfferAMinuteLate
 
 TEST(AdOffer, WithoutAPickGameAWatchedVideoPaysNothingAndPlayGoesOn) {
   GameScreen g;
-  g.controller->AdBonus = nullptr;
+  g.controller->parts.windows.AdBonus = nullptr;
   MessageBox* box = openOffer(g);
   ASSERT_NE(box, nullptr);
   const int before = g.credits->totalCredits();
@@ -146,7 +146,7 @@ TEST(AdOffer, WithoutAPickGameAWatchedVideoPaysNothingAndPlayGoesOn) {
   g.stage.frame(kDt);  // watched to the end
   EXPECT_EQ(g.credits->totalCredits(), before);
   EXPECT_FALSE(g.controller->NeedsAd);
-  EXPECT_TRUE(g.controller->BackgroundSound->isPlaying());
+  EXPECT_TRUE(g.controller->parts.sounds.BackgroundSound->isPlaying());
   EXPECT_TRUE(g.controlsEnabled());
   EXPECT_EQ(PlayerSettings::NextAdTimeStamp, g.clock().now() + 5 * kMinute);  // the video ended with the frame
 }
@@ -172,9 +172,9 @@ TEST(AdOffer, ACreditPrizeIsCountedUpAndTheNextSpinFollowsASecondLater) {
     const int before = g.credits->totalCredits();
     box->CLICK_OK();
     g.stage.frame(kDt);  // watched to the end
-    AdBonusGame& bonus = *g.controller->AdBonus;
+    AdBonusGame& bonus = *g.controller->parts.windows.AdBonus;
     ASSERT_TRUE(bonus.gameObject().activeSelf());
-    EXPECT_FALSE(g.controller->BackgroundSound->isPlaying());
+    EXPECT_FALSE(g.controller->parts.sounds.BackgroundSound->isPlaying());
 
     bonus.CLICK_Button(coverOf(bonus, c.prize));
     ASSERT_TRUE(g.runUntil([&] { return g.credits->totalCredits() != before; }, 4.0));
@@ -183,13 +183,13 @@ TEST(AdOffer, ACreditPrizeIsCountedUpAndTheNextSpinFollowsASecondLater) {
     // Set when the prize came, at most a frame ago.
     EXPECT_LE(PlayerSettings::NextAdTimeStamp, g.clock().now() + 5 * kMinute);
     EXPECT_GT(PlayerSettings::NextAdTimeStamp, g.clock().now() + 5 * kMinute - platform::kTicksPerSecond);
-    EXPECT_TRUE(g.controller->BackgroundSound->isPlaying());
+    EXPECT_TRUE(g.controller->parts.sounds.BackgroundSound->isPlaying());
 
     g.runFor(0.9);
     EXPECT_FALSE(g.controlsEnabled()) << "the next spin waits a second";
     g.runFor(0.2);
     EXPECT_TRUE(g.controlsEnabled());
-    EXPECT_EQ(g.controller->TicketsText->text, platform::formatN0(before + c.amount));
+    EXPECT_EQ(g.controller->parts.texts.TicketsText->text, platform::formatN0(before + c.amount));
   }
 }
 
@@ -199,9 +199,9 @@ TEST(AdOffer, TheBonusGamePrizeIsPlayedWithABetOf25AndJudgedAsAnyBonusGame) {
   ASSERT_NE(box, nullptr);
   box->CLICK_OK();
   g.stage.frame(kDt);
-  AdBonusGame& bonus = *g.controller->AdBonus;
+  AdBonusGame& bonus = *g.controller->parts.windows.AdBonus;
   bonus.CLICK_Button(coverOf(bonus, 2));
-  MiniGame& mini = *g.controller->Minigame;
+  MiniGame& mini = *g.controller->parts.windows.Minigame;
   ASSERT_TRUE(g.runUntil([&] { return mini.gameObject().activeSelf(); }, 4.0));
   EXPECT_EQ(mini.BetAmount, 25);
 
@@ -215,7 +215,7 @@ TEST(AdOffer, TheBonusGamePrizeIsPlayedWithABetOf25AndJudgedAsAnyBonusGame) {
   ASSERT_TRUE(g.runUntil([&] { return !mini.gameObject().activeSelf(); }, 6.0));
   EXPECT_EQ(g.credits->totalCredits(), before + total);
   // At least 3 x 10 x 25 = 750, more than 40 x the bet per line of 1.
-  EXPECT_TRUE(g.controller->BigWinWindow->activeSelf());
+  EXPECT_TRUE(g.controller->parts.bigWin.BigWinWindow->activeSelf());
   ASSERT_TRUE(g.runUntil([&] { return g.controlsEnabled(); }, 5.0));
 }
 
@@ -245,7 +245,7 @@ TEST(OneWindowAtATime, ADailyBonusDueDuringTheAdOfferWaitsForItToEnd) {
 
   offer->CLICK_OK();  // watch: the pick game follows the video
   g.stage.frame(kDt);
-  AdBonusGame& bonus = *g.controller->AdBonus;
+  AdBonusGame& bonus = *g.controller->parts.windows.AdBonus;
   ASSERT_TRUE(bonus.gameObject().activeSelf());
   g.runFor(0.5);
   EXPECT_EQ(g.openBox("Daily Bonus"), nullptr) << "not over the pick game";

@@ -37,15 +37,15 @@ bool reachable(const platform::PointerTargets& list, const std::string& binding)
 TEST(ModalWindows, EachDimmingWindowTakesThePressesOnTheScreenBeneath) {
   const std::vector<WindowCase> cases{
       {"message box", [](GameScreen& g) {
-         MessageBox::Show(*g.controller->MBPrefab, *g.controller->Holder, MessageBoxTexts::rewardOffer(), [](int) {});
+         MessageBox::Show(*g.controller->parts.windows.MBPrefab, *g.controller->parts.windows.Holder, MessageBoxTexts::rewardOffer(), [](int) {});
        }, "CLICK_OK"},
       {"options", [](GameScreen& g) { g.controller->CLICK_Options(); }, "CLICK_Save"},
       {"help", [](GameScreen& g) { g.controller->CLICK_Help(); }, "CLICK_Close"},
       {"mini game", [](GameScreen& g) {
-         g.controller->Minigame->gameObject().setActive(true);
-         g.controller->Minigame->Begin([](int) {}, 1);
+         g.controller->parts.windows.Minigame->gameObject().setActive(true);
+         g.controller->parts.windows.Minigame->Begin([](int) {}, 1);
        }, "CLICK_Shoot 0"},
-      {"ad pick panel", [](GameScreen& g) { g.controller->AdBonus->Begin([](int) {}); }, "CLICK_Button 1"},
+      {"ad pick panel", [](GameScreen& g) { g.controller->parts.windows.AdBonus->Begin([](int) {}); }, "CLICK_Button 1"},
       {"house ad", [](GameScreen& g) { HouseAdOverlay::create(g.stage.scene(), 5.0f, [](platform::AdResult) {}); },
        HouseAdOverlay::kCloseHandler},
   };
@@ -78,7 +78,7 @@ TEST(ModalWindows, EachDimmingWindowTakesThePressesOnTheScreenBeneath) {
 TEST(ModalWindows, AnAnsweredBoxLetsTheScreenAnswerAsItFades) {
   GameScreen g;
   MessageBox& box =
-      MessageBox::Show(*g.controller->MBPrefab, *g.controller->Holder, MessageBoxTexts::dailyBonus(), [](int) {});
+      MessageBox::Show(*g.controller->parts.windows.MBPrefab, *g.controller->parts.windows.Holder, MessageBoxTexts::dailyBonus(), [](int) {});
   g.runFor(0.6);
   box.CLICK_OK();
   platform::PointerTargets list;
