@@ -226,7 +226,7 @@ int run(const Options& o) {
   platform::Stage stage(*services);
   velmora::registerScenes(stage, settings);
   std::optional<velmora::MachineEventLog> events;
-  if (o.events) events.emplace(std::cout, [&stage] { return stage.time(); });
+  if (o.events) events.emplace(stage, std::cout, [&stage] { return stage.time(); });
   Drivers d;
   if (o.demo) d.demo.emplace(stage, std::cout);
   if (o.autoplay) {

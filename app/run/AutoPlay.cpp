@@ -45,10 +45,8 @@ void AutoPlay::shortenMotion(slots::Slot& slot, slots::SlotWins* wins) {
   // A reel spins spinTime + spinTimeIncPerReel x reelIndex - 1 seconds and steps that time
   // over spinningSpeed, truncated: half a step more keeps the count whole. Its first step and
   // its stop each bring in one more cell, so every cell of the column is new.
-  slot.spinningSpeed = kQuickStep;
-  slot.spinTimeIncPerReel = kQuickStep;
-  slot.spinTime = 1.0f + (static_cast<float>(slot.reelHeight) - 0.5f) * kQuickStep;
-  slot.easeOutTime = kQuickStep;
+  slot.setMotion({1.0f + (static_cast<float>(slot.definition().reelHeight) - 0.5f) * kQuickStep, kQuickStep, kQuickStep,
+                  kQuickStep});
   if (wins) {
     wins->showWinTime = kQuickStep;
     wins->delayBetweenShowingWins = kQuickStep;
@@ -106,18 +104,19 @@ void AutoPlay::enterGame() {
     fail(kStuck, "autoplay: the game screen has no auto spin switch or bet button");
     return;
   }
-  if (options_.quick) shortenMotion(slot, slot.refs.wins);
+  if (options_.quick) shortenMotion(slot, slot.refs().wins);
+  const auto& bets = slot.definition().betsPerLine;
   if (options_.betPerLine) {
-    for (std::size_t i = 0; i < slot.betsPerLine.size() && credits.betPerLine != *options_.betPerLine; ++i) {
+    for (std::size_t i = 0; i < bets.size() && credits.betPerLine != *options_.betPerLine; ++i) {
       controller_->parts.buttons.Button_RaiseBet->click();
     }
     if (credits.betPerLine != *options_.betPerLine) {
-      std::vector<int> bets;
-      for (const auto& b : slot.betsPerLine) {
-        if (b.canBet) bets.push_back(b.value);
+      std::vector<int> allowed;
+      for (std::size_t i = 0; i < bets.size(); ++i) {
+        if (credits.betAllowed(i)) allowed.push_back(bets[i].value);
       }
       fail(kBadBet, fmt::format("autoplay: --bet {} is not one of the machine's bets per line ({})",
-                                *options_.betPerLine, fmt::join(bets, ", ")));
+                                *options_.betPerLine, fmt::join(allowed, ", ")));
       return;
     }
   }
@@ -201,9 +200,9 @@ void AutoPlay::topUp() {
 }
 
 bool AutoPlay::idle() const {
-  const slots::SlotState state = controller_->parts.SlotGame->state;
+  const slots::SlotState state = controller_->parts.SlotGame->state();
   // The controls come back (the spin button is live again) only when nothing follows.
-  return live(buttonOf(controller_->parts.buttons.ButtonSpin)) && controller_->FreeSpins == 0 && !controller_->NeedsMiniGame &&
+  return live(buttonOf(controller_->parts.buttons.ButtonSpin)) && controller_->flow().FreeSpins == 0 && !controller_->flow().NeedsMiniGame &&
          !(miniGame_ && miniGame_->gameObject().activeInHierarchy()) && state != slots::SlotState::spinning &&
          state != slots::SlotState::snapping;
 }

@@ -8,10 +8,9 @@
 
 #include "engine/machine/Slot.h"
 #include "engine/credits/SlotCredits.h"
-#include "engine/outcome/SlotCompute.h"
 #include "game/controller/GameController.h"
+#include "game/controller/GameFeatures.h"
 #include "game/progress/JackpotMeters.h"
-#include "game/controller/SunportCallbacks.h"
 
 namespace velmora {
 namespace {
@@ -20,13 +19,6 @@ using nlohmann::json;
 
 // Half the width of a 95% confidence interval, in standard errors.
 constexpr double kZ95 = 1.96;
-
-// The jackpot a win pays, 0 .. 2 for 5 .. 7 symbols of the jackpot set, or -1 for none.
-int jackpotOf(const slots::SlotWinData& win) {
-  if (win.setName != SunportCallbacks::kJackpotSetName) return -1;
-  const int jackpot = win.matches - SunportCallbacks::kFirstJackpotMatches;
-  return jackpot >= 0 && jackpot < static_cast<int>(JackpotMeters::kRestartValues.size()) ? jackpot : -1;
-}
 
 double percentOf(std::int64_t part, std::int64_t whole) {
   return whole > 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(whole) : 0.0;
@@ -64,14 +56,15 @@ AutoPlayTally::AutoPlayTally(const GameController& controller, const JackpotMete
                              std::function<void(std::int64_t)> onPaidSpin)
     : controller_(controller), jackpots_(jackpots), onPaidSpin_(std::move(onPaidSpin)),
       metersAtStart_(meters(jackpots)) {
-  using slots::Slot;
-  connections_.push_back(platform::connect(Slot::OnSpinBegin, [this](const slots::SlotWinDataRef&) { onSpinBegin(); }));
-  connections_.push_back(platform::connect(Slot::OnSpinDone, [this](std::int64_t won, std::int64_t) { onSpinDone(won); }));
+  if (slots::Slot* slot = controller.parts.SlotGame) {
+    connections_.push_back(platform::connect(slot->signals().OnSpinBegin, [this](const slots::SpinWin*) { onSpinBegin(); }));
+    connections_.push_back(platform::connect(slot->signals().OnSpinDone, [this](std::int64_t won, std::int64_t) { onSpinDone(won); }));
+  }
 }
 
 void AutoPlayTally::onSpinBegin() {
   // The controller spins for free while it holds free spins, and counts one off afterwards.
-  spinIsFree_ = controller_.FreeSpins > 0;
+  spinIsFree_ = controller_.flow().FreeSpins > 0;
   if (spinIsFree_) {
     ++freeSpins_;
     return;
@@ -87,24 +80,24 @@ void AutoPlayTally::onSpinBegin() {
 
 void AutoPlayTally::onSpinDone(std::int64_t won) {
   const slots::Slot* slot = controller_.parts.SlotGame;
-  if (!slot || !slot->refs.compute) return;
+  const slots::SpinOutcome* outcome = slot ? slot->shownOutcome() : nullptr;
+  if (!outcome) return;
   std::int64_t booked = 0;
-  for (const slots::SlotWinDataRef& win : slot->refs.compute->lineResultData) {
-    if (!win) continue;
-    const int jackpot = jackpotOf(*win);
-    if (win->setName == GameController::kFreeSpinsSet && GameController::freeSpinsFor(win->matches) > 0) {
-      ++freeSpinTriggers_[win->matches];
+  for (const slots::SpinWin& win : outcome->wins) {
+    const std::optional<int> jackpot = GameFeatures::jackpotOf(win);
+    if (win.setName == GameFeatures::kFreeSpinsSet && GameFeatures::freeSpinsFor(win.matches) > 0) {
+      ++freeSpinTriggers_[win.matches];
     }
-    if (win->setName == GameController::kBonusGameSet && win->matches == 3) ++bonusTriggers_;
-    if (jackpot >= 0 && jackpots_) jackpotResets_ += jackpots_->scatterResets[static_cast<std::size_t>(jackpot)];
-    if (win->paid <= 0) continue;
-    booked += win->paid;
-    if (jackpot >= 0) {
-      jackpotWins_[win->matches].add(win->paid);
+    if (win.setName == GameFeatures::kBonusGameSet && win.matches == 3) ++bonusTriggers_;
+    if (jackpot && jackpots_) jackpotResets_ += jackpots_->scatterResets[static_cast<std::size_t>(*jackpot)];
+    if (win.paid <= 0) continue;
+    booked += win.paid;
+    if (jackpot) {
+      jackpotWins_[win.matches].add(win.paid);
     } else if (spinIsFree_) {
-      freeSpinWins_.add(win->paid);
+      freeSpinWins_.add(win.paid);
     } else {
-      (win->lineNumber >= 0 ? lines_ : scatters_)[win->setName].add(win->paid);
+      (win.lineNumber >= 0 ? lines_ : scatters_)[win.setName].add(win.paid);
     }
   }
   if (booked != won) ++unbooked_;

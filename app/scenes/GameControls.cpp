@@ -143,7 +143,7 @@ void buildBottomBar(platform::GameObject& root, GameController& c) {
 // Small, under the help, options and quit buttons: the session's time, spins and net result.
 void buildSessionFigures(platform::GameObject& root, GameController& c) {
   auto& figures = root.addComponent<SessionFigures>();
-  figures.Credits = c.parts.Credits;
+  figures.SlotGame = c.parts.SlotGame;
   figures.SessionText = &ui::label(root, "SessionText", "", {layout::kRightColumn - 0.1f, -2.3f},
                                    {0.2f, {2.6f, 0.5f}, art::kCream}, kLayer);
 }

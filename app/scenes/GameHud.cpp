@@ -7,7 +7,8 @@
 #include "app/UiBuilder.h"
 #include "game/progress/Leveling.h"
 #include "game/progress/JackpotMeters.h"
-#include "game/controller/SunportCallbacks.h"
+#include "game/controller/GameFeatures.h"
+#include "game/effects/WinAnimations.h"
 #include "game/hud/HudReadouts.h"
 #include "platform/Image.h"
 
@@ -129,10 +130,9 @@ platform::GameObject& buildHud(platform::Scene& scene, platform::GameObject& mac
     scatters.machineName = machine.name;
     gui.leveling->machineName = machine.name;
 
-    auto& callbacks = machine.addComponent<SunportCallbacks>();
-    callbacks.deck = &gui;
-    callbacks.leveling = gui.leveling;
-    callbacks.scatters = &scatters;
+    // The game's pricing of the jackpots and its awards, and the symbols' win animations.
+    machine.addComponent<GameFeatures>().jackpots = &scatters;
+    machine.addComponent<WinAnimations>();
   });
   return *hud;
 }

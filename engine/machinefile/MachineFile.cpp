@@ -118,7 +118,10 @@ class MachineReader : public JsonReader {
     if (!m) return;
     field(*m, "typeofSet", out.typeofSet);
     field(*m, "symbols", out.symbols);
-    field(*m, "scatterCount", out.scatterCount);
+    // A spin's running count, once written with the set: still read, and dropped, since every
+    // spin starts its count at 0.
+    int scatterCount = 0;
+    field(*m, "scatterCount", scatterCount);
     field(*m, "allowWilds", out.allowWilds);
     m->finish();
   }

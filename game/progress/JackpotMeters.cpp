@@ -13,7 +13,7 @@ namespace velmora {
 void JackpotMeters::start() {
   slot = findMachine(scene(), machineName, "JackpotMeters");
   if (!slot) return;
-  const bool persistent = slot->refs.credits && slot->refs.credits->persistant;
+  const bool persistent = slot->refs().credits && slot->refs().credits->persistant;
   for (std::size_t i = 0; i < scatters.size(); ++i) {
     scatters[i] = persistent ? services().prefs->getInt(kKeys[i], kRestartValues[i]) : kRestartValues[i];
   }

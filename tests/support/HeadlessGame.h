@@ -29,8 +29,8 @@ inline constexpr std::uint32_t kSeed = 20260601u;
 
 // The index of the machine's symbol whose template has this name; a test failure when none has.
 inline int symbolIndex(const slots::Slot& slot, std::string_view name) {
-  for (std::size_t i = 0; i < slot.symbolPrefabs.size(); ++i) {
-    if (slot.symbolPrefabs[i] && slot.symbolPrefabs[i]->name == name) return static_cast<int>(i);
+  for (std::size_t i = 0; i < slot.definition().symbolPrefabs.size(); ++i) {
+    if (slot.definition().symbolPrefabs[i] && slot.definition().symbolPrefabs[i]->name == name) return static_cast<int>(i);
   }
   ADD_FAILURE() << "the machine has no symbol " << name;
   return 0;

@@ -5,6 +5,7 @@
 
 #include "game/hud/HudReadouts.h"
 #include "platform/AudioSource.h"
+#include "platform/Toggle.h"
 #include "support/GameScreen.h"
 
 namespace velmora {
@@ -13,7 +14,7 @@ namespace {
 using testing::GameScreen;
 
 // Locks the controls as a spin's start does.
-void lockAsASpinWould(GameScreen& g) { g.controller->OnSpinBegin(nullptr); }
+void lockAsASpinWould(GameScreen& g) { g.controller->OnSpinBegin(); }
 
 TEST(GameControllerNextSpin, TakesTheFirstCaseThatApplies) {
   enum class Next { MiniGame, AdOffer, Spin, Idle };
@@ -36,9 +37,9 @@ TEST(GameControllerNextSpin, TakesTheFirstCaseThatApplies) {
     SCOPED_TRACE(c.name);
     GameScreen g;
     lockAsASpinWould(g);
-    g.controller->NeedsMiniGame = c.miniGame;
-    g.controller->NeedsAd = c.ad;
-    g.controller->FreeSpins = c.freeSpins;
+    g.controller->flow().NeedsMiniGame = c.miniGame;
+    g.controller->adOffer().NeedsAd = c.ad;
+    g.controller->flow().FreeSpins = c.freeSpins;
     g.controller->parts.buttons.AutoSpin->setIsOnWithoutNotify(c.autoSpin);
     const int creditsBefore = g.credits->credits;
 
@@ -46,11 +47,11 @@ TEST(GameControllerNextSpin, TakesTheFirstCaseThatApplies) {
 
     EXPECT_EQ(g.controller->parts.windows.Minigame->gameObject().activeSelf(), c.expected == Next::MiniGame);
     EXPECT_EQ(g.openBox("Get a Reward") != nullptr, c.expected == Next::AdOffer);
-    EXPECT_EQ(g.slot->state == slots::SlotState::spinning, c.expected == Next::Spin);
+    EXPECT_EQ(g.slot->state() == slots::SlotState::spinning, c.expected == Next::Spin);
     EXPECT_EQ(g.controlsEnabled(), c.expected == Next::Idle);
     if (c.expected == Next::Spin) {
       // A free spin uses one of the free spins and takes no bet; an auto spin takes the bet.
-      EXPECT_EQ(g.controller->FreeSpins, std::max(0, c.freeSpins - 1));
+      EXPECT_EQ(g.controller->flow().FreeSpins, std::max(0, c.freeSpins - 1));
       EXPECT_EQ(g.credits->credits, creditsBefore - (c.freeSpins > 0 ? 0 : g.credits->totalBet()));
     }
   }
@@ -70,11 +71,11 @@ TEST(GameControllerFreeSpins, ThreeFreeSpinsSymbolsPlayFiveFreeSpinsByThemselves
   int spins = 0;
   std::vector<int> leftWhenDone;
   std::vector<bool> panelWhenDone;
-  auto counted = platform::connect(slots::Slot::OnSpinBegin, [&](const slots::SlotWinDataRef&) { ++spins; });
+  auto counted = platform::connect(g.slot->signals().OnSpinBegin, [&](const slots::SpinWin*) { ++spins; });
   // An outcome is decided as its spin begins: the next one's is forced as the last one ends.
-  auto done = platform::connect(slots::Slot::OnSpinDone, [&](int, int) {
+  auto done = platform::connect(g.slot->signals().OnSpinDone, [&](std::int64_t, std::int64_t) {
     g.force(noWin);
-    leftWhenDone.push_back(g.controller->FreeSpins);
+    leftWhenDone.push_back(g.controller->flow().FreeSpins);
     panelWhenDone.push_back(g.controller->parts.texts.FreeSpinsText->gameObject().activeInHierarchy());
   });
 
@@ -103,7 +104,7 @@ TEST(GameControllerFreeSpins, GrantsByMatchesWithTheirCaption) {
     g.force(g.scatters("free_spins", c.matches));
     g.controller->CLICK_Spin();
     ASSERT_TRUE(g.runUntil([&] { return g.controller->parts.texts.LineWinText->gameObject().activeSelf(); }));
-    EXPECT_EQ(g.controller->FreeSpins, c.freeSpins);
+    EXPECT_EQ(g.controller->flow().FreeSpins, c.freeSpins);
     EXPECT_EQ(g.controller->parts.texts.LineWinText->text, c.caption);
     EXPECT_EQ(g.controller->parts.texts.FreeSpinsText->text, "Free Spins: " + std::to_string(c.freeSpins));
   }
@@ -117,7 +118,7 @@ TEST(GameControllerBonusGame, OnlyExactlyThreeBonusSymbolsStartTheMiniGameWithTh
   for (const Case c : {Case{3, true}, Case{4, false}, Case{5, false}}) {
     SCOPED_TRACE(c.matches);
     GameScreen g;
-    g.credits->incBetPerLine();  // 2 per line
+    g.slot->incBetPerLine();  // 2 per line
     g.force(g.scatters("bonus_game", c.matches));
     g.controller->CLICK_Spin();
     ASSERT_TRUE(g.runUntil([&] { return g.controller->parts.windows.Minigame->gameObject().activeSelf() || g.controlsEnabled(); }));
@@ -167,17 +168,17 @@ TEST(GameControllerAutoSpin, ARefusedAutoSpinUnlocksTheControlsAndStopsAutoSpin)
 
   g.controller->NextSpin();
 
-  EXPECT_EQ(g.slot->state, slots::SlotState::ready);
+  EXPECT_EQ(g.slot->state(), slots::SlotState::ready);
   EXPECT_TRUE(g.controlsEnabled());
   EXPECT_FALSE(g.controller->parts.buttons.AutoSpin->isOn());
-  EXPECT_FALSE(g.controller->SoundPlayer->isPlaying()) << "no spin loop without a spin";
+  EXPECT_FALSE(g.controller->sounds().spinLoopPlayer()->isPlaying()) << "no spin loop without a spin";
 }
 
 TEST(GameControllerAutoSpin, AfterARefusedSpinTheTicketsStillReachTheBalance) {
   GameScreen g;
   lockAsASpinWould(g);
   g.credits->credits = 0;
-  g.credits->awardWin(10);  // counting in, but 10 does not cover a bet of 20
+  g.slot->awardWin(10);  // counting in, but 10 does not cover a bet of 20
   g.controller->parts.buttons.AutoSpin->setIsOnWithoutNotify(true);
   g.controller->NextSpin();
   ASSERT_TRUE(g.controlsEnabled());
@@ -189,7 +190,7 @@ TEST(GameControllerAutoSpin, SpinsFollowOneAnotherUntilSwitchedOff) {
   GameScreen g;
   int spins = 0;
   auto forced = g.forceEverySpin(g.noWin());
-  auto counted = platform::connect(slots::Slot::OnSpinBegin, [&](const slots::SlotWinDataRef&) { ++spins; });
+  auto counted = platform::connect(g.slot->signals().OnSpinBegin, [&](const slots::SpinWin*) { ++spins; });
   g.controller->parts.buttons.AutoSpin->setIsOn(true);
   g.controller->CLICK_Spin();
   ASSERT_TRUE(g.runUntil([&] { return spins == 4; }));
@@ -201,16 +202,16 @@ TEST(GameControllerAutoSpin, SpinsFollowOneAnotherUntilSwitchedOff) {
 
 TEST(GameControllerLifecycle, QuittingAndEnteringAgainLeavesOneControllerListening) {
   GameScreen g;
-  const std::size_t listeners = slots::Slot::OnSpinDoneNoWins.size();
-  const std::size_t spinBegin = slots::Slot::OnSpinBegin.size();
+  const std::size_t listeners = g.slot->signals().OnSpinDoneNoWins.size();
+  const std::size_t spinBegin = g.slot->signals().OnSpinBegin.size();
   for (int round = 0; round < 2; ++round) {
     g.controller->CLICK_Quit();
     g.stage.frame(testing::kDt);
     ASSERT_EQ(g.stage.scene().name(), kTitleScene);
     g.enter();
   }
-  EXPECT_EQ(slots::Slot::OnSpinDoneNoWins.size(), listeners);
-  EXPECT_EQ(slots::Slot::OnSpinBegin.size(), spinBegin);
+  EXPECT_EQ(g.slot->signals().OnSpinDoneNoWins.size(), listeners);
+  EXPECT_EQ(g.slot->signals().OnSpinBegin.size(), spinBegin);
 
   // The one listening is the screen's own: a spin ends with its controls given back.
   g.force(g.noWin());
@@ -244,7 +245,7 @@ TEST(GameControllerSounds, TheSpinLoopFollowsTheMusicAndEffectsTheSoundSwitch) {
     const auto* stop = g.audio().lastPlay("audio/reel_stop.wav");
     ASSERT_NE(stop, nullptr) << "a stop sound as every reel lands";
     EXPECT_EQ(stop->volume, static_cast<float>(c.sound));
-    EXPECT_FALSE(g.controller->SoundPlayer->isPlaying()) << "the loop ends with the spin";
+    EXPECT_FALSE(g.controller->sounds().spinLoopPlayer()->isPlaying()) << "the loop ends with the spin";
   }
 }
 
@@ -282,7 +283,8 @@ TEST(GameControllerCaption, SaysWhatWon) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    slots::SlotWinData win(c.line);
+    slots::SpinWin win;
+    win.lineNumber = c.line;
     win.setName = c.set;
     win.paid = c.paid;
     EXPECT_EQ(GameController::winCaption(win), c.caption);

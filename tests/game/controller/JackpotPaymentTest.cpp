@@ -39,8 +39,8 @@ TEST_F(JackpotPayment, FiveSixAndSevenJackpotSymbolsPayTheirJackpotWhichRestarts
     const int before = hud.credits->totalCredits();
     ASSERT_TRUE(hud.show(gridWith(J, c.matches)));
 
-    ASSERT_EQ(hud.compute->lineResultData.size(), 1u);
-    const slots::SlotWinData& win = *hud.compute->lineResultData[0];
+    ASSERT_EQ(hud.results().size(), 1u);
+    const slots::SpinWin& win = hud.results()[0];
     EXPECT_EQ(win.paid, c.paid);
     EXPECT_EQ(hud.scatters->scatters, c.after);
     // What the machine pays is the re-priced amount.
@@ -55,9 +55,9 @@ TEST_F(JackpotPayment, FiveSixAndSevenJackpotSymbolsPayTheirJackpotWhichRestarts
 TEST_F(JackpotPayment, ASetNamedJackpotInAnotherCaseKeepsItsTablePay) {
   hud.scatters->scatters = {1234, 23456, 345678};
   ASSERT_TRUE(hud.show(gridWith(L, 5)));
-  ASSERT_EQ(hud.compute->lineResultData.size(), 1u);
-  EXPECT_EQ(hud.compute->lineResultData[0]->setName, "jackpot");
-  EXPECT_EQ(hud.compute->lineResultData[0]->paid, 5);
+  ASSERT_EQ(hud.results().size(), 1u);
+  EXPECT_EQ(hud.results()[0].setName, "jackpot");
+  EXPECT_EQ(hud.results()[0].paid, 5);
   EXPECT_EQ(hud.scatters->GetScatter(0), 1234);
 }
 
@@ -67,12 +67,12 @@ TEST_F(JackpotPayment, LaterWinsOfTheSpinAreNotTouched) {
   hud.scatters->scatters = {1234, 23456, 345678};
   ASSERT_TRUE(hud.show(gridWith(N, 3, gridWith(J, 5))));
 
-  const auto& results = hud.compute->lineResultData;
+  const auto& results = hud.results();
   ASSERT_EQ(results.size(), 2u);
-  EXPECT_EQ(results[0]->setName, "Jackpot");
-  EXPECT_EQ(results[0]->paid, 1234);
-  EXPECT_EQ(results[1]->setName, "Bonus");
-  EXPECT_EQ(results[1]->paid, 3);
+  EXPECT_EQ(results[0].setName, "Jackpot");
+  EXPECT_EQ(results[0].paid, 1234);
+  EXPECT_EQ(results[1].setName, "Bonus");
+  EXPECT_EQ(results[1].paid, 3);
   EXPECT_EQ(hud.credits->lastWin, 1234 + 3);
   EXPECT_EQ(hud.scatters->GetScatter(0), 1000);
 }
@@ -85,15 +85,16 @@ std::size_t triggerCount(const platform::GameObject& symbol) {
 TEST(WinAnimations, ShownWinsPlayTheirSymbolsWinAnimation) {
   HudStage hud;
   ASSERT_TRUE(hud.show(gridWith(J, 3, gridWith(N, 3))));
-  const auto results = hud.compute->lineResultData;
+  const auto& results = hud.results();
   ASSERT_EQ(results.size(), 2u);
-  const slots::SlotWinData& jackpots = *results[0];
+  const slots::SpinWin& jackpots = results[0];
+  const std::vector<platform::GameObject*> symbols = hud.objectsOf(jackpots);
   std::vector<std::size_t> before;
-  for (platform::GameObject* symbol : jackpots.symbols) before.push_back(triggerCount(*symbol));
+  for (platform::GameObject* symbol : symbols) before.push_back(triggerCount(*symbol));
 
-  ASSERT_TRUE(hud.stepUntil([&] { return hud.wins->currentWin.get() == &jackpots; }));
-  for (std::size_t i = 0; i < jackpots.symbols.size(); ++i) {
-    const auto* animator = jackpots.symbols[i]->getComponent<platform::Animator>();
+  ASSERT_TRUE(hud.stepUntil([&] { return hud.wins->currentWin == &jackpots; }));
+  for (std::size_t i = 0; i < symbols.size(); ++i) {
+    const auto* animator = symbols[i]->getComponent<platform::Animator>();
     ASSERT_NE(animator, nullptr);
     ASSERT_EQ(animator->triggers().size(), before[i] + 1);
     EXPECT_EQ(animator->triggers().back(), "playwin");
@@ -105,13 +106,14 @@ TEST(WinAnimations, LandingScatterSymbolsPlayTheirWinAnimationUnlessSnapped) {
     SCOPED_TRACE(snapped);
     HudStage hud;
     int evaluations = 0;
-    auto done = platform::connect(slots::Slot::OnAllWinsComputed, [&](slots::SlotWinSpin, std::int64_t) { ++evaluations; });
+    auto done = platform::connect(hud.slot->signals().OnAllWinsComputed,
+                                  [&](const slots::SpinOutcome&, std::int64_t) { ++evaluations; });
     hud.slot->spinWithResult(gridWith(J, 3), true);
     if (snapped) hud.slot->snap();
     ASSERT_TRUE(hud.stepUntil([&] { return evaluations == 1; }));
 
-    ASSERT_EQ(hud.compute->lineResultData.size(), 1u);
-    for (platform::GameObject* symbol : hud.compute->lineResultData[0]->symbols) {
+    ASSERT_EQ(hud.results().size(), 1u);
+    for (platform::GameObject* symbol : hud.objectsOf(hud.results()[0])) {
       EXPECT_EQ(triggerCount(*symbol), snapped ? 0u : 1u);
     }
   }

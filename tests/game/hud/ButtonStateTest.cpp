@@ -72,7 +72,7 @@ TEST_F(ButtonStates, FollowTheMachineState) {
       b->interactable = c.interactableBefore;
       b->gameObject().getComponent<platform::Image>()->sprite = before;
     }
-    hud.slot->state = c.state;
+    hud.slot->setState(c.state);
     hud.stage.frame(testing::kFrame);
 
     auto expectLook = [&](const platform::SpriteRef& shown, Look look, const auto& state) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/display/CreditCountUp.h"
+
 #include <vector>
 
 #include "support/HudStage.h"
@@ -41,27 +43,27 @@ TEST(HudReadouts, FollowsASpin) {
   const HudReadouts& gui = *hud.gui;
   hud.slot->spinWithResult(gridWith(J, 3, {{B, 4, 4}, {B, 4, 4}, {B, 4, 4}, {4, 4, 4}, {4, 4, 4}}), false);
   hud.stage.frame(kFrame);
-  EXPECT_EQ(hud.slot->state, slots::SlotState::spinning);
+  EXPECT_EQ(hud.slot->state(), slots::SlotState::spinning);
   EXPECT_EQ(gui.won->text, "GOOD LUCK!");
   EXPECT_EQ(gui.winReadout->text, "");
   EXPECT_EQ(gui.credits->text, "999");
 
   ASSERT_TRUE(hud.stepUntil([&] { return hud.wins->currentWin != nullptr; }));
   hud.stage.frame(kFrame);
-  ASSERT_EQ(hud.compute->lineResultData.size(), 2u);
+  ASSERT_EQ(hud.results().size(), 2u);
   EXPECT_EQ(gui.winReadout->text, "3 BALL ON LINE 1 PAYS 5");
   EXPECT_EQ(gui.won->text, "8");
-  EXPECT_EQ(gui.credits->text, std::to_string(hud.credits->totalCreditsReadout()));
-  EXPECT_LT(hud.credits->totalCreditsReadout(), 999 + 8);
+  EXPECT_EQ(gui.credits->text, std::to_string(hud.slot->creditsReadout()));
+  EXPECT_LT(hud.slot->creditsReadout(), 999 + 8);
 
   ASSERT_TRUE(hud.stepUntil([&] { return hud.wins->isBetweenWins(); }));
   hud.stage.frame(kFrame);
   EXPECT_EQ(gui.winReadout->text, "");
-  ASSERT_TRUE(hud.stepUntil([&] { return hud.wins->currentWin == hud.compute->lineResultData[1]; }));
+  ASSERT_TRUE(hud.stepUntil([&] { return hud.wins->currentWin == &hud.results()[1]; }));
   hud.stage.frame(kFrame);
   EXPECT_EQ(gui.winReadout->text, "3 JACKPOT SCATTER PAYS 3");
 
-  ASSERT_TRUE(hud.stepUntil([&] { return hud.credits->queue == 0; }));
+  ASSERT_TRUE(hud.stepUntil([&] { return hud.slot->refs().countUp->queue() == 0; }));
   hud.stage.frame(kFrame);
   EXPECT_EQ(gui.credits->text, "1,007");
 }
@@ -70,8 +72,8 @@ TEST(HudReadouts, LeavesEveryLabelAloneWhileTheWinDisplayHasNoWinYet) {
   HudStage hud;
   for (platform::TextLabel* label : labelsOf(*hud.gui)) label->text = "untouched";
   hud.scatters->scatters[0] += 5;
-  hud.credits->incBetPerLine();
-  hud.slot->state = slots::SlotState::playingwins;  // entered, and nothing shown yet
+  hud.slot->incBetPerLine();
+  hud.slot->setState(slots::SlotState::playingwins);  // entered, and nothing shown yet
   hud.stage.run(3, kFrame);
   ASSERT_EQ(hud.wins->currentWin, nullptr);
   for (platform::TextLabel* label : labelsOf(*hud.gui)) EXPECT_EQ(label->text, "untouched");
@@ -81,14 +83,14 @@ TEST(HudReadouts, LeavesEveryLabelAloneWhileTheWinDisplayHasNoWinYet) {
 // spin or a bet change never leaves them showing old values.
 TEST(HudReadouts, AccountReadoutsFollowTheMachineOutsideTheWinDisplay) {
   HudStage hud;
-  hud.credits->incBetPerLine();
+  hud.slot->incBetPerLine();
   hud.credits->depositCredits(500);
   hud.leveling->AwardXp(60);
   hud.stage.frame(kFrame);
   EXPECT_EQ(hud.gui->bet->text, "25");
   EXPECT_EQ(hud.gui->credits->text, "1,500");
   EXPECT_EQ(hud.gui->level->text, "2");
-  hud.credits->incLinesPlayed();
+  hud.slot->incLinesPlayed();
   hud.stage.frame(kFrame);
   EXPECT_EQ(hud.gui->lines->text, "2");
   EXPECT_EQ(hud.gui->bet->text, "50");

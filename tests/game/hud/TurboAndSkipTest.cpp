@@ -4,6 +4,8 @@
 // whole amount while the window keeps its time.
 #include <gtest/gtest.h>
 
+#include "engine/display/CreditCountUp.h"
+
 #include <vector>
 
 #include "engine/records/GameRecordBook.h"
@@ -40,7 +42,7 @@ Played play(bool turbo, int spins) {
         [&] {
           // A bonus game waits for its picks: the same batters each time.
           if (MiniGame* m = g.controller->parts.windows.Minigame; m->gameObject().activeSelf() && m->CanPick) m->CLICK_Shoot(pick++);
-          return g.controlsEnabled() && g.controller->FreeSpins == 0;
+          return g.controlsEnabled() && g.controller->flow().FreeSpins == 0;
         },
         120.0))
         << "spin " << i;
@@ -74,7 +76,7 @@ TEST(Turbo, TheSameSpinStopsInLessThanHalfTheTimeAndPaysTheSame) {
     g.force(grid);
     const double start = g.stage.time();
     ASSERT_TRUE(g.spinButton().click());
-    ASSERT_TRUE(g.runUntil([&] { return g.slot->state == slots::SlotState::playingwins; }, 10.0));
+    ASSERT_TRUE(g.runUntil([&] { return g.slot->state() == slots::SlotState::playingwins; }, 10.0));
     seconds[turbo] = g.stage.time() - start;
     ASSERT_TRUE(g.runUntil([&] { return g.controlsEnabled() && !g.controller->countUpRunning(); }));
     balance[turbo] = g.credits->credits;
@@ -87,19 +89,19 @@ TEST(Turbo, TheSameSpinStopsInLessThanHalfTheTimeAndPaysTheSame) {
 TEST(Turbo, TheSwitchIsKeptAndTakesHoldOfTheReelsAndTheWinDisplay) {
   GameScreen g;
   auto* mode = g.stage.scene().findComponent<TurboMode>();
-  const float showWin = g.slot->refs.wins->showWinTime;
+  const float showWin = g.slot->refs().wins->showWinTime;
   mode->Switch->setIsOn(true);
-  EXPECT_FLOAT_EQ(g.slot->timeScale, TurboMode::kTimeScale);
-  EXPECT_FLOAT_EQ(g.slot->refs.wins->showWinTime, showWin * TurboMode::kTimeScale);
+  EXPECT_FLOAT_EQ(g.slot->timeScale(), TurboMode::kTimeScale);
+  EXPECT_FLOAT_EQ(g.slot->refs().wins->showWinTime, showWin * TurboMode::kTimeScale);
   EXPECT_EQ(g.prefs().getInt(TurboMode::kKey), 1);
 
   g.enter();  // the screen again: the switch comes back on
   mode = g.stage.scene().findComponent<TurboMode>();
   EXPECT_TRUE(mode->Switch->isOn());
-  EXPECT_FLOAT_EQ(g.slot->timeScale, TurboMode::kTimeScale);
+  EXPECT_FLOAT_EQ(g.slot->timeScale(), TurboMode::kTimeScale);
   mode->Switch->setIsOn(false);
-  EXPECT_FLOAT_EQ(g.slot->timeScale, 1.0f);
-  EXPECT_FLOAT_EQ(g.slot->refs.wins->showWinTime, showWin);
+  EXPECT_FLOAT_EQ(g.slot->timeScale(), 1.0f);
+  EXPECT_FLOAT_EQ(g.slot->refs().wins->showWinTime, showWin);
 }
 
 // Five hot dogs on the middle row: 90 at a bet of 1, a big win.
@@ -118,7 +120,7 @@ TEST(Skip, ATapDuringTheCountUpEndsItAtOnceWithTheSameCredits) {
   ASSERT_TRUE(g.spinButton().click());
   ASSERT_TRUE(g.runUntil([&] { return g.controller->countUpRunning(); }, 10.0));
   g.runFor(0.3);
-  ASSERT_LT(g.credits->countingQueue, g.credits->queue);  // still counting
+  ASSERT_LT(g.slot->refs().countUp->counted(), g.slot->refs().countUp->queue());  // still counting
   platform::GameObject* area = g.controller->parts.buttons.SkipArea;
   ASSERT_TRUE(area->activeInHierarchy());
   // The spin button is locked while the wins show: the tap lands on the area under it.
@@ -126,7 +128,7 @@ TEST(Skip, ATapDuringTheCountUpEndsItAtOnceWithTheSameCredits) {
   ASSERT_TRUE(area->getComponent<platform::Button>()->click());
   EXPECT_FALSE(g.controller->countUpRunning());
   EXPECT_EQ(g.credits->totalCredits(), 5000 - 20 + 9);
-  EXPECT_EQ(g.credits->totalCreditsReadout(), 5000 - 20 + 9);
+  EXPECT_EQ(g.slot->creditsReadout(), 5000 - 20 + 9);
   EXPECT_EQ(g.controller->parts.texts.TicketsText->text, "4,989");
   g.stage.frame(testing::kDt);
   EXPECT_FALSE(area->activeSelf());
@@ -140,7 +142,7 @@ TEST(Skip, ThePressOfTheSpinButtonDuringACountUpEndsTheCountAndSpinsNothing) {
   g.ads().setReady(false);
   // Four pennants on the middle row at a bet of 10: 400, no big win, counted for 3 seconds
   // while the controls come back after 1.85.
-  while (g.credits->betPerLine != 10) g.credits->incBetPerLine();
+  while (g.credits->betPerLine != 10) g.slot->incBetPerLine();
   slots::Slot::Result grid = g.noWin();
   for (int r = 0; r < 4; ++r) grid[static_cast<std::size_t>(r)][1] = g.symbol("pennant");
   g.force(grid);
@@ -149,11 +151,11 @@ TEST(Skip, ThePressOfTheSpinButtonDuringACountUpEndsTheCountAndSpinsNothing) {
   ASSERT_TRUE(g.controller->countUpRunning()) << "the count ended before the controls came back";
   EXPECT_TRUE(g.spinButton().click());
   EXPECT_FALSE(g.controller->countUpRunning());
-  EXPECT_EQ(g.slot->state, slots::SlotState::playingwins);  // no new spin
-  EXPECT_EQ(g.credits->totalCreditsReadout(), 5000 - 200 + 400);
+  EXPECT_EQ(g.slot->state(), slots::SlotState::playingwins);  // no new spin
+  EXPECT_EQ(g.slot->creditsReadout(), 5000 - 200 + 400);
   EXPECT_EQ(g.controller->parts.texts.TicketsText->text, "5,200");
   EXPECT_TRUE(g.spinButton().click());  // the next press spins
-  EXPECT_EQ(g.slot->state, slots::SlotState::spinning);
+  EXPECT_EQ(g.slot->state(), slots::SlotState::spinning);
 }
 
 TEST(Skip, ATapInTheBigWinWindowShowsTheWholeAmountAndTheWindowKeepsItsTime) {

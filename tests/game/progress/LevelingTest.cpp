@@ -62,7 +62,7 @@ TEST(Leveling, ExperienceNeverWrapsPastTheLargestInt) {
 // Paid and free spins alike award their total bet; the meter and the store follow.
 TEST(Leveling, EverySpinAwardsItsTotalBet) {
   HudStage hud;
-  hud.credits->incBetPerLine();
+  hud.slot->incBetPerLine();
   ASSERT_EQ(hud.credits->totalBet(), 25);
   platform::GameObject& meter = *hud.leveling->xpMeter;
 
@@ -74,12 +74,24 @@ TEST(Leveling, EverySpinAwardsItsTotalBet) {
   EXPECT_EQ(hud.store().getInt(Leveling::kCurrentXPKey), 25);
 
   // Whether or not the spin won, the next spin can start once the reels are at rest.
-  ASSERT_TRUE(hud.stepUntil([&] { return hud.slot->state == slots::SlotState::ready || hud.slot->state == slots::SlotState::playingwins; }));
+  ASSERT_TRUE(hud.stepUntil([&] { return hud.slot->state() == slots::SlotState::ready || hud.slot->state() == slots::SlotState::playingwins; }));
   hud.slot->spin(true);
   EXPECT_EQ(hud.leveling->currentXP, 50);
   EXPECT_EQ(hud.leveling->computeLevel(), 2);
   EXPECT_FLOAT_EQ(meter.transform().localScale.x, 0.0f);
   EXPECT_EQ(hud.store().getInt(Leveling::kCurrentXPKey), 50);
+}
+
+// The meter hears its machine only while enabled.
+TEST(Leveling, StopsListeningWhenDisabled) {
+  HudStage hud;
+  hud.leveling->setEnabled(false);
+  hud.slot->spin(false);
+  EXPECT_EQ(hud.leveling->currentXP, 0);
+  hud.leveling->setEnabled(true);
+  ASSERT_TRUE(hud.stepUntil([&] { return hud.slot->state() != slots::SlotState::spinning; }));
+  hud.slot->spin(true);
+  EXPECT_EQ(hud.leveling->currentXP, 1);
 }
 
 TEST(Leveling, StoredExperienceIsReadBackOnlyWithPersistentCredits) {

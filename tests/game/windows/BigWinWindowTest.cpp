@@ -12,7 +12,7 @@ using testing::GameScreen;
 
 // A bet of 10 per line, the fourth bet of the machine file.
 void betTen(GameScreen& g) {
-  while (g.credits->betPerLine != 10) g.credits->incBetPerLine();
+  while (g.credits->betPerLine != 10) g.slot->incBetPerLine();
 }
 
 TEST(BigWinWindow, TiersAreStrictlyAbove40_100And150TimesTheBetPerLine) {
@@ -41,7 +41,7 @@ TEST(BigWinWindow, TiersAreStrictlyAbove40_100And150TimesTheBetPerLine) {
 
     EXPECT_EQ(opened, c.title != nullptr);
     EXPECT_EQ(g.controller->parts.bigWin.BigWinWindow->activeSelf(), opened);
-    EXPECT_EQ(g.controller->TotalWin, c.win);
+    EXPECT_EQ(g.controller->bigWin().TotalWin, c.win);
     if (!c.title) continue;
     EXPECT_EQ(g.controller->parts.bigWin.BigWinTitleText->text, c.title);
     const auto* fanfare = g.audio().lastPlay(c.fanfare);
@@ -58,7 +58,7 @@ TEST(BigWinWindow, TiersAreStrictlyAbove40_100And150TimesTheBetPerLine) {
 TEST(BigWinWindow, NotJudgedWhileTheBonusGameIsDue) {
   GameScreen g;
   g.credits->lastWin = 100000;
-  g.controller->NeedsMiniGame = true;
+  g.controller->flow().NeedsMiniGame = true;
   EXPECT_FALSE(g.controller->DisplayWinEffect());
   EXPECT_FALSE(g.controller->parts.bigWin.BigWinWindow->activeSelf());
 }
@@ -81,7 +81,7 @@ TEST(BigWinWindow, AlwaysReachesNextSpinWhateverAMessageBoxDoesDuringItsOpening)
       ASSERT_NE(g.openBox("Daily Bonus"), nullptr);
       g.runFor(0.6);  // fully open
     }
-    g.controller->OnSpinBegin(nullptr);  // the controls are locked, as after a spin
+    g.controller->OnSpinBegin();  // the controls are locked, as after a spin
     betTen(g);
     g.credits->lastWin = 1501;
     ASSERT_TRUE(g.controller->DisplayWinEffect());

@@ -62,7 +62,7 @@ void makeOfferDue(GameScreen& g) {
 // The offer's box, opened by the NextSpin that follows a spin.
 MessageBox* openOffer(GameScreen& g) {
   makeOfferDue(g);
-  g.controller->OnSpinBegin(nullptr);
+  g.controller->OnSpinBegin();
   g.controller->NextSpin();
   return g.openBox("Get a Reward");
 }
@@ -71,16 +71,16 @@ TEST(AdOffer, ComesDueFiveMinutesAfterTheScreenStartsAndOpensOnlyAtTheNextNextSp
   GameScreen g;
   g.clock().advance(5 * kMinute - platform::kTicksPerSecond);
   g.stage.frame(kDt);
-  EXPECT_FALSE(g.controller->NeedsAd);
+  EXPECT_FALSE(g.controller->adOffer().NeedsAd);
   g.clock().advance(2 * platform::kTicksPerSecond);
   g.stage.frame(kDt);
-  EXPECT_TRUE(g.controller->NeedsAd);
+  EXPECT_TRUE(g.controller->adOffer().NeedsAd);
   EXPECT_EQ(g.openBox("Get a Reward"), nullptr) << "nothing interrupts play";
 
   g.force(g.noWin());
   g.controller->CLICK_Spin();
   ASSERT_TRUE(g.runUntil([&] { return g.openBox("Get a Reward") != nullptr; }));
-  EXPECT_EQ(g.slot->state, slots::SlotState::ready);
+  EXPECT_EQ(g.slot->state(), slots::SlotState::ready);
   EXPECT_FALSE(g.controlsEnabled()) << "no spin while the offer is open";
   EXPECT_EQ(g.openBox("Get a Reward")->Message->text, "Watch a short ad and get up to 25,000!");
 }
@@ -91,7 +91,7 @@ TEST(AdOffer, WithNoAdReadyTheNextCheckIsFiveMinutesLater) {
   g.clock().advance(5 * kMinute);
   const platform::Ticks due = g.clock().now();
   g.stage.frame(kDt);
-  EXPECT_FALSE(g.controller->NeedsAd);
+  EXPECT_FALSE(g.controller->adOffer().NeedsAd);
   EXPECT_EQ(PlayerSettings::NextAdTimeStamp, due + 5 * kMinute);
 }
 
@@ -101,7 +101,7 @@ TEST(AdOffer, SkippingStartsANewFiveMinuteWaitSavesAndPlaysOn) {
   ASSERT_NE(box, nullptr);
   const int flushes = store(g).flushCount();
   box->CLICK_Cancel();
-  EXPECT_FALSE(g.controller->NeedsAd);
+  EXPECT_FALSE(g.controller->adOffer().NeedsAd);
   EXPECT_EQ(PlayerSettings::NextAdTimeStamp, g.clock().now() + 5 * kMinute);
   EXPECT_GT(store(g).flushCount(), flushes);
   EXPECT_TRUE(g.controlsEnabled());
@@ -122,17 +122,17 @@ TEST(AdOffer, AVideoThatFailsOrIsSkippedPaysNothingAndAllowsANewOfferAMinuteLate
     g.stage.frame(kDt);  // the result arrives
 
     EXPECT_TRUE(g.controller->parts.sounds.BackgroundSound->isPlaying());
-    EXPECT_FALSE(g.controller->NeedsAd);
+    EXPECT_FALSE(g.controller->adOffer().NeedsAd);
     EXPECT_TRUE(g.controlsEnabled());
     EXPECT_EQ(g.credits->totalCredits(), before);
     EXPECT_FALSE(g.controller->parts.windows.AdBonus->gameObject().activeSelf());
 
     g.clock().advance(50 * platform::kTicksPerSecond);
     g.stage.frame(kDt);
-    EXPECT_FALSE(g.controller->NeedsAd);
+    EXPECT_FALSE(g.controller->adOffer().NeedsAd);
     g.clock().advance(11 * platform::kTicksPerSecond);
     g.stage.frame(kDt);
-    EXPECT_TRUE(g.controller->NeedsAd) << "about a minute after the offer came due";
+    EXPECT_TRUE(g.controller->adOffer().NeedsAd) << "about a minute after the offer came due";
   }
 }
 
@@ -145,7 +145,7 @@ TEST(AdOffer, WithoutAPickGameAWatchedVideoPaysNothingAndPlayGoesOn) {
   box->CLICK_OK();
   g.stage.frame(kDt);  // watched to the end
   EXPECT_EQ(g.credits->totalCredits(), before);
-  EXPECT_FALSE(g.controller->NeedsAd);
+  EXPECT_FALSE(g.controller->adOffer().NeedsAd);
   EXPECT_TRUE(g.controller->parts.sounds.BackgroundSound->isPlaying());
   EXPECT_TRUE(g.controlsEnabled());
   EXPECT_EQ(PlayerSettings::NextAdTimeStamp, g.clock().now() + 5 * kMinute);  // the video ended with the frame
@@ -222,14 +222,14 @@ TEST(AdOffer, TheBonusGamePrizeIsPlayedWithABetOf25AndJudgedAsAnyBonusGame) {
 TEST(AdOffer, AnOfferDueDuringFreeSpinsIsShownBeforeTheNextFreeSpin) {
   GameScreen g;
   auto forced = g.forceEverySpin(g.noWin());
-  g.controller->FreeSpins = 3;
+  g.controller->flow().FreeSpins = 3;
   makeOfferDue(g);
   g.controller->CLICK_Spin();
   ASSERT_TRUE(g.runUntil([&] { return g.openBox("Get a Reward") != nullptr; }));
-  EXPECT_EQ(g.controller->FreeSpins, 2);
+  EXPECT_EQ(g.controller->flow().FreeSpins, 2);
   g.openBox("Get a Reward")->CLICK_Cancel();
-  EXPECT_EQ(g.slot->state, slots::SlotState::spinning) << "the free spins go on";
-  EXPECT_EQ(g.controller->FreeSpins, 1);
+  EXPECT_EQ(g.slot->state(), slots::SlotState::spinning) << "the free spins go on";
+  EXPECT_EQ(g.controller->flow().FreeSpins, 1);
 }
 
 // One window at a time: a daily bonus that falls due while the offer (and the pick game it
