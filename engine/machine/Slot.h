@@ -108,8 +108,6 @@ class Slot : public platform::Component {
   // Moves the state machine on, raising the change (the machine's own steps use it; a caller may
   // end the win display with it).
   void setState(SlotState newState);
-  // The outcome of the spin under way, decided when it began; null between spins.
-  const SpinOutcome* decidedOutcome() const { return decided_ ? &*decided_ : nullptr; }
   // The last outcome published, until the next one is (null before the first).
   const SpinOutcome* shownOutcome() const { return shown_ ? &*shown_ : nullptr; }
   // The spin under way is one owed from before, played again without a bet.

@@ -28,8 +28,6 @@ class MiniGame : public platform::Component {
   static constexpr int kPicks = 3;
   // A bet of 0 or less plays as this bet.
   static constexpr int kFallbackBet = 3;
-  static constexpr const char* DisplayTotalWinText = "Won: {0:N0}";
-  static constexpr const char* DisplayWinAmountText = "{0:N0}";
 
   platform::TextLabel* Line1 = nullptr;  // its object carries the canvas group the prompt flashes
   platform::TextLabel* Line2 = nullptr;

@@ -26,7 +26,6 @@ class ScreenSounds {
 
   const GameSounds& clips() const { return clips_; }
   platform::AudioSource* spinLoopPlayer() const { return spinLoop_; }
-  platform::AudioSource* effectsPlayer() const { return effects_; }
 
  private:
   const GameSounds& clips_;
