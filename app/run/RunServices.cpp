@@ -3,6 +3,7 @@
 #include "app/HouseAdService.h"
 #include "engine/random/RNGManager.h"
 #include "platform/services/Random.h"
+#include "platform/services/RandomStreams.h"
 #include "platform/services/RecordingAudio.h"
 #include "platform/services/RecordingLinkOpener.h"
 #include "platform/services/SimpleBusyIndicator.h"
@@ -37,6 +38,7 @@ ScriptRunner::Controls scriptControls(platform::Services& s, const platform::Key
 
 void seedRandomGenerators(std::uint32_t seed) {
   platform::engineRandom().seed(seed);
+  platform::seedRandomStreams(seed);
   slots::RNGManager::seedShared(seed);
 }
 

@@ -55,6 +55,8 @@ class SlotReel : public platform::Component {
   void retatchBackgrounds();
   // Between spinReel and the end of OnReelStopped's done report.
   bool isSpinning() const { return spinning_; }
+  // Spinning and not yet in its last, eased step: more steps can still be added.
+  bool stepping() const { return spinning_ && !stopped; }
 
   // Scatters.
   void checkScatterLanded();

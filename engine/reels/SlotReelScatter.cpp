@@ -67,7 +67,9 @@ void SlotReel::inlineScatterCalc() {
     if (right == slot->reels().end() || right->second->anticipation) continue;
     for (int key = reelIndex; key < rules().numberOfReels; ++key) {
       const auto reel = slot->reels().find(key);
-      if (reel == slot->reels().end()) continue;
+      // A reel already in its last step (quick reels, a high frame rate) has its cells in place:
+      // more steps there would bring in cells the decided landing does not hold.
+      if (reel == slot->reels().end() || !reel->second->stepping()) continue;
       reel->second->symbolsSpinRemaining += kAnticipationSteps;
       slot->signals().OnAnticipationScatterBegin.raise(SlotSignalKey{}, hit);
     }

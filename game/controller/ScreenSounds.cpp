@@ -2,7 +2,7 @@
 
 #include "game/settings/PlayerSettings.h"
 #include "platform/GameObject.h"
-#include "platform/services/Random.h"
+#include "platform/services/RandomStreams.h"
 
 namespace velmora {
 
@@ -22,7 +22,7 @@ void ScreenSounds::fanfare(const platform::AudioClipRef& clip) const {
 
 void ScreenSounds::voice() const {
   if (clips_.Voices.empty()) return;
-  const auto i = static_cast<std::size_t>(platform::engineRandom().range(0, static_cast<int>(clips_.Voices.size())));
+  const auto i = static_cast<std::size_t>(platform::randomStream("voices").range(0, static_cast<int>(clips_.Voices.size())));
   play(clips_.Voices[i]);
 }
 
