@@ -125,9 +125,14 @@ TEST_F(RunEndings, ASecondCopyOnTheSameFileIsToldTheGameIsRunning) {
   const fs::path script = writeScript(dir, "hold", "wait 3600\nwait 3600\nwait 3600\n");
   GameRun first = start(dir, {"--headless", "--prefs", prefs.string(), "--script", script.string()}, "first");
   for (int i = 0; i < 100 && !fs::exists(prefs); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  GameRun second = start(dir, {"--headless", "--prefs", prefs.string(), "--frames", "10"}, "second");
-  EXPECT_EQ(second.wait(), 1);
-  EXPECT_NE(second.text(second.err).find("already running"), std::string::npos) << second.text(second.err);
+  // By any name of the file: its own, a symlink to it, a path through "..".
+  fs::create_directory(dir / "sub");
+  fs::create_symlink(prefs, dir / "link.db");
+  for (const fs::path& name : {prefs, dir / "link.db", dir / "sub" / ".." / "prefs.db"}) {
+    GameRun second = start(dir, {"--headless", "--prefs", name.string(), "--frames", "10"}, "second");
+    EXPECT_EQ(second.wait(), 1) << name;
+    EXPECT_NE(second.text(second.err).find("already running"), std::string::npos) << name << ": " << second.text(second.err);
+  }
   kill(first.pid, SIGTERM);
   first.wait();
   // The first copy has gone: the file is free again.

@@ -264,11 +264,12 @@ TEST_F(SqliteStore, AFolderThatCannotBeMadeLeavesAMemoryOnlyStore) {
   EXPECT_EQ(store.getInt("k"), 4);
   EXPECT_FALSE(store.saveNow());
   EXPECT_FALSE(store.saveStatus().ok);
-  // Said once, however many saves fail after it.
+  EXPECT_FALSE(store.saveStatus().retrying) << "no save will ever land: the screen must not promise one";
+  // Said once, when it opened, however many saves fail after it.
   store.setInt("k", 5);
   EXPECT_FALSE(store.saveNow());
   EXPECT_FALSE(store.flush());
-  EXPECT_EQ(capture.lines().size(), 2u);
+  EXPECT_EQ(capture.lines().size(), 1u);
 }
 
 // A save that fails is said once, kept, and tried again until it lands; its recovery is said.
@@ -280,6 +281,7 @@ TEST_F(SqliteStore, AFailedSaveIsKeptRetriedAndItsRecoveryTold) {
   log::Capture capture;
   EXPECT_FALSE(store.saveNow());
   EXPECT_FALSE(store.saveStatus().ok);
+  EXPECT_TRUE(store.saveStatus().retrying);
   store.setInt("later", 1);
   EXPECT_FALSE(store.saveNow());
   ASSERT_EQ(capture.lines().size(), 1u);
