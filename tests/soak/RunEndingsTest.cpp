@@ -17,7 +17,6 @@
 #include <sstream>
 #include <string>
 #include <thread>
-#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -51,9 +50,10 @@ struct GameRun {
 };
 
 // Starts the game with the arguments (and XDG_DATA_HOME set to home when given). A run in a window
-// gets SDL's offscreen display, so that it runs anywhere and shows nothing.
+// gets SDL's offscreen display, so that it runs anywhere and shows nothing. With a file size
+// limit, every write past that many bytes of a file fails as on a full disk.
 GameRun start(const fs::path& dir, std::vector<std::string> args, const std::string& name,
-          std::optional<fs::path> home = std::nullopt) {
+              std::optional<fs::path> home = std::nullopt, std::optional<rlim_t> fileSizeLimit = std::nullopt) {
   GameRun r{-1, dir / (name + ".out"), dir / (name + ".err")};
   args.insert(args.begin(), VELMORA_EXE);
   r.pid = fork();
@@ -64,6 +64,12 @@ GameRun start(const fs::path& dir, std::vector<std::string> args, const std::str
     dup2(err, STDERR_FILENO);
     if (home) setenv("XDG_DATA_HOME", home->c_str(), 1);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (fileSizeLimit) {
+      // The write then fails with EFBIG rather than the signal ending the process.
+      signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{*fileSizeLimit, *fileSizeLimit};
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+    }
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -71,38 +77,6 @@ GameRun start(const fs::path& dir, std::vector<std::string> args, const std::str
     _exit(127);
   }
   return r;
-}
-
-// Runs the game on a disk that is full past `bytes` of any file it writes (a file size limit, so
-// that a write past it fails as on a full disk), with its standard output and error on one pipe.
-// Gives the exit status (or minus the signal) and what it printed.
-std::pair<int, std::string> runOnAFullDisk(std::vector<std::string> args, rlim_t bytes) {
-  int fds[2];
-  if (pipe(fds) != 0) return {-1, "no pipe"};
-  args.insert(args.begin(), VELMORA_EXE);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(fds[1], STDOUT_FILENO);
-    dup2(fds[1], STDERR_FILENO);
-    close(fds[0]);
-    // A write past the limit then fails with EFBIG rather than ending the process.
-    signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{bytes, bytes};
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  close(fds[1]);
-  std::string said;
-  char buffer[4096];
-  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
-  close(fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status), said};
 }
 
 fs::path writeScript(const fs::path& dir, const std::string& name, const std::string& text) {
@@ -163,11 +137,12 @@ TEST_F(RunEndings, ARunWhoseLastSaveFailedExitsWithOne) {
   const fs::path boot = writeScript(dir, "boot", std::string(kToTheGame) + "wait 1\n");
   ASSERT_EQ(start(dir, {"--headless", "--prefs", prefs.string(), "--script", boot.string()}, "boot").wait(), 0);
   const fs::path play = writeScript(dir, "play", std::string(kToTheGame) + "tap CLICK_Spin\nwait 3\n");
-  // The file is several pages: no journal of a page fits in 2 KiB.
-  const auto [status, said] =
-      runOnAFullDisk({"--headless", "--seed", "1", "--prefs", prefs.string(), "--script", play.string()}, 2048);
-  EXPECT_EQ(status, 1) << said;
-  EXPECT_NE(said.find("the last changes could not be saved"), std::string::npos) << said;
+  // The file is several pages: the journal of a change to one does not fit in a page.
+  GameRun r = start(dir, {"--headless", "--seed", "1", "--prefs", prefs.string(), "--script", play.string()}, "full",
+                    std::nullopt, 4096);
+  const int status = r.wait();
+  EXPECT_EQ(status, 1) << r.text(r.err);
+  EXPECT_NE(r.text(r.err).find("the last changes could not be saved"), std::string::npos) << r.text(r.err);
 }
 
 TEST_F(RunEndings, ASecondCopyOnTheSameFileIsToldTheGameIsRunning) {

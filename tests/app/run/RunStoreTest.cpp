@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,15 +22,6 @@ namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The checks of one case, run in a child as a user the folder's mode binds; the number of the
-// first one that failed, 0 when all held.
-int firstFailed(const std::vector<bool>& checks) {
-  for (std::size_t i = 0; i < checks.size(); ++i) {
-    if (!checks[i]) return static_cast<int>(i) + 1;
-  }
-  return 0;
-}
 
 class ReadOnlyDataFolder : public ::testing::Test {
  protected:
@@ -48,29 +40,44 @@ class ReadOnlyDataFolder : public ::testing::Test {
     return chmod(data.c_str(), 0555) == 0;
   }
 
+  using Checks = std::function<std::vector<bool>(RunStore&, const platform::log::Capture&)>;
+  // In a child, as a user the folder's mode binds: prepares the folder, opens the run's store and
+  // gives the number of the first check that failed, 0 when all held (99: not prepared, 98: no
+  // store, -1: no such child).
+  int openAndCheck(const std::function<bool()>& prepare, const RunStoreRequest& request, const Checks& checks) {
+    return testing::asUnprivilegedUser(dir.path(), [&] {
+      if (!prepare()) return 99;
+      platform::log::Capture capture;
+      RunStore run = openRunStore(request);
+      if (!run.store) return 98;
+      const std::vector<bool> held = checks(run, capture);
+      for (std::size_t i = 0; i < held.size(); ++i) {
+        if (!held[i]) return static_cast<int>(i) + 1;
+      }
+      return 0;
+    });
+  }
+
   velmora_test::TempDir dir;
   fs::path data = dir / "data";
   fs::path file = data / "prefs.db";
 };
 
 TEST_F(ReadOnlyDataFolder, ThePlayersGamePlaysOnWhatTheFileHoldsAndSaysOnceThatNothingIsSaved) {
-  const int failed = testing::asUnprivilegedUser(dir.path(), [&] {
-    if (!writePlayersFile()) return 99;
-    platform::log::Capture capture;
-    RunStore run = openRunStore({file.string(), false, true, false, false});
-    if (!run.store) return 98;
+  const int failed = openAndCheck([&] { return writePlayersFile(); }, {file.string(), false, true, false, false},
+                                  [&](RunStore& run, const platform::log::Capture& capture) {
     platform::PreferenceStore& store = *run.store;
     const platform::PreferenceStore::SaveStatus before = store.saveStatus();
     store.setInt("Tamberlyn_credits", 4301);
     const bool saved = store.saveNow();
-    return firstFailed({
+    return std::vector<bool>{
         run.error.empty(),
         store.getInt("Tamberlyn_credits") == 4301 && store.rows("game_recall").size() == 1,
         !saved,
         !before.ok && !before.retrying && before.problem.find("cannot be written") != std::string::npos,
         capture.lines().size() == 1 && capture.contains("nothing will be saved"),
         platform::SqlitePreferenceStore(file).getInt("Tamberlyn_credits") == 4321,
-    });
+    };
   });
   EXPECT_EQ(failed, 0) << "1: refused to start, 2: not the file's values, 3: a save landed, 4: the store did not "
                           "say so from the start, 5: not said once in the log, 6: the file changed, -1: no "
@@ -79,15 +86,14 @@ TEST_F(ReadOnlyDataFolder, ThePlayersGamePlaysOnWhatTheFileHoldsAndSaysOnceThatN
 
 // The default data folder cannot even be made (a read-only home): the game plays from the start.
 TEST_F(ReadOnlyDataFolder, ADataFolderThatCannotBeMadeStartsAfreshUnsaved) {
-  const int failed = testing::asUnprivilegedUser(dir.path(), [&] {
+  const auto readOnlyHome = [&] {
     fs::create_directory(data);
-    if (chmod(data.c_str(), 0555) != 0) return 99;
-    setenv("XDG_DATA_HOME", data.c_str(), 1);
-    platform::log::Capture capture;
-    RunStore run = openRunStore({"", false, true, false, false});
-    if (!run.store) return 98;
-    return firstFailed({run.store->entries().empty(), !run.store->saveNow(), !run.store->saveStatus().retrying,
-                        capture.lines().size() == 1 && capture.contains("cannot be made")});
+    return chmod(data.c_str(), 0555) == 0 && setenv("XDG_DATA_HOME", data.c_str(), 1) == 0;
+  };
+  const int failed = openAndCheck(readOnlyHome, {"", false, true, false, false},
+                                  [](RunStore& run, const platform::log::Capture& capture) {
+    return std::vector<bool>{run.store->entries().empty(), !run.store->saveNow(), !run.store->saveStatus().retrying,
+                             capture.lines().size() == 1 && capture.contains("cannot be made")};
   });
   EXPECT_EQ(failed, 0) << "1: values from nowhere, 2: a save landed, 3: retried, 4: not said once, -1: no "
                           "unprivileged child, 98/99: no store / no read-only folder";
@@ -95,12 +101,10 @@ TEST_F(ReadOnlyDataFolder, ADataFolderThatCannotBeMadeStartsAfreshUnsaved) {
 
 // The autoplay plays on a copy anyway: its saves land in memory, with nothing to say.
 TEST_F(ReadOnlyDataFolder, TheAutoplaysCopyIsMadeAsAnywhere) {
-  const int failed = testing::asUnprivilegedUser(dir.path(), [&] {
-    if (!writePlayersFile()) return 99;
-    platform::log::Capture capture;
-    RunStore run = openRunStore({file.string(), false, false, true, false});
-    if (!run.store) return 98;
-    return firstFailed({run.store->getInt("Tamberlyn_credits") == 4321, run.store->saveNow(), capture.lines().empty()});
+  const int failed = openAndCheck([&] { return writePlayersFile(); }, {file.string(), false, false, true, false},
+                                  [](RunStore& run, const platform::log::Capture& capture) {
+    return std::vector<bool>{run.store->getInt("Tamberlyn_credits") == 4321, run.store->saveNow(),
+                             capture.lines().empty()};
   });
   EXPECT_EQ(failed, 0) << "1: not the file's values, 2: its saves failed, 3: a log line, -1: no unprivileged child";
 }
