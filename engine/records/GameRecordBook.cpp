@@ -39,7 +39,10 @@ bool GameRecordBook::hasNextId(const std::map<std::int64_t, std::string>& rows) 
 
 std::string GameRecordBook::setAside(const std::map<std::int64_t, std::string>& rows) {
   std::string name;
-  for (int n = 1; name.empty() || !store_.rows(name).empty(); ++n) name = std::string(kTable) + "_bad_" + std::to_string(n);
+  int n = 0;
+  do {
+    name = std::string(kTable) + "_bad_" + std::to_string(++n);
+  } while (!store_.rows(name).empty());
   for (const auto& [id, text] : rows) {
     store_.setRow(name, id, text);
     store_.deleteRow(kTable, id);

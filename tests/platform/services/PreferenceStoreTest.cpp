@@ -315,6 +315,34 @@ TEST_F(SqliteStore, FlushesLandInOrderAndTheWaitMeansWritten) {
   for (int k = 0; k < 7; ++k) EXPECT_EQ(reopened.getInt("k" + std::to_string(k)), 200 - (200 - k) % 7);
 }
 
+// A file read where nothing may be written: every value and side table comes back, and the file
+// and its folder are as they were; a missing file holds nothing, a file that is no database is
+// an error.
+TEST_F(SqliteStore, ReadingAWholeFileWritesNothing) {
+  {
+    SqlitePreferenceStore store(path);
+    store.setInt("credits", 480);
+    store.setString("name", "Casey");
+    store.setRow("recall", 7, "seven");
+    ASSERT_TRUE(store.saveNow());
+  }
+  const std::string bytes = velmora_test::readFile(path);
+  std::string error;
+  const auto contents = SqlitePreferenceStore::readFile(path, &error);
+  ASSERT_TRUE(contents) << error;
+  EXPECT_EQ(contents->values, (PreferenceTable::Map{{"credits", 480}, {"name", std::string("Casey")}}));
+  EXPECT_EQ(contents->tables, (PreferenceRows::Tables{{"recall", {{7, "seven"}}}}));
+  EXPECT_EQ(velmora_test::readFile(path), bytes);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
+
+  const auto missing = SqlitePreferenceStore::readFile(dir / "none.db", &error);
+  ASSERT_TRUE(missing);
+  EXPECT_TRUE(missing->values.empty() && missing->tables.empty());
+  velmora_test::writeFile(dir / "text.db", "not a database at all");
+  EXPECT_FALSE(SqlitePreferenceStore::readFile(dir / "text.db", &error));
+  EXPECT_NE(error.find("not an SQLite database"), std::string::npos) << error;
+}
+
 TEST_F(SqliteStore, SideTableRowsSurviveReopenWithTheKeysOfTheirFlush) {
   {
     SqlitePreferenceStore store(path);
