@@ -66,7 +66,7 @@ async function launch(chromium) {
 // The player's game takes no seed: the tests fix what it is seeded from instead, the browser's
 // entropy (every byte crypto.getRandomValues gives is this one), so that it deals the same spins
 // on every run of a case. With it, the first three spins of a new game start no free spins and
-// no bonus game, and one of them pays.
+// no bonus game, and the second one pays.
 const fixedEntropyByte = 7;
 
 function fixEntropy(byte) {
