@@ -50,7 +50,7 @@ struct GameRun {
 };
 
 // Starts the game with the arguments (and XDG_DATA_HOME set to home when given). A run in a window
-// gets SDL's offscreen display, so that it runs anywhere and shows nothing. With a file size
+// gets SDL's dummy display, so that it runs anywhere, shows nothing and loads no GL driver. With a file size
 // limit, every write past that many bytes of a file fails as on a full disk.
 GameRun start(const fs::path& dir, std::vector<std::string> args, const std::string& name,
               std::optional<fs::path> home = std::nullopt, std::optional<rlim_t> fileSizeLimit = std::nullopt) {
@@ -63,7 +63,7 @@ GameRun start(const fs::path& dir, std::vector<std::string> args, const std::str
     dup2(out, STDOUT_FILENO);
     dup2(err, STDERR_FILENO);
     if (home) setenv("XDG_DATA_HOME", home->c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
     if (fileSizeLimit) {
       // The write then fails with EFBIG rather than the signal ending the process.
       signal(SIGXFSZ, SIG_IGN);
