@@ -120,7 +120,7 @@ void AutoPlay::enterGame() {
       return;
     }
   }
-  credits.setCredits(kBankroll);
+  if (!options_.ownBalance) credits.setCredits(kBankroll);
   balanceAtStart_ = credits.totalCredits();
 
   miniGame_ = controller_->parts.windows.Minigame;
@@ -148,7 +148,9 @@ void AutoPlay::play() {
     lastSpinTime_ = stage_.time();
   }
   if (!idle()) return;
-  if (tally_->paidSpins() >= options_.spins) {
+  const bool allPlayed = tally_->paidSpins() >= options_.spins;
+  ranOut_ = !allPlayed && options_.ownBalance && !controller_->parts.Credits->canPlaceBet();
+  if (allPlayed || ranOut_) {
     finish();
     return;
   }
@@ -193,7 +195,7 @@ void AutoPlay::answerBoxes() {
 
 void AutoPlay::topUp() {
   slots::SlotCredits& credits = *controller_->parts.Credits;
-  if (credits.credits >= kTopUpBelow) return;
+  if (options_.ownBalance || credits.credits >= kTopUpBelow) return;
   const int amount = kBankroll - credits.credits;
   credits.depositCredits(amount);
   toppedUp_ += amount;
@@ -246,6 +248,7 @@ nlohmann::json AutoPlay::summary() const {
                     {"toppedUp", toppedUp_},
                     {"dailyBonuses", dailyBonuses_},
                     {"end", credits.totalCredits()},
+                    {"ranOut", ranOut_},
                     {"agrees", failure_.empty()}};
   if (!failure_.empty()) out["failure"] = failure_;
   return out;

@@ -63,13 +63,25 @@ async function launch(chromium) {
   return { browser, profile };
 }
 
+// The player's game takes no seed: the tests fix what it is seeded from instead, the browser's
+// entropy (every byte crypto.getRandomValues gives is this one), so that it deals the same spins
+// on every run of a case. With it, the first three spins of a new game start no free spins and
+// no bonus game, and the second one pays.
+const fixedEntropyByte = 7;
+
+function fixEntropy(byte) {
+  crypto.getRandomValues = (array) => array.fill(byte);
+}
+
 // A page of the game with its console watched: every error, failed request and uncaught
-// exception is kept in `problems`, every console line in `lines`.
+// exception is kept in `problems`, every console line in `lines`. beforeLoad (with args) runs in
+// the page before its scripts; realEntropy leaves the browser's random source as it is.
 let lastPage = null;  // for a picture of what the page showed when a case failed
-async function openPage(browser, beforeLoad, ...beforeLoadArgs) {
+async function openPage(browser, { beforeLoad, args = [], realEntropy = false } = {}) {
   const page = await browser.newPage();
   lastPage = page;
   await page.emulate({ viewport: phone, userAgent: await browser.userAgent() });
+  if (!realEntropy) await page.evaluateOnNewDocument(fixEntropy, fixedEntropyByte);
   const watch = { problems: [], lines: [] };
   page.on("console", (m) => {
     if (process.env.VELMORA_BROWSER_DEBUG) console.log(`console.${m.type()}: ${m.text().slice(0, 400)}`);
@@ -78,7 +90,7 @@ async function openPage(browser, beforeLoad, ...beforeLoadArgs) {
   });
   page.on("pageerror", (e) => watch.problems.push(`uncaught: ${e.message}`));
   page.on("requestfailed", (r) => watch.problems.push(`request failed: ${r.url()} ${r.failure()?.errorText}`));
-  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad, ...beforeLoadArgs);
+  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad, ...args);
   return { page, watch };
 }
 
@@ -154,6 +166,28 @@ async function waitForButton(page, binding) {
 
 const formatTickets = (n) => n.toLocaleString("en-US");
 
+// Puts the text in the page's storage as the saved game, once: a reload finds what the page
+// saved since.
+function plant(text) {
+  if (!sessionStorage.getItem("planted")) {
+    if (text === null) localStorage.removeItem("velmora.prefs");
+    else localStorage.setItem("velmora.prefs", text);
+    sessionStorage.setItem("planted", "1");
+  }
+}
+
+// Presses spin and gives the grid the machine decided for it, reel by reel: the outcome is
+// stored with the bet, before the reels stop.
+async function spinGrid(page) {
+  await waitForButton(page, "CLICK_Spin");
+  await tap(page, "CLICK_Spin");
+  const s = await waitFor("the spin's stored outcome", async () => {
+    const now = await state(page);
+    return now.prefs.Tamberlyn_pendingSpin ? now : null;
+  });
+  return JSON.parse(s.prefs.Tamberlyn_pendingSpin).columns;
+}
+
 // One spin by touch: the bet goes at once, the balance shown comes to what the machine holds,
 // and what came on top of the bet is the spin's win. Returns the state after it and whether it paid.
 async function spinOnce(page) {
@@ -198,16 +232,40 @@ const cases = {
     noProblems(watch);
   },
 
-  // Taps spin the reels, and the balance changes as the machine says. With seed 4 the second
-  // spin pays (as it does natively) and none starts free spins or the bonus game.
+  // Taps spin the reels, and the balance changes as the machine says.
   async spins({ browser, url }) {
     const { page, watch } = await openPage(browser);
-    await page.goto(`${url}index.html?seed=4`);
+    await page.goto(`${url}index.html`);
     await playFromTitle(page);
     let paid = 0;
     for (let i = 0; i < 3; ++i) paid += (await spinOnce(page)).won;
     check(paid > 0, "no spin paid: the win path went untested");
     noProblems(watch);
+  },
+
+  // A link's seed does not reach the player's game: the same saved game opened twice by the
+  // same link deals two different first spins (a seed would deal the same win every time), and
+  // each start says once on the console that the seed is not used.
+  async seedIgnored({ browser, url }) {
+    const link = `${url}index.html?seed=4`;
+    const first = await openPage(browser, { realEntropy: true });
+    await first.page.goto(link);
+    await playFromTitle(first.page);
+    const saved = await first.page.evaluate(() => localStorage.getItem("velmora.prefs"));
+    const firstGrid = await spinGrid(first.page);
+    await first.page.close();
+    // The same saved game as the first start had before its spin.
+    const second = await openPage(browser, { realEntropy: true, beforeLoad: plant, args: [saved] });
+    await second.page.goto(link);
+    await playFromTitle(second.page);
+    const secondGrid = await spinGrid(second.page);
+    check(JSON.stringify(firstGrid) !== JSON.stringify(secondGrid),
+      `both starts dealt the grid ${JSON.stringify(firstGrid)}: the link's seed reached the player's game`);
+    for (const { watch } of [first, second]) {
+      const said = watch.lines.filter((l) => /seed 4 is not used/.test(l)).length;
+      check(said === 1, `a start said ${said} times that the seed is not used, not once`);
+      noProblems(watch);
+    }
   },
 
   // The golden script gives the same dumps and status in the browser as natively.
@@ -248,8 +306,8 @@ const cases = {
   // A reload keeps the balance and the settings.
   async reload({ browser, url }) {
     const { page, watch } = await openPage(browser);
-    // Seed 1: the first spins pay nothing and start nothing, so the saved game is plain.
-    await page.goto(`${url}index.html?seed=1`);
+    // The first spin starts nothing, so the saved game is plain.
+    await page.goto(`${url}index.html`);
     await waitForScene(page, "Title Screen");
     await waitForButton(page, "BUTTON_CLICK_Options");
     await tap(page, "BUTTON_CLICK_Options");
@@ -272,12 +330,14 @@ const cases = {
 
   // A browser that refuses storage: the page says so once, and the game still plays.
   async refusedStorage({ browser, url }) {
-    const { page, watch } = await openPage(browser, () => {
-      Object.defineProperty(window, "localStorage", {
-        get() { throw new DOMException("storage is switched off", "SecurityError"); },
-      });
+    const { page, watch } = await openPage(browser, {
+      beforeLoad: () => {
+        Object.defineProperty(window, "localStorage", {
+          get() { throw new DOMException("storage is switched off", "SecurityError"); },
+        });
+      },
     });
-    await page.goto(`${url}index.html?seed=1`);
+    await page.goto(`${url}index.html`);
     await playFromTitle(page);
     await spinOnce(page);
     const notice = await page.$eval("#notice", (n) => ({ shown: getComputedStyle(n).display !== "none", text: n.textContent }));
@@ -291,13 +351,8 @@ const cases = {
   // and leaving the page saves it.
   async unreadablePrefs({ browser, url }) {
     const broken = '{"Tamberlyn_credits": 123, "Mus';
-    const { page, watch } = await openPage(browser, (text) => {
-      if (!sessionStorage.getItem("planted")) {
-        localStorage.setItem("velmora.prefs", text);
-        sessionStorage.setItem("planted", "1");
-      }
-    }, broken);
-    await page.goto(`${url}index.html?seed=1`);
+    const { page, watch } = await openPage(browser, { beforeLoad: plant, args: [broken] });
+    await page.goto(`${url}index.html`);
     await playFromTitle(page);
     const { after } = await spinOnce(page);
     await page.evaluate(() => window.dispatchEvent(new Event("pagehide")));
@@ -316,7 +371,7 @@ const cases = {
   // (events, stage frame, drawing) and the page's frame interval, beside bench_game_frame.
   async frameTime({ browser, url }) {
     const { page } = await openPage(browser);
-    await page.goto(`${url}index.html?seed=1`);
+    await page.goto(`${url}index.html`);
     await playFromTitle(page);
     await new Promise((r) => setTimeout(r, 4000));
     const figures = await page.evaluate(async () => {
