@@ -21,6 +21,8 @@ namespace velmora::testing {
 class GameScreen : public HeadlessGame {
  public:
   GameScreen() { enter(); }
+  // The game on the services given (a store kept from an earlier run).
+  explicit GameScreen(platform::Services services) : HeadlessGame(std::move(services)) { enter(); }
 
   // Loads the game scene now and runs its first frame.
   void enter() {
