@@ -68,7 +68,11 @@
       const game = JSON.parse(Module.UTF8ToString(Module._velmora_state()));
       if (game && (game.scene === "Splash" || game.scene === "Title Screen")) window.location.reload();
     });
-    navigator.serviceWorker.register("sw.js").catch((e) => console.warn("Velmora cannot be kept for offline play: " + e.message));
+    // A worker already in place asks the server at once for a newer one; with no network the
+    // kept version plays, and the next start asks again.
+    navigator.serviceWorker.register("sw.js")
+      .then((registration) => servedByOlder && registration.update().catch(() => {}))
+      .catch((e) => console.warn("Velmora cannot be kept for offline play: " + e.message));
   }
 
   window.Module = {
