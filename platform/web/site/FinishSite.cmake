@@ -1,6 +1,6 @@
 # The last step of the site (cmake -P): writes the service worker with the site's version, a
-# hash of every file it keeps, and then a .gz and a .br copy beside each file for hosts that serve
-# them to browsers that accept them.
+# hash of every file it keeps, and then a .gz and a .br copy beside each file but the pictures,
+# for hosts that serve them to browsers that accept them.
 #   -DSITE_DIR=... -DWORKER_TEMPLATE=... -DWORKER=sw.js -DFILES=a;b;c -DGZIP=... -DBROTLI=...
 foreach(var SITE_DIR WORKER_TEMPLATE WORKER FILES GZIP BROTLI)
   if(NOT DEFINED ${var})
@@ -28,6 +28,9 @@ if(stale)
   file(REMOVE ${stale})
 endif()
 foreach(f IN LISTS FILES WORKER)
+  if(f MATCHES "\\.png$")
+    continue()  # compressed already
+  endif()
   # -n: no name or time in the header, so the same file gives the same bytes.
   execute_process(COMMAND ${GZIP} -9 -n -k -f ${SITE_DIR}/${f} RESULT_VARIABLE failed)
   if(NOT failed)
