@@ -16,6 +16,22 @@ TYPES = {".wasm": "application/wasm", ".data": "application/octet-stream", ".js"
 COPIES = ((".br", "br"), (".gz", "gzip"))  # the smaller first
 
 
+def accepted_encodings(header):
+    """The codings an Accept-Encoding header accepts ("br;q=0" refuses br)."""
+    accepted = set()
+    for entry in header.split(","):
+        coding, _, params = entry.strip().partition(";")
+        q = params.strip()
+        if q.startswith("q="):
+            try:
+                if float(q[2:]) <= 0:
+                    continue
+            except ValueError:
+                continue
+        accepted.add(coding.strip().lower())
+    return accepted
+
+
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
 
@@ -23,7 +39,7 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         path = self.translate_path(self.path)
         if os.path.isdir(path):
             path = os.path.join(path, "index.html")
-        accepted = {e.split(";")[0].strip() for e in self.headers.get("Accept-Encoding", "").split(",")}
+        accepted = accepted_encodings(self.headers.get("Accept-Encoding", ""))
         for suffix, encoding in COPIES:
             if encoding in accepted and os.path.isfile(path + suffix) and os.path.isfile(path):
                 return self.send_file(path + suffix, self.guess_type(path), encoding)
@@ -55,11 +71,12 @@ def main():
         return 2
     handler = functools.partial(SiteHandler, directory=args.site)
     server = http.server.ThreadingHTTPServer((args.host, args.port), handler)
+    port = server.server_address[1]  # the one the system chose for --port 0
     shown = "localhost" if args.host in ("127.0.0.1", "localhost") else args.host
-    print(f"web: serving {args.site} on http://{shown}:{args.port}/ (Ctrl-C stops)", flush=True)
+    print(f"web: serving {args.site} on http://{shown}:{port}/ (Ctrl-C stops)", flush=True)
     if args.host == "0.0.0.0":
-        print("web: on a phone on the same network, open http://THIS-COMPUTER'S-ADDRESS:"
-              f"{args.port}/ (hostname -I shows the address)", flush=True)
+        print(f"web: on a phone on the same network, open http://THIS-COMPUTER'S-ADDRESS:{port}/ "
+              "(hostname -I shows the address)", flush=True)
     try:
         server.serve_forever()
     except KeyboardInterrupt:
