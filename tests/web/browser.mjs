@@ -262,8 +262,9 @@ const cases = {
   // into the new version while it is still on the splash, and only the new version is kept.
   async update({ browser, url, siteDir }) {
     const { page, watch } = await openPage(browser);
-    // At 3 pixels a point headless chromium, drawing with SwiftShader, holds a worker's update
-    // back for a minute; the same phone at 1 pixel a point updates at once.
+    // A busy headless chromium (SwiftShader drawing 3 pixels a point, or a loaded machine) can
+    // hold a worker's update back for a minute before it runs; at 1 pixel a point on a quiet
+    // machine it runs at once. The wait for the new version allows for the minute.
     await page.setViewport({ ...phone, deviceScaleFactor: 1 });
     await page.goto(url);
     const old = await siteKept(page);
@@ -278,7 +279,7 @@ const cases = {
     rewrite("sw.js", /const VERSION = "([0-9a-f]+)"/, 'const VERSION = "next$1"');
     await page.reload();
     await waitFor("the new version's page", () =>
-      page.evaluate(() => document.querySelector('meta[name="velmora-build"]') !== null).catch(() => false));
+      page.evaluate(() => document.querySelector('meta[name="velmora-build"]') !== null).catch(() => false), 150_000);
     const kept = await waitFor("only the new version to be kept", async () => {
       const name = await siteKept(page);
       return name !== old ? name : null;
