@@ -113,13 +113,15 @@ State& attachBetState(platform::GameObject& button, const platform::GameObject& 
 
 }  // namespace
 
-platform::GameObject& buildHud(platform::Scene& scene, platform::GameObject& machine) {
+platform::GameObject& buildHud(platform::Scene& scene, platform::GameObject& machine,
+                               const slots::ProgressiveJackpots& jackpots) {
   platform::GameObject* hud = nullptr;
   scene.build([&](platform::Scene& s) {
     hud = &s.createObject("SunportHUD");
     hud->transform().localPosition = glm::vec3(kRoot, 0.0f);
     auto& gui = hud->addComponent<HudReadouts>();
     auto& scatters = hud->addComponent<JackpotMeters>();
+    scatters.definition = jackpots;
     gui.scatters = &scatters;
     gui.leveling = &buildLevel(*hud, gui);
     buildJackpots(*hud, gui);

@@ -102,7 +102,7 @@ void buildGameScene(platform::Scene& scene, const Settings& settings, const UiTe
   setSounds(controller);
 
   // The HUD's credits count up with the tickets readout, not ahead of it.
-  HudReadouts& hud = *buildHud(scene, machine).getComponent<HudReadouts>();
+  HudReadouts& hud = *buildHud(scene, machine, definition->jackpots).getComponent<HudReadouts>();
   controller.labels().OnTicketsShown = [&hud](std::int64_t shown) { hud.showCredits(shown); };
   auto& turbo = root.addComponent<TurboMode>();
   turbo.SlotGame = controller.parts.SlotGame;

@@ -1,5 +1,6 @@
 #include "game/controller/GameFeatures.h"
 
+#include "engine/credits/SlotCredits.h"
 #include "engine/machine/Slot.h"
 #include "game/progress/JackpotMeters.h"
 #include "platform/GameObject.h"
@@ -39,10 +40,10 @@ void GameFeatures::onDisable() {
   if (slot_) slot_->setOutcomeFeatures(nullptr);
 }
 
-std::optional<std::int64_t> GameFeatures::price(const slots::SpinWin& win, const slots::Wager& /*wager*/) const {
+std::optional<std::int64_t> GameFeatures::price(const slots::SpinWin& win, const slots::Wager& wager) const {
   const std::optional<int> meter = jackpotOf(win);
   if (!meter || !jackpots) return std::nullopt;
-  return jackpots->GetScatter(*meter);
+  return jackpots->payAt(*meter, wager.betPerLine);
 }
 
 void GameFeatures::award(const slots::SpinWin& win, slots::SpinOutcome& outcome) const {
@@ -52,9 +53,15 @@ void GameFeatures::award(const slots::SpinWin& win, slots::SpinOutcome& outcome)
 
 void GameFeatures::restartPaidMeters(const slots::SpinOutcome& outcome) {
   if (!jackpots) return;
+  bool paid = false;
   for (const slots::SpinWin& win : outcome.wins) {
-    if (const std::optional<int> meter = jackpotOf(win)) jackpots->ResetScatter(*meter);
+    if (const std::optional<int> meter = jackpotOf(win)) {
+      jackpots->ResetScatter(*meter);
+      paid = true;
+    }
   }
+  // Saved with the win the machine pays next.
+  if (paid && slot_->refs().credits && slot_->refs().credits->persistant) jackpots->SaveScatters();
 }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 // The game's part in scoring a spin, on the machine's object: it prices the progressive
-// jackpots (a "Jackpot" win of 5, 6 or 7 symbols pays that meter instead of its table pay) and
+// jackpots (a "Jackpot" win of 5, 6 or 7 symbols pays that meter, times the bet per line, instead
+// of its table pay) and
 // says what a win awards beyond credits (3, 4 or 5 "Free Spins" give 5, 10 or 15 free spins;
 // exactly 3 "Bonus Game" symbols start the bonus game). The machine asks it when the bet is taken;
 // when the outcome is published the meter it paid restarts.

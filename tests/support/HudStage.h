@@ -40,6 +40,8 @@ struct HudOptions {
   // Values in the store before the machine is built.
   std::vector<std::pair<std::string, int>> stored;
   int credits = 1000;
+  // The meters of the machine file; none: the built-in restart values, fed nothing.
+  slots::ProgressiveJackpots jackpots;
 };
 
 inline platform::Prefab animatedSymbol(std::string name) {
@@ -106,7 +108,7 @@ class HudStage {
       : stage(servicesWith(options)),
         scene(stage.openEmptyScene("Game")),
         machine(slots::buildMachine(scene, jackpotMachine(catalogue, options))),
-        hud(buildHud(scene, machine)) {
+        hud(buildHud(scene, machine, options.jackpots)) {
     slot = machine.getComponent<slots::Slot>();
     credits = machine.getComponent<slots::SlotCredits>();
     wins = machine.getComponent<slots::SlotWins>();

@@ -20,7 +20,7 @@ slots::SpinWin win(const char* set, int matches, std::int64_t paid = 0) {
 
 TEST(GameFeatures, FiveSixAndSevenJackpotSymbolsPayTheirMeter) {
   JackpotMeters meters;
-  meters.scatters = {1234, 23456, 345678};
+  meters.setMeters({1234, 23456, 345678});
   GameFeatures features;
   features.jackpots = &meters;
   const slots::Wager wager{1, 20};
