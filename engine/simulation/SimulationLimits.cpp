@@ -7,6 +7,8 @@
 #include <limits>
 #include <set>
 
+#include "engine/machinefile/MachineValidation.h"
+
 namespace slots {
 
 namespace {
@@ -158,10 +160,9 @@ class Checker {
     for (int r = 0; r < c_.numberOfReels; ++r) {
       std::int64_t total = 0;
       for (int s = 0; s < symbols(); ++s) total += weight(s, r);
-      // The draw asks for a number below total + 1, an int.
-      if (total >= INT_MAX) {
+      if (total > maxReelWeight) {
         problem("the symbol weights on reel " + std::to_string(r + 1) + " add up to " + std::to_string(total) +
-                ", more than a draw can cover (" + std::to_string(INT_MAX - 1) + ")");
+                ", more than a draw can cover (" + std::to_string(maxReelWeight) + ")");
         ok = false;
       }
     }
