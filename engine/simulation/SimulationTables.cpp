@@ -128,10 +128,10 @@ void SimulationTables::compileLimits(const SlotConfig& c) {
     }
     if (game && i.linked && i.linkPosition != LinkPosition::Top) forcedAbove[s] = i.link;
   }
-  acceptedAtOnce.assign(symbols + 1, 0);
+  acceptPerReel.assign(symbols + 1, 0);
   columnsMatter = false;
   for (int s = 0; s < symbols; ++s) {
-    acceptedAtOnce[s] = !rejected[s] && perReelLimit[s] == unlimited && totalLimit[s] == unlimited;
+    acceptPerReel[s] = rejected[s] ? 0 : perReelLimit[s];
     const bool perReelBinds = perReelLimit[s] < height;
     const bool totalBinds = totalLimit[s] != unlimited &&
                             static_cast<long long>(totalLimit[s]) < static_cast<long long>(reels) * std::min(perReelLimit[s], height);
@@ -158,7 +158,8 @@ void SimulationTables::compileLines(const SlotConfig& c, std::map<std::string, i
     }
   }
   lineLength.resize(linesPlayed);
-  lineCells.assign(static_cast<std::size_t>(linesPlayed) * longestLine, 0);
+  blankCell = reels * height;
+  lineCells.assign(static_cast<std::size_t>(linesPlayed) * longestLine, blankCell);
   for (int l = 0; l < linesPlayed; ++l) {
     const auto& positions = c.lines[l].positions;
     lineLength[l] = static_cast<int>(positions.size());
@@ -166,7 +167,9 @@ void SimulationTables::compileLines(const SlotConfig& c, std::map<std::string, i
   }
   std::vector<std::uint8_t> read(height, game ? 0 : 1);
   for (int row = visibleBegin; row < visibleEnd; ++row) read[row] = 1;
-  for (int cell : lineCells) read[cell % height] = 1;
+  for (int cell : lineCells) {
+    if (cell != blankCell) read[cell % height] = 1;
+  }
   for (int row = 0; row < height; ++row) {
     if (read[row]) freshRows.push_back(row);
   }
@@ -196,6 +199,7 @@ void SimulationTables::compileScatters(const SlotConfig& c, std::map<std::string
   visibleCells = reels * (visibleEnd - visibleBegin);
   const int counts = visibleCells + 1;
   scatterAdd.assign(static_cast<std::size_t>(symbols) * scatterWords, 0);
+  scatterLanes.assign(symbols + 1, 0);
   scatterPay.assign(static_cast<std::size_t>(scatterSets) * counts, 0);
   scatterCombo.assign(static_cast<std::size_t>(scatterSets) * counts, -1);
   scatterStops.assign(static_cast<std::size_t>(scatterSets) * counts, 0);
@@ -206,6 +210,7 @@ void SimulationTables::compileScatters(const SlotConfig& c, std::map<std::string
       if (std::find(set.symbols.begin(), set.symbols.end(), sym) == set.symbols.end()) continue;
       scatterAdd[sym * scatterWords + j / lanesPerWord] |= std::uint64_t{1} << (16 * (j % lanesPerWord));
     }
+    for (int sym = 0; sym < symbols && j < lanesPerWord; ++sym) scatterLanes[sym] = scatterAdd[sym * scatterWords];
     const auto& pays = c.setPays[s].pays;
     for (int count = 1; count < counts; ++count) {
       const int at = j * counts + count;

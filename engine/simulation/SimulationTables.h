@@ -69,8 +69,9 @@ class SimulationTables {
   std::vector<int> perReelLimit;
   std::vector<int> totalLimit;
   std::vector<int> forcedAbove;  // game rules: the part a lower linked part forces above it, or -1
-  // Per symbol: accepted at once when drawn (active, not an upper linked part, no limit).
-  std::vector<std::uint8_t> acceptedAtOnce;
+  // Per symbol, for the draw's one test: the per-reel limit, 0 where the symbol is never
+  // accepted at random.
+  std::vector<int> acceptPerReel;
 
   // Game rules: whether a reel's kept column can change what it shows next (a limit that can
   // bind, a linked symbol). Where it cannot, every cell is an independent draw, and a spin
@@ -86,7 +87,8 @@ class SimulationTables {
   std::uint64_t lineSets = 0;
   int longestLine = 0;
   std::vector<int> lineLength;
-  std::vector<int> lineCells;            // line * longestLine + reel
+  std::vector<int> lineCells;            // line * longestLine + reel; past a line's end, blankCell
+  int blankCell = 0;                     // reels * height: a cell no set runs through
   std::vector<std::uint64_t> payingRun;  // [run]: the sets whose pay for that run is at least 1 ([0]: none)
   std::vector<int> runPay;               // [set * (longestLine + 1) + run]
   std::vector<int> runCombo;             // the same index: its combo, or -1
@@ -97,6 +99,7 @@ class SimulationTables {
   int scatterSets = 0;
   int scatterWords = 0;
   std::vector<std::uint64_t> scatterAdd;  // symbol * scatterWords + word
+  std::vector<std::uint64_t> scatterLanes;  // per symbol (and "none"): its first word, all of it up to 4 sets
   std::vector<int> scatterPay;            // scatter set * (visibleCells + 1) + count
   std::vector<int> scatterCombo;
   std::vector<std::uint8_t> scatterStops;

@@ -9,6 +9,7 @@
 
 #include "engine/random/MersenneTwister.h"
 #include "engine/random/RNCrypto.h"
+#include "engine/simulation/GridCells.h"
 #include "engine/simulation/ReelColumns.h"
 #include "platform/services/Random.h"
 #include "platform/services/SecureRandom.h"
@@ -74,93 +75,110 @@ class SecureDraw {
 
 constexpr std::int64_t progressStep = 4096;
 
+// The line wins of one spin, added to pay. Every line is read to the longest line's length (a
+// shorter one ends in the blank cell) with no branch: per reel, the sets still running after
+// it, ANDed from the cells' masks; a set whose run ends where its table pays is paying. Most
+// lines have none and cost no more than those ANDs. Paying sets are then weighed in set order,
+// as the evaluation's choice rule goes, a set's run being the number of reels it ran through.
+template <bool Game, int Length>
+void payLines(const SimulationTables& t, const std::uint64_t* match, std::uint64_t* running, SimulationTally& tally,
+              std::int64_t& pay) {
+  const int length = Length > 0 ? Length : t.longestLine;
+  if (length == 0) return;  // lines without cells: no run
+  const int runs = t.longestLine + 1;
+  const std::uint64_t* payingRun = t.payingRun.data();
+  const int* lineCells = t.lineCells.data();
+  for (int l = 0; l < t.linesPlayed; ++l) {
+    const int* cells = lineCells + l * length;
+    std::uint64_t now = t.lineSets & match[cells[0]];
+    std::uint64_t paying = 0;
+    running[0] = now;
+    for (int k = 1; k < length; ++k) {
+      const std::uint64_t next = now & match[cells[k]];
+      paying |= now & ~next & payingRun[k];
+      running[k] = now = next;
+    }
+    paying |= now & payingRun[length];
+    if (!paying) continue;
+    int bestPay = 0, bestRun = 0, bestCombo = -1;
+    for (; paying; paying &= paying - 1) {
+      const int s = std::countr_zero(paying);
+      int run = 0;
+      for (int k = 0; k < length; ++k) run += static_cast<int>(running[k] >> s & 1u);
+      const int at = s * runs + run;
+      if (run >= bestRun && t.runPay[at] > bestPay) {
+        bestPay = t.runPay[at];
+        bestRun = run;
+        bestCombo = t.runCombo[at];
+      }
+      if (!Game) tally.record(t.runCombo[at]);
+    }
+    if (Game) tally.record(bestCombo);
+    pay += bestPay;
+  }
+}
+
 // Game: the game's evaluation. Kept: the game's kept columns (where they can matter). Linked:
-// kept columns with linked symbols, whose lower parts force the cell above.
-template <class Draw, bool Game, bool Kept, bool Linked = false>
+// kept columns with linked symbols, whose lower parts force the cell above. Length: the
+// longest line's length when it is the common 5 (a loop the compiler unrolls), else 0.
+template <class Draw, bool Game, bool Kept, bool Linked, int Length>
 void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::int64_t spins,
           std::atomic<std::int64_t>* done) {
   const int reels = t.reels;
   const int height = t.height;
-  const int symbols = t.symbols;
-  const int runs = t.longestLine + 1;
   const int counts = t.visibleCells + 1;
   // A fresh grid every spin, or the reels' columns, kept.
-  std::vector<int> fresh(Kept ? 0 : static_cast<std::size_t>(reels) * height);
-  std::vector<std::uint64_t> freshMatch(fresh.size());  // per cell: the sets its symbol runs for
-  std::vector<int> onReel(Kept ? 0 : symbols + 1), onGrid(Kept ? 0 : symbols + 1);
+  std::optional<GridCells> fresh;
   std::optional<ReelColumns> columns;
-  if constexpr (Kept) columns.emplace(t, draw);
-  const int* grid = Kept ? columns->grid() : fresh.data();
-  const std::uint64_t* match = Kept ? columns->match() : freshMatch.data();
+  if constexpr (Kept) {
+    columns.emplace(t, draw);
+  } else {
+    fresh.emplace(t);
+  }
+  const GridCells& cells = Kept ? columns->cells() : *fresh;
+  const int* grid = cells.symbols();
+  const std::uint64_t* match = cells.match();
+  const std::uint64_t* lanes = cells.scatter();
+  std::vector<std::uint64_t> running(t.longestLine);
   std::vector<std::uint64_t> scatter(t.scatterWords);
-  const std::uint64_t* payingRun = t.payingRun.data();
-  const std::uint8_t* acceptedAtOnce = t.acceptedAtOnce.data();
-  std::array<int, SimulationTables::maxSets> runOf{};  // per paying set of the line: its run
 
   for (std::int64_t spin = 0; spin < spins; ++spin) {
     if constexpr (Kept) {
       columns->template spin<Linked>(draw);
     } else {
       // Reel by reel from the top row down, limits over what this spin has drawn so far.
-      std::fill(onGrid.begin(), onGrid.end(), 0);
+      fresh->clearCounts();
       for (int r = 0; r < reels; ++r) {
-        std::fill(onReel.begin(), onReel.end(), 0);
         const ReelDraw& d = t.draws[r];
         for (const int row : t.freshRows) {
-          int c = draw(d);
-          while (!acceptedAtOnce[c] && (t.rejected[c] | (onReel[c] >= t.perReelLimit[c]) | (onGrid[c] >= t.totalLimit[c]))) {
+          int c;
+          do {
             c = draw(d);
-          }
-          ++onReel[c];
-          ++onGrid[c];
-          fresh[r * height + row] = c;
-          freshMatch[r * height + row] = t.lineMatch[c];
+          } while (!fresh->accepts(r, c));
+          fresh->place(r, r * height + row, c);
         }
       }
     }
 
-    // Lines: one pass over a line narrows the sets still running, and a set whose run ends at
-    // a length it pays for is caught, with its run, as it drops out. The paying sets are then
-    // weighed in set order, as the evaluation's choice rule goes.
     std::int64_t pay = 0;
-    for (int l = 0; l < t.linesPlayed; ++l) {
-      const int* cells = t.lineCells.data() + l * t.longestLine;
-      const int length = t.lineLength[l];
-      std::uint64_t running = t.lineSets, paying = 0;
-      for (int k = 0; k < length && running; ++k) {
-        const std::uint64_t next = running & match[cells[k]];
-        const std::uint64_t ended = running & ~next & payingRun[k];
-        for (std::uint64_t e = ended; e; e &= e - 1) runOf[std::countr_zero(e)] = k;
-        paying |= ended;
-        running = next;
-      }
-      const std::uint64_t full = running & payingRun[length];
-      for (std::uint64_t e = full; e; e &= e - 1) runOf[std::countr_zero(e)] = length;
-      paying |= full;
-      if (!paying) continue;
-      int bestPay = 0, bestRun = 0, bestCombo = -1;
-      for (; paying; paying &= paying - 1) {
-        const int s = std::countr_zero(paying);
-        const int run = runOf[s];
-        const int at = s * runs + run;
-        if (run >= bestRun && t.runPay[at] > bestPay) {
-          bestPay = t.runPay[at];
-          bestRun = run;
-          bestCombo = t.runCombo[at];
-        }
-        if (!Game) tally.record(t.runCombo[at]);
-      }
-      if (Game) tally.record(bestCombo);
-      pay += bestPay;
-    }
+    payLines<Game, Length>(t, match, running.data(), tally, pay);
 
-    // Scatters: counts of every scatter set at once, in packed lanes.
+    // Scatters: counts of every scatter set at once, in packed lanes (up to four sets in the
+    // cells' own word).
     if (t.scatterSets > 0) {
-      std::fill(scatter.begin(), scatter.end(), 0);
-      for (int r = 0; r < reels; ++r) {
-        for (int row = t.visibleBegin; row < t.visibleEnd; ++row) {
-          const std::uint64_t* add = t.scatterAdd.data() + grid[r * height + row] * t.scatterWords;
-          for (int w = 0; w < t.scatterWords; ++w) scatter[w] += add[w];
+      if (t.scatterWords == 1) {
+        std::uint64_t sum = 0;
+        for (int r = 0; r < reels; ++r) {
+          for (int row = t.visibleBegin; row < t.visibleEnd; ++row) sum += lanes[r * height + row];
+        }
+        scatter[0] = sum;
+      } else {
+        std::fill(scatter.begin(), scatter.end(), 0);
+        for (int r = 0; r < reels; ++r) {
+          for (int row = t.visibleBegin; row < t.visibleEnd; ++row) {
+            const std::uint64_t* add = t.scatterAdd.data() + grid[r * height + row] * t.scatterWords;
+            for (int w = 0; w < t.scatterWords; ++w) scatter[w] += add[w];
+          }
         }
       }
       for (int j = 0; j < t.scatterSets; ++j) {
@@ -184,20 +202,30 @@ void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::in
   if (done) done->fetch_add(spins % progressStep, std::memory_order_relaxed);
 }
 
+template <class Draw, bool Game, bool Kept, bool Linked = false>
+void playByLength(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::int64_t spins,
+                  std::atomic<std::int64_t>* done) {
+  if (t.longestLine == 5) {
+    play<Draw, Game, Kept, Linked, 5>(t, draw, tally, spins, done);
+  } else {
+    play<Draw, Game, Kept, Linked, 0>(t, draw, tally, spins, done);
+  }
+}
+
 template <class Draw>
 void playBy(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::int64_t spins,
             std::atomic<std::int64_t>* done) {
   if (t.rules == SimulationRules::reference) {
-    play<Draw, false, false>(t, draw, tally, spins, done);
+    playByLength<Draw, false, false>(t, draw, tally, spins, done);
   } else if (t.columnsMatter) {
     const bool linked = std::any_of(t.forcedAbove.begin(), t.forcedAbove.end(), [](int above) { return above >= 0; });
     if (linked) {
-      play<Draw, true, true, true>(t, draw, tally, spins, done);
+      playByLength<Draw, true, true, true>(t, draw, tally, spins, done);
     } else {
-      play<Draw, true, true, false>(t, draw, tally, spins, done);
+      playByLength<Draw, true, true, false>(t, draw, tally, spins, done);
     }
   } else {
-    play<Draw, true, false>(t, draw, tally, spins, done);
+    playByLength<Draw, true, false>(t, draw, tally, spins, done);
   }
 }
 
