@@ -1,8 +1,11 @@
 #pragma once
 // The cells of a simulated grid as a spin reads them, written once as each cell is drawn: its
-// symbol, the line sets it runs for and its scatter lanes (the first word of them), and how many
-// of each symbol the reels and the grid hold, for the limits. One cell more, blank (no set, no
-// scatter), stands past the end of a short line, so that every line is read to the same length.
+// symbol and face (the line sets it runs for, its scatter lanes), and for every symbol the room
+// the limits leave it, on each reel and on the grid. One cell more, blank (no set, no scatter),
+// stands past the end of a short line, so that every line is read to the same length.
+//
+// Room rather than counts: a draw then tests two numbers that sit side by side, with no limit
+// to load, and the few pointers a draw loop needs stay in registers.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -13,58 +16,72 @@ namespace slots {
 
 class GridCells {
  public:
+  using Face = SimulationTables::Face;
+
+  // The cells and rooms by plain pointers, for a loop that draws many cells; taken as a local
+  // value, its fields live in registers.
+  struct Access {
+    std::uint16_t* symbol;
+    Face* face;
+    const Face* faces;  // per symbol
+    int* room;          // symbol * stride: room on the grid, then on reel 0, 1, ...
+    int stride;
+
+    // Whether reel r may take symbol c now: never for a symbol not drawn at random (no room on
+    // any reel), else while its per-reel and total limits leave room.
+    bool accepts(int r, int c) const {
+      const int* at = room + c * stride;
+      return (at[0] > 0) & (at[1 + r] > 0);
+    }
+    // As place, but the grid's room is taken only when takeReelFromGrid says so.
+    void placeOnReel(int r, int cell, int c) const {
+      symbol[cell] = static_cast<std::uint16_t>(c);
+      face[cell] = faces[c];
+      --room[c * stride + 1 + r];
+    }
+    void place(int r, int cell, int c) const {
+      placeOnReel(r, cell, c);
+      --room[c * stride];
+    }
+    // The cell's symbol leaves (the cell itself is written again at once).
+    void leave(int r, int cell) const {
+      int* at = room + symbol[cell] * stride;
+      ++at[0];
+      ++at[1 + r];
+    }
+  };
+
   explicit GridCells(const SimulationTables& t)
       : t_(t),
-        symbol_(static_cast<std::size_t>(t.reels) * t.height + 1, t.symbols),
-        match_(symbol_.size(), 0),
-        scatter_(symbol_.size(), 0),
-        onReel_(static_cast<std::size_t>(t.reels) * (t.symbols + 1), 0),
-        onGrid_(t.symbols + 1, 0) {}
-
-  // Whether reel r may take symbol c now: never for a symbol not drawn at random, else within
-  // its per-reel and total limits. No branch: most draws pass, and the test is cheaper than a
-  // guess that fails.
-  bool accepts(int r, int c) const {
-    return (onReel_[r * (t_.symbols + 1) + c] < t_.acceptPerReel[c]) & (onGrid_[c] < t_.totalLimit[c]);
+        symbol_(static_cast<std::size_t>(t.reels) * t.height + 1, static_cast<std::uint16_t>(t.symbols)),
+        face_(symbol_.size(), Face{}),
+        room_(static_cast<std::size_t>(t.symbols + 1) * (t.reels + 1)),
+        stride_(t.reels + 1) {
+    for (int c = 0; c <= t_.symbols; ++c) {
+      room_[c * stride_] = t_.totalLimit[c];
+      std::fill_n(room_.begin() + c * stride_ + 1, t_.reels, t_.acceptPerReel[c]);
+    }
+    wholeRoom_ = room_;
   }
 
-  void place(int r, int cell, int c) {
-    placeOnReel(r, cell, c);
-    ++onGrid_[c];
+  Access access() { return {symbol_.data(), face_.data(), t_.faces.data(), room_.data(), stride_}; }
+  // A machine counts a reel towards the total limit once it is built.
+  void takeReelFromGrid(int r) {
+    for (int row = 0; row < t_.height; ++row) --room_[symbol_[r * t_.height + row] * stride_];
   }
-  // As place, but the grid's counts take the cell only when addReelToGrid says so (a machine
-  // counts a reel towards the total limit once it is built).
-  void placeOnReel(int r, int cell, int c) {
-    symbol_[cell] = c;
-    match_[cell] = t_.lineMatch[c];
-    scatter_[cell] = t_.scatterLanes[c];
-    ++onReel_[r * (t_.symbols + 1) + c];
-  }
-  void addReelToGrid(int r) {
-    for (int row = 0; row < t_.height; ++row) ++onGrid_[symbol_[r * t_.height + row]];
-  }
-  // The cell's symbol leaves the counts (the cell itself is written again at once).
-  void leave(int r, int cell) {
-    --onReel_[r * (t_.symbols + 1) + symbol_[cell]];
-    --onGrid_[symbol_[cell]];
-  }
-  void clearCounts() {
-    std::fill(onReel_.begin(), onReel_.end(), 0);
-    std::fill(onGrid_.begin(), onGrid_.end(), 0);
-  }
+  // Every limit's whole room, as for an empty grid.
+  void clearCounts() { std::copy(wholeRoom_.begin(), wholeRoom_.end(), room_.begin()); }
 
-  int symbol(int cell) const { return symbol_[cell]; }
-  const int* symbols() const { return symbol_.data(); }
-  const std::uint64_t* match() const { return match_.data(); }
-  const std::uint64_t* scatter() const { return scatter_.data(); }
+  const std::uint16_t* symbols() const { return symbol_.data(); }
+  const Face* faces() const { return face_.data(); }
 
  private:
   const SimulationTables& t_;
-  std::vector<int> symbol_;
-  std::vector<std::uint64_t> match_;
-  std::vector<std::uint64_t> scatter_;
-  std::vector<int> onReel_;  // reel * (symbols + 1) + symbol
-  std::vector<int> onGrid_;
+  std::vector<std::uint16_t> symbol_;
+  std::vector<Face> face_;
+  std::vector<int> room_;
+  std::vector<int> wholeRoom_;
+  int stride_;
 };
 
 }  // namespace slots

@@ -22,9 +22,11 @@ class ReelColumns {
   // total limit counting only the reels already built.
   template <class Draw>
   ReelColumns(const SimulationTables& t, Draw& draw) : t_(t), cells_(t), below_(t.reels, 0) {
+    const GridCells::Access a = cells_.access();
     for (int r = 0; r < t.reels; ++r) {
-      for (int row = t.height - 1; row >= 0; --row) cells_.placeOnReel(r, r * t.height + row, next(r, draw));
-      cells_.addReelToGrid(r);
+      const SimulationTables::ReelDraw& d = t_.draws[t_.sharedDraw[r]];
+      for (int row = t.height - 1; row >= 0; --row) a.placeOnReel(r, r * t.height + row, next(a, d, r, draw));
+      cells_.takeReelFromGrid(r);
     }
   }
 
@@ -34,12 +36,14 @@ class ReelColumns {
   // Linked: whether the machine has linked symbols whose lower parts force the cell above.
   template <bool Linked, class Draw>
   void spin(Draw& draw) {
-    for (int r = 0; r < t_.reels; ++r) {
-      for (int row = t_.height - 1; row >= 0; --row) {
-        const int cell = r * t_.height + row;
-        cells_.leave(r, cell);
-        const int c = Linked ? next(r, draw) : drawn(r, draw);
-        cells_.place(r, cell, c);
+    const GridCells::Access a = cells_.access();
+    const int reels = t_.reels, height = t_.height;
+    for (int r = 0; r < reels; ++r) {
+      const SimulationTables::ReelDraw& d = t_.draws[t_.sharedDraw[r]];
+      for (int row = height - 1; row >= 0; --row) {
+        const int cell = r * height + row;
+        a.leave(r, cell);
+        a.place(r, cell, Linked ? next(a, d, r, draw) : drawn(a, d, r, draw));
       }
     }
   }
@@ -50,19 +54,18 @@ class ReelColumns {
   // The reel's next cell: forced by a lower linked part below it, or drawn until the limits
   // let it in.
   template <class Draw>
-  int next(int r, Draw& draw) {
+  int next(const GridCells::Access& a, const SimulationTables::ReelDraw& d, int r, Draw& draw) {
     const int forced = t_.forcedAbove[below_[r]];
     if (forced >= 0) return below_[r] = forced;
-    return below_[r] = drawn(r, draw);
+    return below_[r] = drawn(a, d, r, draw);
   }
 
   template <class Draw>
-  int drawn(int r, Draw& draw) {
-    const SimulationTables::ReelDraw& d = t_.draws[r];
+  static int drawn(const GridCells::Access& a, const SimulationTables::ReelDraw& d, int r, Draw& draw) {
     int c;
     do {
       c = draw(d);
-    } while (!cells_.accepts(r, c));
+    } while (!a.accepts(r, c));
     return c;
   }
 

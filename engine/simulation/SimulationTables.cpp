@@ -64,11 +64,15 @@ std::vector<std::string> SimulationTables::check(const SlotConfig& config) {
     problems.push_back("the fast simulator takes up to " + std::to_string(maxSets) + " symbol sets, the machine has " +
                        std::to_string(config.symbolSets.size()) + ": use the reference simulator");
   }
-  const long long cells =
-      static_cast<long long>(std::max(config.numberOfReels, 0)) * std::max(0, config.reelHeight - 2 * config.reelIndent);
-  if (cells > maxVisibleCells) {
-    problems.push_back("the fast simulator counts up to " + std::to_string(maxVisibleCells) +
-                       " visible cells, the machine has " + std::to_string(cells) + ": use the reference simulator");
+  if (config.symbolFrequencies.size() > static_cast<std::size_t>(maxSymbols)) {
+    problems.push_back("the fast simulator takes up to " + std::to_string(maxSymbols) + " symbols, the machine has " +
+                       std::to_string(config.symbolFrequencies.size()) + ": use the reference simulator");
+  }
+  const long long cells = static_cast<long long>(std::max(config.numberOfReels, 0)) * std::max(0, config.reelHeight);
+  if (cells > maxCells) {
+    problems.push_back("the fast simulator counts up to " + std::to_string(maxCells) +
+                       " cells (reels x reelHeight), the machine has " + std::to_string(cells) +
+                       ": use the reference simulator");
   }
   return problems;
 }
@@ -109,7 +113,10 @@ void SimulationTables::compileDraws(const SlotConfig& c) {
       d.cumulative.push_back(total);
     }
     d.total = static_cast<int>(total);
-    buildDraw(d, symbols);
+    int same = 0;
+    while (draws[same].cumulative != d.cumulative) ++same;
+    sharedDraw.push_back(same);
+    if (same == r) buildDraw(d, symbols);
   }
 }
 
@@ -189,6 +196,16 @@ void SimulationTables::compileLines(const SlotConfig& c, std::map<std::string, i
       }
     }
   }
+  payingFrom.assign(runs + 1, 0);
+  paysFromShortestRun = true;
+  for (int s = 0; s < sets; ++s) {
+    const std::uint64_t bit = std::uint64_t{1} << s;
+    int shortest = 1;
+    while (shortest <= longestLine && !(payingRun[shortest] & bit)) ++shortest;
+    if (shortest > longestLine) continue;  // pays for no run
+    payingFrom[shortest] |= bit;
+    for (int run = shortest; run <= longestLine; ++run) paysFromShortestRun = paysFromShortestRun && (payingRun[run] & bit);
+  }
 }
 
 void SimulationTables::compileScatters(const SlotConfig& c, std::map<std::string, int>& keyIndex) {
@@ -199,7 +216,8 @@ void SimulationTables::compileScatters(const SlotConfig& c, std::map<std::string
   visibleCells = reels * (visibleEnd - visibleBegin);
   const int counts = visibleCells + 1;
   scatterAdd.assign(static_cast<std::size_t>(symbols) * scatterWords, 0);
-  scatterLanes.assign(symbols + 1, 0);
+  faces.assign(symbols + 1, Face{});
+  for (int sym = 0; sym < symbols; ++sym) faces[sym].lines = lineMatch[sym];
   scatterPay.assign(static_cast<std::size_t>(scatterSets) * counts, 0);
   scatterCombo.assign(static_cast<std::size_t>(scatterSets) * counts, -1);
   scatterStops.assign(static_cast<std::size_t>(scatterSets) * counts, 0);
@@ -210,7 +228,7 @@ void SimulationTables::compileScatters(const SlotConfig& c, std::map<std::string
       if (std::find(set.symbols.begin(), set.symbols.end(), sym) == set.symbols.end()) continue;
       scatterAdd[sym * scatterWords + j / lanesPerWord] |= std::uint64_t{1} << (16 * (j % lanesPerWord));
     }
-    for (int sym = 0; sym < symbols && j < lanesPerWord; ++sym) scatterLanes[sym] = scatterAdd[sym * scatterWords];
+    for (int sym = 0; sym < symbols && j < lanesPerWord; ++sym) faces[sym].scatter = scatterAdd[sym * scatterWords];
     const auto& pays = c.setPays[s].pays;
     for (int count = 1; count < counts; ++count) {
       const int at = j * counts + count;

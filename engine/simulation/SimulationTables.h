@@ -19,7 +19,8 @@ class SimulationTables {
  public:
   static constexpr int maxSets = 64;        // one bit per set in a line mask
   static constexpr int lanesPerWord = 4;    // scatter counts, 16 bits each, packed in 64-bit words
-  static constexpr int maxVisibleCells = 0xFFFF;
+  static constexpr int maxCells = 0xFFFF;  // the cells of all reels, hidden rows too: counts are 16-bit
+  static constexpr int maxSymbols = 0xFFFE;  // so are symbols, with one more for "none"
   static constexpr std::uint8_t ambiguous = 0xFF;  // a lookup entry that needs the full search
   static constexpr int unlimited = INT_MAX;
 
@@ -63,6 +64,9 @@ class SimulationTables {
   int linesPlayed = 0;
 
   std::vector<ReelDraw> draws;
+  // Per reel: the first reel whose weights are the same, whose draw a worker uses, so that
+  // reels alike share one lookup table in the cache.
+  std::vector<int> sharedDraw;
   // Per symbol, with one more entry for "none": never accepted at random (inactive, or an upper
   // linked part), and the per-reel and total limits (unlimited where there is none).
   std::vector<std::uint8_t> rejected;
@@ -90,6 +94,11 @@ class SimulationTables {
   std::vector<int> lineCells;            // line * longestLine + reel; past a line's end, blankCell
   int blankCell = 0;                     // reels * height: a cell no set runs through
   std::vector<std::uint64_t> payingRun;  // [run]: the sets whose pay for that run is at least 1 ([0]: none)
+  // Where every set pays for each run from its shortest paying one up (pay tables rise, as
+  // they do), a set pays exactly when it runs that far: payingFrom[run] holds the sets whose
+  // shortest paying run that is, and a line's paying sets are its runs ANDed with them.
+  bool paysFromShortestRun = false;
+  std::vector<std::uint64_t> payingFrom;  // [run], as payingRun
   std::vector<int> runPay;               // [set * (longestLine + 1) + run]
   std::vector<int> runCombo;             // the same index: its combo, or -1
 
@@ -99,7 +108,13 @@ class SimulationTables {
   int scatterSets = 0;
   int scatterWords = 0;
   std::vector<std::uint64_t> scatterAdd;  // symbol * scatterWords + word
-  std::vector<std::uint64_t> scatterLanes;  // per symbol (and "none"): its first word, all of it up to 4 sets
+  // Per symbol (and "none"): what a cell of it shows a spin, the line sets it runs for and its
+  // first word of scatter lanes (all of them up to four scatter sets).
+  struct Face {
+    std::uint64_t lines = 0;
+    std::uint64_t scatter = 0;
+  };
+  std::vector<Face> faces;
   std::vector<int> scatterPay;            // scatter set * (visibleCells + 1) + count
   std::vector<int> scatterCombo;
   std::vector<std::uint8_t> scatterStops;

@@ -25,20 +25,35 @@ int symbolForValue(const ReelDraw& d, int value) {
   return static_cast<int>(std::lower_bound(d.cumulative.begin(), d.cumulative.end(), value) - d.cumulative.begin());
 }
 
-// The worker's own twister, read by raw output: the tables hold where its range scaling
-// passes each running weight.
+// A symbol by raw 32-bit output: the tables hold where the twister's range scaling passes each
+// running weight. The lookup by the top bits is inline; the rare search where a bucket holds
+// two symbols is not, so that the draw loop stays small.
+[[gnu::noinline]] int searchOutput(const ReelDraw& d, std::uint32_t r) {
+  return static_cast<int>(std::upper_bound(d.threshold.begin(), d.threshold.end(), r) - d.threshold.begin());
+}
+inline int symbolForOutput(const ReelDraw& d, std::uint32_t r) {
+  const std::uint8_t quick = d.byOutput[r >> 20];
+  return quick != SimulationTables::ambiguous ? quick : searchOutput(d, r);
+}
+
+// The worker's own twister, its outputs made a state's worth at a time (the same stream, in
+// the same order): the draw then reads the next one by an int index that stays in a register.
 class TwisterDraw {
  public:
   explicit TwisterDraw(std::uint32_t seed) : twister_(seed) {}
   int operator()(const ReelDraw& d) {
-    const std::uint32_t r = twister_.GenerateUInt32();
-    const std::uint8_t quick = d.byOutput[r >> 20];
-    if (quick != SimulationTables::ambiguous) return quick;
-    return static_cast<int>(std::upper_bound(d.threshold.begin(), d.threshold.end(), r) - d.threshold.begin());
+    if (next_ == MersenneTwister::N) refill();
+    return symbolForOutput(d, outputs_[next_++]);
   }
 
  private:
+  void refill() {
+    for (auto& r : outputs_) r = twister_.GenerateUInt32();
+    next_ = 0;
+  }
   MersenneTwister twister_;
+  std::array<std::uint32_t, MersenneTwister::N> outputs_{};
+  int next_ = MersenneTwister::N;
 };
 
 // The engine generator's range, as the reels ask it.
@@ -77,41 +92,61 @@ constexpr std::int64_t progressStep = 4096;
 
 // The line wins of one spin, added to pay. Every line is read to the longest line's length (a
 // shorter one ends in the blank cell) with no branch: per reel, the sets still running after
-// it, ANDed from the cells' masks; a set whose run ends where its table pays is paying. Most
-// lines have none and cost no more than those ANDs. Paying sets are then weighed in set order,
-// as the evaluation's choice rule goes, a set's run being the number of reels it ran through.
-template <bool Game, int Length>
-void payLines(const SimulationTables& t, const std::uint64_t* match, std::uint64_t* running, SimulationTally& tally,
-              std::int64_t& pay) {
+// it, ANDed from the cells' masks; a set whose run ends where its table pays is paying (Rising:
+// pay tables that pay every run from their shortest paying one, so that a set pays when it
+// runs that far). Most lines have none and cost no more than those ANDs. Paying sets are then
+// weighed in set order, as the evaluation's choice rule goes, a set's run being the number of
+// reels it ran through.
+template <bool Game, bool Rising, int Length>
+void payLines(const SimulationTables& t, const SimulationTables::Face* __restrict face, std::uint64_t* __restrict spare,
+              SimulationTally& tally, std::int64_t& pay) {
   const int length = Length > 0 ? Length : t.longestLine;
   if (length == 0) return;  // lines without cells: no run
   const int runs = t.longestLine + 1;
-  const std::uint64_t* payingRun = t.payingRun.data();
-  const int* lineCells = t.lineCells.data();
+  const std::uint64_t* __restrict paysAt = Rising ? t.payingFrom.data() : t.payingRun.data();
+  const int* __restrict lineCells = t.lineCells.data();
+  const int* __restrict runPay = t.runPay.data();
+  const int* __restrict runCombo = t.runCombo.data();
+  const std::uint64_t lineSets = t.lineSets;
+  // The sets running after each reel, and the pay masks: in registers for the common length,
+  // else in spare and the tables.
+  std::array<std::uint64_t, (Length > 0 ? Length : 1)> fixed;
+  std::array<std::uint64_t, (Length > 0 ? Length + 1 : 1)> masks;
+  if constexpr (Length > 0) std::copy(paysAt, paysAt + Length + 1, masks.begin());
+  auto paying_at = [&](int k) {
+    if constexpr (Length > 0) return masks[k];
+    return paysAt[k];
+  };
+  auto running = [&](int k) -> std::uint64_t& {
+    if constexpr (Length > 0) return fixed[k];
+    return spare[k];
+  };
   for (int l = 0; l < t.linesPlayed; ++l) {
     const int* cells = lineCells + l * length;
-    std::uint64_t now = t.lineSets & match[cells[0]];
-    std::uint64_t paying = 0;
-    running[0] = now;
+    std::uint64_t now = lineSets & face[cells[0]].lines;
+    std::uint64_t paying = Rising ? now & paying_at(1) : 0;
+    running(0) = now;
+#pragma GCC unroll 8
     for (int k = 1; k < length; ++k) {
-      const std::uint64_t next = now & match[cells[k]];
-      paying |= now & ~next & payingRun[k];
-      running[k] = now = next;
+      const std::uint64_t next = now & face[cells[k]].lines;
+      paying |= Rising ? next & paying_at(k + 1) : now & ~next & paying_at(k);
+      running(k) = now = next;
     }
-    paying |= now & payingRun[length];
+    if (!Rising) paying |= now & paying_at(length);
     if (!paying) continue;
     int bestPay = 0, bestRun = 0, bestCombo = -1;
     for (; paying; paying &= paying - 1) {
       const int s = std::countr_zero(paying);
       int run = 0;
-      for (int k = 0; k < length; ++k) run += static_cast<int>(running[k] >> s & 1u);
+#pragma GCC unroll 8
+      for (int k = 0; k < length; ++k) run += static_cast<int>(running(k) >> s & 1u);
       const int at = s * runs + run;
-      if (run >= bestRun && t.runPay[at] > bestPay) {
-        bestPay = t.runPay[at];
+      if (run >= bestRun && runPay[at] > bestPay) {
+        bestPay = runPay[at];
         bestRun = run;
-        bestCombo = t.runCombo[at];
+        bestCombo = runCombo[at];
       }
-      if (!Game) tally.record(t.runCombo[at]);
+      if (!Game) tally.record(runCombo[at]);
     }
     if (Game) tally.record(bestCombo);
     pay += bestPay;
@@ -136,9 +171,8 @@ void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::in
     fresh.emplace(t);
   }
   const GridCells& cells = Kept ? columns->cells() : *fresh;
-  const int* grid = cells.symbols();
-  const std::uint64_t* match = cells.match();
-  const std::uint64_t* lanes = cells.scatter();
+  const std::uint16_t* grid = cells.symbols();
+  const SimulationTables::Face* face = cells.faces();
   std::vector<std::uint64_t> running(t.longestLine);
   std::vector<std::uint64_t> scatter(t.scatterWords);
 
@@ -148,20 +182,25 @@ void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::in
     } else {
       // Reel by reel from the top row down, limits over what this spin has drawn so far.
       fresh->clearCounts();
+      const GridCells::Access a = fresh->access();
       for (int r = 0; r < reels; ++r) {
-        const ReelDraw& d = t.draws[r];
+        const ReelDraw& d = t.draws[t.sharedDraw[r]];
         for (const int row : t.freshRows) {
           int c;
           do {
             c = draw(d);
-          } while (!fresh->accepts(r, c));
-          fresh->place(r, r * height + row, c);
+          } while (!a.accepts(r, c));
+          a.place(r, r * height + row, c);
         }
       }
     }
 
     std::int64_t pay = 0;
-    payLines<Game, Length>(t, match, running.data(), tally, pay);
+    if (t.paysFromShortestRun) {
+      payLines<Game, true, Length>(t, face, running.data(), tally, pay);
+    } else {
+      payLines<Game, false, Length>(t, face, running.data(), tally, pay);
+    }
 
     // Scatters: counts of every scatter set at once, in packed lanes (up to four sets in the
     // cells' own word).
@@ -169,7 +208,7 @@ void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::in
       if (t.scatterWords == 1) {
         std::uint64_t sum = 0;
         for (int r = 0; r < reels; ++r) {
-          for (int row = t.visibleBegin; row < t.visibleEnd; ++row) sum += lanes[r * height + row];
+          for (int row = t.visibleBegin; row < t.visibleEnd; ++row) sum += face[r * height + row].scatter;
         }
         scatter[0] = sum;
       } else {
