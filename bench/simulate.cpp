@@ -91,8 +91,8 @@ BENCHMARK(BM_FastSimulator)
 
 // The floor: a full spin written for speed on this machine's shape (5 reels of 5 rows, lines
 // across all 5), outside the simulator's framework, as a developer would write it for one
-// machine class: MT19937 (the machine's own, inlined, its state regenerated without
-// divisions); each cell drawn exactly (a table by the output's top bits, a search where a
+// machine class: MT19937 (the machine's own, its state regenerated without divisions and
+// tempered a block of 624 outputs at a time, read by an index in a register); each cell drawn exactly (a table by the output's top bits, a search where a
 // bucket holds two symbols), the cell's symbol, line-set mask and scatter flag stored as it is
 // drawn; every symbol's counts kept in bytes and checked against its limits without a branch (a
 // limit of 255 stands for none); every payline's
@@ -213,7 +213,11 @@ class FloorSpin {
   }
   int draw(int r) {
     for (;;) {
-      const std::uint32_t x = twister_.GenerateUInt32();
+      if (next_ == slots::MersenneTwister::N) {
+        twister_.GenerateBlock(outputs_);
+        next_ = 0;
+      }
+      const std::uint32_t x = outputs_[next_++];
       const std::uint8_t quick = byTop_[x >> 20];
       const int s = quick != 0xFF ? quick : symbolOf(x);
       if ((onReel_[r][s] < perReel_[s]) & (onGrid_[s] < total_[s])) return s;
@@ -230,6 +234,8 @@ class FloorSpin {
   bool game_;
   int scatterSet_ = 0;
   slots::MersenneTwister twister_;
+  std::array<std::uint32_t, slots::MersenneTwister::N> outputs_{};
+  int next_ = slots::MersenneTwister::N;
   std::vector<std::uint32_t> threshold_;
   std::array<std::uint8_t, 4096> byTop_{};
   std::array<std::uint8_t, 32> scatter_{};

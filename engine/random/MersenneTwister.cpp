@@ -23,6 +23,23 @@ void MersenneTwister::init(std::uint32_t seed) {
   _mti = N;
 }
 
+void MersenneTwister::GenerateBlock(std::array<std::uint32_t, N>& out) {
+  if (_mti != N) {
+    for (auto& r : out) r = GenerateUInt32();
+    return;
+  }
+  regenerate();
+  for (int i = 0; i < N; ++i) {
+    std::uint32_t y = _mt[i];
+    y ^= y >> 11;
+    y ^= (y << 7) & TemperingMaskB;
+    y ^= (y << 15) & TemperingMaskC;
+    y ^= y >> 18;
+    out[i] = y;
+  }
+  _mti = N;
+}
+
 void MersenneTwister::regenerate() {
   // The usual recurrence, split where k + 1 and k + M wrap around so that no index needs a
   // remainder: a quarter of the draw's time went to the divisions.

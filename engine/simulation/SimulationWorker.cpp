@@ -48,7 +48,7 @@ class TwisterDraw {
 
  private:
   void refill() {
-    for (auto& r : outputs_) r = twister_.GenerateUInt32();
+    twister_.GenerateBlock(outputs_);
     next_ = 0;
   }
   MersenneTwister twister_;
@@ -183,14 +183,16 @@ void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::in
       // Reel by reel from the top row down, limits over what this spin has drawn so far.
       fresh->clearCounts();
       const GridCells::Access a = fresh->access();
+      const int* rows = t.freshRows.data();
+      const int rowCount = static_cast<int>(t.freshRows.size());
       for (int r = 0; r < reels; ++r) {
         const ReelDraw& d = t.draws[t.sharedDraw[r]];
-        for (const int row : t.freshRows) {
+        for (int i = 0; i < rowCount; ++i) {
           int c;
           do {
             c = draw(d);
           } while (!a.accepts(r, c));
-          a.place(r, r * height + row, c);
+          a.place(r, r * height + rows[i], c);
         }
       }
     }
