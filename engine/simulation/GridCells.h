@@ -1,8 +1,9 @@
 #pragma once
 // The cells of a simulated grid as a spin reads them, written once as each cell is drawn: its
-// symbol and face (the line sets it runs for, its scatter lanes), and for every symbol the room
-// the limits leave it, on each reel and on the grid. One cell more, blank (no set, no scatter),
-// stands past the end of a short line, so that every line is read to the same length.
+// symbol and the line sets it runs for; the window's scatter counts, kept up to date as cells
+// come and go; and for every symbol the room the limits leave it, on each reel and on the grid.
+// One cell more, blank (no set), stands past the end of a short line, so that every line is
+// read to the same length.
 //
 // Room rather than counts: a draw then tests two numbers that sit side by side, with no limit
 // to load, and the few pointers a draw loop needs stay in registers.
@@ -19,13 +20,16 @@ class GridCells {
   using Face = SimulationTables::Face;
 
   // The cells and rooms by plain pointers, for a loop that draws many cells; taken as a local
-  // value, its fields live in registers.
+  // value, its fields live in registers. scatter is the window's packed scatter counts (the
+  // first word of them): the loop keeps it in a register too, and gives it back at its end.
   struct Access {
     std::uint16_t* symbol;
-    Face* face;
-    const Face* faces;  // per symbol
-    int* room;          // symbol * stride: room on the grid, then on reel 0, 1, ...
+    std::uint64_t* lines;
+    const Face* faces;            // per symbol
+    const std::uint64_t* window;  // per cell: all ones where the cell is in the window, else 0
+    int* room;                    // symbol * stride: room on the grid, then on reel 0, 1, ...
     int stride;
+    std::uint64_t scatter;
 
     // Whether reel r may take symbol c now: never for a symbol not drawn at random (no room on
     // any reel), else while its per-reel and total limits leave room.
@@ -34,18 +38,21 @@ class GridCells {
       return (at[0] > 0) & (at[1 + r] > 0);
     }
     // As place, but the grid's room is taken only when takeReelFromGrid says so.
-    void placeOnReel(int r, int cell, int c) const {
+    void placeOnReel(int r, int cell, int c) {
       symbol[cell] = static_cast<std::uint16_t>(c);
-      face[cell] = faces[c];
+      lines[cell] = faces[c].lines;
+      scatter += faces[c].scatter & window[cell];
       --room[c * stride + 1 + r];
     }
-    void place(int r, int cell, int c) const {
+    void place(int r, int cell, int c) {
       placeOnReel(r, cell, c);
       --room[c * stride];
     }
     // The cell's symbol leaves (the cell itself is written again at once).
-    void leave(int r, int cell) const {
-      int* at = room + symbol[cell] * stride;
+    void leave(int r, int cell) {
+      const int c = symbol[cell];
+      scatter -= faces[c].scatter & window[cell];
+      int* at = room + c * stride;
       ++at[0];
       ++at[1 + r];
     }
@@ -54,9 +61,13 @@ class GridCells {
   explicit GridCells(const SimulationTables& t)
       : t_(t),
         symbol_(static_cast<std::size_t>(t.reels) * t.height + 1, static_cast<std::uint16_t>(t.symbols)),
-        face_(symbol_.size(), Face{}),
+        lines_(symbol_.size(), 0),
+        window_(symbol_.size(), 0),
         room_(static_cast<std::size_t>(t.symbols + 1) * (t.reels + 1)),
         stride_(t.reels + 1) {
+    for (int r = 0; r < t.reels; ++r) {
+      for (int row = t.visibleBegin; row < t.visibleEnd; ++row) window_[r * t.height + row] = ~std::uint64_t{0};
+    }
     for (int c = 0; c <= t_.symbols; ++c) {
       room_[c * stride_] = t_.totalLimit[c];
       std::fill_n(room_.begin() + c * stride_ + 1, t_.reels, t_.acceptPerReel[c]);
@@ -64,24 +75,34 @@ class GridCells {
     wholeRoom_ = room_;
   }
 
-  Access access() { return {symbol_.data(), face_.data(), t_.faces.data(), room_.data(), stride_}; }
+  Access access() {
+    return {symbol_.data(), lines_.data(), t_.faces.data(), window_.data(), room_.data(), stride_, scatter_};
+  }
+  // What a loop did through access(): its scatter counts (the cells it wrote in place).
+  void keep(const Access& a) { scatter_ = a.scatter; }
   // A machine counts a reel towards the total limit once it is built.
   void takeReelFromGrid(int r) {
     for (int row = 0; row < t_.height; ++row) --room_[symbol_[r * t_.height + row] * stride_];
   }
-  // Every limit's whole room, as for an empty grid.
-  void clearCounts() { std::copy(wholeRoom_.begin(), wholeRoom_.end(), room_.begin()); }
+  // An empty grid: every limit's whole room, no scatter counted (the cells are all drawn anew).
+  void clear() {
+    std::copy(wholeRoom_.begin(), wholeRoom_.end(), room_.begin());
+    scatter_ = 0;
+  }
 
   const std::uint16_t* symbols() const { return symbol_.data(); }
-  const Face* faces() const { return face_.data(); }
+  const std::uint64_t* lines() const { return lines_.data(); }
+  std::uint64_t scatter() const { return scatter_; }
 
  private:
   const SimulationTables& t_;
   std::vector<std::uint16_t> symbol_;
-  std::vector<Face> face_;
+  std::vector<std::uint64_t> lines_;
+  std::vector<std::uint64_t> window_;
   std::vector<int> room_;
   std::vector<int> wholeRoom_;
   int stride_;
+  std::uint64_t scatter_ = 0;
 };
 
 }  // namespace slots

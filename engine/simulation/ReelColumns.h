@@ -22,10 +22,11 @@ class ReelColumns {
   // total limit counting only the reels already built.
   template <class Draw>
   ReelColumns(const SimulationTables& t, Draw& draw) : t_(t), cells_(t), below_(t.reels, 0) {
-    const GridCells::Access a = cells_.access();
+    GridCells::Access a = cells_.access();
     for (int r = 0; r < t.reels; ++r) {
       const SimulationTables::ReelDraw& d = t_.draws[t_.sharedDraw[r]];
       for (int row = t.height - 1; row >= 0; --row) a.placeOnReel(r, r * t.height + row, next(a, d, r, draw));
+      cells_.keep(a);
       cells_.takeReelFromGrid(r);
     }
   }
@@ -36,7 +37,7 @@ class ReelColumns {
   // Linked: whether the machine has linked symbols whose lower parts force the cell above.
   template <bool Linked, class Draw>
   void spin(Draw& draw) {
-    const GridCells::Access a = cells_.access();
+    GridCells::Access a = cells_.access();
     const int reels = t_.reels, height = t_.height;
     for (int r = 0; r < reels; ++r) {
       const SimulationTables::ReelDraw& d = t_.draws[t_.sharedDraw[r]];
@@ -46,6 +47,7 @@ class ReelColumns {
         a.place(r, cell, Linked ? next(a, d, r, draw) : drawn(a, d, r, draw));
       }
     }
+    cells_.keep(a);
   }
 
   const GridCells& cells() const { return cells_; }

@@ -98,7 +98,7 @@ constexpr std::int64_t progressStep = 4096;
 // weighed in set order, as the evaluation's choice rule goes, a set's run being the number of
 // reels it ran through.
 template <bool Game, bool Rising, int Length>
-void payLines(const SimulationTables& t, const SimulationTables::Face* __restrict face, std::uint64_t* __restrict spare,
+void payLines(const SimulationTables& t, const std::uint64_t* __restrict match, std::uint64_t* __restrict spare,
               SimulationTally& tally, std::int64_t& pay) {
   const int length = Length > 0 ? Length : t.longestLine;
   if (length == 0) return;  // lines without cells: no run
@@ -123,12 +123,12 @@ void payLines(const SimulationTables& t, const SimulationTables::Face* __restric
   };
   for (int l = 0; l < t.linesPlayed; ++l) {
     const int* cells = lineCells + l * length;
-    std::uint64_t now = lineSets & face[cells[0]].lines;
+    std::uint64_t now = lineSets & match[cells[0]];
     std::uint64_t paying = Rising ? now & paying_at(1) : 0;
     running(0) = now;
 #pragma GCC unroll 8
     for (int k = 1; k < length; ++k) {
-      const std::uint64_t next = now & face[cells[k]].lines;
+      const std::uint64_t next = now & match[cells[k]];
       paying |= Rising ? next & paying_at(k + 1) : now & ~next & paying_at(k);
       running(k) = now = next;
     }
@@ -172,7 +172,7 @@ void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::in
   }
   const GridCells& cells = Kept ? columns->cells() : *fresh;
   const std::uint16_t* grid = cells.symbols();
-  const SimulationTables::Face* face = cells.faces();
+  const std::uint64_t* match = cells.lines();
   std::vector<std::uint64_t> running(t.longestLine);
   std::vector<std::uint64_t> scatter(t.scatterWords);
 
@@ -181,8 +181,8 @@ void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::in
       columns->template spin<Linked>(draw);
     } else {
       // Reel by reel from the top row down, limits over what this spin has drawn so far.
-      fresh->clearCounts();
-      const GridCells::Access a = fresh->access();
+      fresh->clear();
+      GridCells::Access a = fresh->access();
       const int* rows = t.freshRows.data();
       const int rowCount = static_cast<int>(t.freshRows.size());
       for (int r = 0; r < reels; ++r) {
@@ -195,24 +195,21 @@ void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::in
           a.place(r, r * height + rows[i], c);
         }
       }
+      fresh->keep(a);
     }
 
     std::int64_t pay = 0;
     if (t.paysFromShortestRun) {
-      payLines<Game, true, Length>(t, face, running.data(), tally, pay);
+      payLines<Game, true, Length>(t, match, running.data(), tally, pay);
     } else {
-      payLines<Game, false, Length>(t, face, running.data(), tally, pay);
+      payLines<Game, false, Length>(t, match, running.data(), tally, pay);
     }
 
-    // Scatters: counts of every scatter set at once, in packed lanes (up to four sets in the
-    // cells' own word).
+    // Scatters: counts of every scatter set at once, in packed lanes (up to four sets kept up to
+    // date as the cells are drawn).
     if (t.scatterSets > 0) {
       if (t.scatterWords == 1) {
-        std::uint64_t sum = 0;
-        for (int r = 0; r < reels; ++r) {
-          for (int row = t.visibleBegin; row < t.visibleEnd; ++row) sum += face[r * height + row].scatter;
-        }
-        scatter[0] = sum;
+        scatter[0] = cells.scatter();
       } else {
         std::fill(scatter.begin(), scatter.end(), 0);
         for (int r = 0; r < reels; ++r) {
