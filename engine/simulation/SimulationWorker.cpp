@@ -26,23 +26,23 @@ int symbolForValue(const ReelDraw& d, int value) {
 }
 
 // A symbol by raw 32-bit output: the tables hold where the twister's range scaling passes each
-// running weight. The lookup by the top bits is inline; the rare search where a bucket holds
-// two symbols is not, so that the draw loop stays small.
-[[gnu::noinline]] int searchOutput(const ReelDraw& d, std::uint32_t r) {
-  return static_cast<int>(std::upper_bound(d.threshold.begin(), d.threshold.end(), r) - d.threshold.begin());
-}
-inline int symbolForOutput(const ReelDraw& d, std::uint32_t r) {
+// running weight. All of it inline, the rare search where a bucket holds two symbols too: a
+// call in the draw loop would make its state go through memory.
+[[gnu::always_inline]] inline int symbolForOutput(const ReelDraw& d, std::uint32_t r) {
   const std::uint8_t quick = d.byOutput[r >> 20];
-  return quick != SimulationTables::ambiguous ? quick : searchOutput(d, r);
+  if (quick != SimulationTables::ambiguous) [[likely]] return quick;
+  return static_cast<int>(std::upper_bound(d.threshold.begin(), d.threshold.end(), r) - d.threshold.begin());
 }
 
 // The worker's own twister, its outputs made a state's worth at a time (the same stream, in
-// the same order): the draw then reads the next one by an int index that stays in a register.
+// the same order): the draw then reads the next one by an index that stays in a register. The
+// index is a long long, a type no draw loop writes anything else as (counts are int, cells
+// 16-bit, masks unsigned long), so no store there can be taken to change it.
 class TwisterDraw {
  public:
   explicit TwisterDraw(std::uint32_t seed) : twister_(seed) {}
-  int operator()(const ReelDraw& d) {
-    if (next_ == MersenneTwister::N) refill();
+  [[gnu::always_inline]] int operator()(const ReelDraw& d) {
+    if (next_ == MersenneTwister::N) [[unlikely]] refill();
     return symbolForOutput(d, outputs_[next_++]);
   }
 
@@ -53,7 +53,7 @@ class TwisterDraw {
   }
   MersenneTwister twister_;
   std::array<std::uint32_t, MersenneTwister::N> outputs_{};
-  int next_ = MersenneTwister::N;
+  long long next_ = MersenneTwister::N;
 };
 
 // The engine generator's range, as the reels ask it.
