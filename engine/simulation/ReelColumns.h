@@ -23,9 +23,13 @@ class ReelColumns {
   template <class Draw>
   ReelColumns(const SimulationTables& t, Draw& draw) : t_(t), cells_(t), below_(t.reels, 0) {
     GridCells::Access a = cells_.access();
+    const std::uint64_t* window = cells_.window();
     for (int r = 0; r < t.reels; ++r) {
       const SimulationTables::ReelDraw& d = t_.draws[t_.sharedDraw[r]];
-      for (int row = t.height - 1; row >= 0; --row) a.placeOnReel(r, r * t.height + row, next(a, d, r, draw));
+      int* onReel = a.reelRoom(r);
+      for (int row = t.height - 1; row >= 0; --row) {
+        a.placeOnReel(onReel, r * t.height + row, next(a, onReel, d, r, draw), window[row]);
+      }
       cells_.keep(a);
       cells_.takeReelFromGrid(r);
     }
@@ -38,13 +42,16 @@ class ReelColumns {
   template <bool Linked, class Draw>
   void spin(Draw& draw) {
     GridCells::Access a = cells_.access();
+    const std::uint64_t* window = cells_.window();
     const int reels = t_.reels, height = t_.height;
     for (int r = 0; r < reels; ++r) {
       const SimulationTables::ReelDraw& d = t_.draws[t_.sharedDraw[r]];
+      int* onReel = a.reelRoom(r);
       for (int row = height - 1; row >= 0; --row) {
         const int cell = r * height + row;
-        a.leave(r, cell);
-        a.place(r, cell, Linked ? next(a, d, r, draw) : drawn(a, d, r, draw));
+        const std::uint64_t inWindow = window[row];
+        a.leave(onReel, cell, inWindow);
+        a.place(onReel, cell, Linked ? next(a, onReel, d, r, draw) : drawn(a, onReel, d, draw), inWindow);
       }
     }
     cells_.keep(a);
@@ -56,18 +63,18 @@ class ReelColumns {
   // The reel's next cell: forced by a lower linked part below it, or drawn until the limits
   // let it in.
   template <class Draw>
-  int next(const GridCells::Access& a, const SimulationTables::ReelDraw& d, int r, Draw& draw) {
+  int next(const GridCells::Access& a, const int* onReel, const SimulationTables::ReelDraw& d, int r, Draw& draw) {
     const int forced = t_.forcedAbove[below_[r]];
     if (forced >= 0) return below_[r] = forced;
-    return below_[r] = drawn(a, d, r, draw);
+    return below_[r] = drawn(a, onReel, d, draw);
   }
 
   template <class Draw>
-  static int drawn(const GridCells::Access& a, const SimulationTables::ReelDraw& d, int r, Draw& draw) {
+  static int drawn(const GridCells::Access& a, const int* onReel, const SimulationTables::ReelDraw& d, Draw& draw) {
     int c;
     do {
       c = draw(d);
-    } while (!a.accepts(r, c));
+    } while (!a.accepts(onReel, c));
     return c;
   }
 

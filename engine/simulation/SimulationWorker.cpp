@@ -185,14 +185,16 @@ void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::in
       GridCells::Access a = fresh->access();
       const int* rows = t.freshRows.data();
       const int rowCount = static_cast<int>(t.freshRows.size());
+      const std::uint64_t* window = fresh->window();
       for (int r = 0; r < reels; ++r) {
         const ReelDraw& d = t.draws[t.sharedDraw[r]];
+        int* onReel = a.reelRoom(r);
         for (int i = 0; i < rowCount; ++i) {
           int c;
           do {
             c = draw(d);
-          } while (!a.accepts(r, c));
-          a.place(r, r * height + rows[i], c);
+          } while (!a.accepts(onReel, c));
+          a.place(onReel, r * height + rows[i], c, window[rows[i]]);
         }
       }
       fresh->keep(a);
