@@ -20,6 +20,12 @@ class SimulationTally {
     // Which pay of a row came last matters only for a row that several combos share.
     if (sharedKey_[combo] >= 0) lastOfKey_[sharedKey_[combo]] = combo;
   }
+  // The loss row of a spin that paid nothing (lost): counted without a branch on it, since a
+  // spin's loss is as hard to guess as a coin; only the first loss has more to do.
+  void recordLoss(bool lost) {
+    if ((counts_[SimulationTables::lossCombo] == 0) & lost) [[unlikely]] firstSeen_.push_back(SimulationTables::lossCombo);
+    counts_[SimulationTables::lossCombo] += lost;
+  }
   void addSpin(std::int64_t pay) {
     totalwon += pay;
     totalwonSquared += static_cast<unsigned __int128>(static_cast<__int128>(pay) * pay);

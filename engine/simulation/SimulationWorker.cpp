@@ -234,7 +234,7 @@ void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::in
       }
     }
 
-    if (pay == 0) tally.record(SimulationTables::lossCombo);
+    tally.recordLoss(pay == 0);
     tally.addSpin(pay);
     if (done && (spin + 1) % progressStep == 0) done->fetch_add(progressStep, std::memory_order_relaxed);
   }
