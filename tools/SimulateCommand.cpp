@@ -71,7 +71,8 @@ SimulationResult runReference(const slots::SlotConfig& machine, const slots::Sim
   return r;
 }
 
-bool seedable(slots::pRNGs source) { return source != slots::pRNGs::RngCrypto; }
+bool fastGenerator(const SimulationResult& r) { return r.settings.generator == slots::SimulationGenerator::fast; }
+bool seedable(const SimulationResult& r) { return fastGenerator(r) || r.source != slots::pRNGs::RngCrypto; }
 
 nlohmann::ordered_json toJson(const std::string& machine, const std::string& mode, const SimulationResult& r, int ranks) {
   nlohmann::ordered_json rows = nlohmann::ordered_json::array();
@@ -94,7 +95,8 @@ nlohmann::ordered_json toJson(const std::string& machine, const std::string& mod
       {"rules", std::string(slots::rulesName(r.settings.rules))},
       {"mode", mode},
       {"activeRNG", std::string(slots::enumName(r.source))},
-      {"seed", seedable(r.source) ? nlohmann::ordered_json(r.settings.seed) : nlohmann::ordered_json(nullptr)},
+      {"rng", fastGenerator(r) ? "fast" : "machine"},
+      {"seed", seedable(r) ? nlohmann::ordered_json(r.settings.seed) : nlohmann::ordered_json(nullptr)},
       {"threads", r.settings.threads},
       {"ranks", ranks},
       {"spins", r.settings.spins},
@@ -165,7 +167,11 @@ void printText(std::ostream& out, const std::string& machine, const std::string&
   out << fmt::format("rules               {} ({} simulator, {} thread{}{})\n", slots::rulesName(r.settings.rules), mode,
                      r.settings.threads, r.settings.threads == 1 ? "" : "s",
                      ranks > 1 ? fmt::format(" over {} MPI ranks", ranks) : "");
-  if (seedable(r.source)) {
+  if (fastGenerator(r)) {
+    out << fmt::format("random source       the fast generator (--rng fast; not the machine's {}: its own figures), "
+                       "seed {}\n",
+                       slots::enumName(r.source), r.settings.seed);
+  } else if (seedable(r)) {
     out << fmt::format("random source       {}, seed {}\n", slots::enumName(r.source), r.settings.seed);
   } else {
     out << fmt::format("random source       {} (cannot be seeded: this run cannot be repeated)\n",
@@ -202,12 +208,22 @@ std::variant<std::pair<MachineRun, slots::SimulationSettings>, SimulateResult> p
     err << "the reference simulator plays the reference rules only: use --mode fast with --rules game\n";
     return SimulateRefused;
   }
+  const bool fast = options.rng == "fast";
+  if (!fast && options.rng != "machine") {
+    err << "unknown generator \"" << options.rng << "\": expected \"machine\" or \"fast\"\n";
+    return SimulateRefused;
+  }
+  if (reference && fast) {
+    err << "the reference simulator draws from the machine's own source: use --mode fast with --rng fast\n";
+    return SimulateRefused;
+  }
   if (reference && spread) {
     err << "the reference simulator runs in one process: run it with slotsim, without mpirun\n";
     return SimulateRefused;
   }
   slots::SimulationSettings settings;
   settings.rules = run.rules;
+  settings.generator = fast ? slots::SimulationGenerator::fast : slots::SimulationGenerator::machine;
   settings.spins = options.spins;
   settings.betIndex = options.betIndex;
   settings.linesPlayed = options.lines.value_or(static_cast<int>(run.config.lines.size()));
@@ -241,7 +257,8 @@ SimulateResult simulateHere(const SimulateOptions& options, std::ostream& out, s
   const slots::SlotConfig& config = run.config;
   settings.seed = options.seed ? *options.seed : std::random_device{}();
   if (ranks) settings.seed = ranks->agree(settings.seed);
-  if (!options.seed && seedable(config.activeRNG) && !options.json) {
+  const bool canSeed = settings.generator == slots::SimulationGenerator::fast || config.activeRNG != slots::pRNGs::RngCrypto;
+  if (!options.seed && canSeed && !options.json) {
     err << "seed " << settings.seed << " (repeat this run with --seed " << settings.seed << ")\n";
   }
 
@@ -311,6 +328,11 @@ void addSimulateCommand(CLI::App& app, RankGroup* ranks) {
       ->check(wholeNumberIn(1, slots::SimulationLimits::maxWorkers));
   sim->add_option("--mode", options->mode, "fast (all cores) or reference (the plain simulator, one thread)")
       ->check(CLI::IsMember({"fast", "reference"}))
+      ->capture_default_str();
+  sim->add_option("--rng", options->rng,
+                  "machine (the machine's own source: the golden figures) or fast (a faster generator of the fast "
+                  "simulator: repeatable, but its own figures)")
+      ->check(CLI::IsMember({"machine", "fast"}))
       ->capture_default_str();
   sim->add_flag("--json", options->json, "Print the report as one JSON object");
   sim->footer("Exit status: 0 done, 1 the run was refused (the messages say why), 2 the file cannot be used.");

@@ -25,6 +25,7 @@ struct SimulateOptions {
   std::optional<std::uint32_t> seed;
   int threads = 0;           // 0: the hardware's concurrency
   std::string mode = "fast";  // fast | reference
+  std::string rng = "machine";  // machine (its activeRNG, the golden figures) | fast (FastGenerator)
   bool json = false;
 };
 

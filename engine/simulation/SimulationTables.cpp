@@ -80,6 +80,7 @@ std::vector<std::string> SimulationTables::check(const SlotConfig& config) {
 SimulationTables::SimulationTables(const SlotConfig& c, const SimulationSettings& settings)
     : rules(settings.rules),
       source(c.activeRNG),
+      generator(settings.generator),
       reels(c.numberOfReels),
       height(c.reelHeight),
       visibleBegin(c.reelIndent),

@@ -55,6 +55,7 @@ class SimulationTables {
 
   SimulationRules rules;
   pRNGs source;
+  SimulationGenerator generator;
   int reels = 0;
   int height = 0;
   int visibleBegin = 0;  // rows visibleBegin .. visibleEnd - 1 are in the window

@@ -9,6 +9,7 @@
 
 #include "engine/random/MersenneTwister.h"
 #include "engine/random/RNCrypto.h"
+#include "engine/simulation/FastGenerator.h"
 #include "engine/simulation/GridCells.h"
 #include "engine/simulation/ReelColumns.h"
 #include "platform/services/Random.h"
@@ -34,27 +35,29 @@ int symbolForValue(const ReelDraw& d, int value) {
   return static_cast<int>(std::upper_bound(d.threshold.begin(), d.threshold.end(), r) - d.threshold.begin());
 }
 
-// The worker's own twister, its outputs made a state's worth at a time (the same stream, in
-// the same order): the draw then reads the next one by an index that stays in a register. The
-// index is a long long, a type no draw loop writes anything else as (counts are int, cells
-// 16-bit, masks unsigned long), so no store there can be taken to change it.
-class TwisterDraw {
+// The worker's own twister (or the fast generator), its outputs made a block at a time (the
+// same stream, in the same order): the draw then reads the next one by an index that stays in
+// a register. The index is a long long, a type no draw loop writes anything else as (counts
+// are int, cells 16-bit, masks unsigned long), so no store there can be taken to change it.
+template <class Generator>
+class BlockDraw {
  public:
-  explicit TwisterDraw(std::uint32_t seed) : twister_(seed) {}
+  explicit BlockDraw(std::uint32_t seed) : generator_(seed) {}
   [[gnu::always_inline]] int operator()(const ReelDraw& d) {
-    if (next_ == MersenneTwister::N) [[unlikely]] refill();
+    if (next_ == Generator::N) [[unlikely]] refill();
     return symbolForOutput(d, outputs_[next_++]);
   }
 
  private:
   void refill() {
-    twister_.GenerateBlock(outputs_);
+    generator_.GenerateBlock(outputs_);
     next_ = 0;
   }
-  MersenneTwister twister_;
-  std::array<std::uint32_t, MersenneTwister::N> outputs_{};
-  long long next_ = MersenneTwister::N;
+  Generator generator_;
+  std::array<std::uint32_t, Generator::N> outputs_{};
+  long long next_ = Generator::N;
 };
+using TwisterDraw = BlockDraw<MersenneTwister>;
 
 // The engine generator's range, as the reels ask it.
 class EngineDraw {
@@ -275,6 +278,11 @@ SimulationWorker::SimulationWorker(const SimulationTables& tables, std::uint32_t
     : tally(tables), tables_(tables), seed_(seed) {}
 
 void SimulationWorker::run(std::int64_t spins, std::atomic<std::int64_t>* done) {
+  if (tables_.generator == SimulationGenerator::fast) {
+    BlockDraw<FastGenerator> draw(seed_);
+    playBy(tables_, draw, tally, spins, done);
+    return;
+  }
   switch (tables_.source) {
     case pRNGs::RngMersenneTwister: {
       TwisterDraw draw(seed_);

@@ -117,6 +117,22 @@ TEST(SlotsimSimulate, TextReportSummarisesExplainsAndWarnsOfTinyRuns) {
   EXPECT_GE(few["returnCI95"][0].get<double>(), 0.0);
 }
 
+TEST(SlotsimSimulate, TheFastGeneratorSaysSoAndRepeats) {
+  SimulateOptions o = options("sim-bench.json", 20000);
+  o.rng = "fast";
+  const auto a = simulate(o).json();
+  EXPECT_EQ(a["rng"], "fast");
+  EXPECT_EQ(a["seed"], 21);
+  EXPECT_EQ(simulate(o).json()["totalwon"], a["totalwon"]);
+  o.rng = "machine";
+  const auto golden = simulate(o).json();
+  EXPECT_EQ(golden["rng"], "machine");
+  EXPECT_NE(golden["totalwon"], a["totalwon"]);
+  o.rng = "fast";
+  o.json = false;
+  EXPECT_NE(simulate(o).out.find("the fast generator (--rng fast"), std::string::npos);
+}
+
 TEST(SlotsimSimulate, ADrawnSeedIsPrintedAndRepeatsTheRun) {
   SimulateOptions o = options("sim-plain.json", 20000);
   o.seed.reset();
@@ -153,6 +169,9 @@ TEST(SlotsimSimulate, RefusedRunsSayWhy) {
   referenceGame.rules = "game";
   SimulateOptions unknownRules = options("sim-plain.json", 10);
   unknownRules.rules = "house";
+  SimulateOptions fastReference = options("sim-plain.json", 10);
+  fastReference.mode = "reference";
+  fastReference.rng = "fast";
   SimulateOptions endless = options("sim-plain.json", std::numeric_limits<std::int64_t>::max());
   SimulateOptions missing = options("no-such-machine.json", 10);
   SimulateOptions broken = options("not-json.json", 10);
@@ -160,6 +179,8 @@ TEST(SlotsimSimulate, RefusedRunsSayWhy) {
                         Case{"lines", badLines, SimulateRefused, "number of paylines (4), asked for 5"},
                         Case{"rules", referenceGame, SimulateRefused, "reference simulator plays the reference rules only"},
                         Case{"unknown rules", unknownRules, SimulateRefused, "unknown rules \"house\""},
+                        Case{"fast generator in the reference", fastReference, SimulateRefused,
+                             "the reference simulator draws from the machine's own source"},
                         Case{"totals past 64 bits", endless, SimulateRefused, "spins are more than a run can count"},
                         Case{"missing", missing, SimulateUnreadable, "no such file"},
                         Case{"broken", broken, SimulateUnreadable, "not-json.json"}}) {

@@ -3,9 +3,12 @@
 // and both seedable random sources.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "engine/random/RNGManager.h"
+#include "engine/simulation/ExactReturn.h"
+#include "engine/simulation/FastGenerator.h"
 #include "engine/simulation/FastSimulator.h"
 #include "engine/simulation/ReferenceSimulator.h"
 #include "platform/services/Random.h"
@@ -147,6 +150,48 @@ TEST(FastSimulator, SecureSourceGivesTheSameReturnWithinItsSpread) {
   const double spread = std::hypot(halfWidth(twister), halfWidth(secure)) / 1.96;
   EXPECT_LT(std::abs(twister.returnPercent() - secure.returnPercent()), 4 * spread)
       << twister.returnPercent() << " vs " << secure.returnPercent();
+}
+
+// --rng fast: its own stream, repeatable for a seed, another for another seed and unlike the
+// twister's, with the machine's return (the calculation's, for both rule sets) within its
+// spread.
+TEST(FastSimulator, TheFastGeneratorRepeatsAndGivesTheMachinesReturn) {
+  TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
+  const SlotConfig config = simtest::machineFile("sim-plain.json", catalogue).slot;
+  for (const SimulationRules rules : {SimulationRules::reference, SimulationRules::game}) {
+    SCOPED_TRACE(std::string(rulesName(rules)));
+    SimulationSettings settings = settingsFor(config, 300000, 5, 3);
+    settings.rules = rules;
+    const SimulationResult twister = FastSimulator::run(config, settings);
+    settings.generator = SimulationGenerator::fast;
+    const SimulationResult fast = FastSimulator::run(config, settings);
+    EXPECT_EQ(FastSimulator::run(config, settings).totalwon, fast.totalwon);
+    EXPECT_NE(fast.totalwon, twister.totalwon);
+    settings.seed = 6;
+    EXPECT_NE(FastSimulator::run(config, settings).totalwon, fast.totalwon);
+
+    const double exact = ExactReturn::calculate(config, settings).returnPercent;
+    const double sigma = (fast.returnCI95().second - fast.returnCI95().first) / 2 / 1.96;
+    EXPECT_NEAR(fast.returnPercent(), exact, 4 * sigma);
+  }
+}
+
+TEST(FastGenerator, EverySeedStartsWellMixed) {
+  // Seed 0 too: no state of zeros. Each output bit is set about half the time, and
+  // neighbouring seeds start apart.
+  for (const std::uint32_t seed : {0u, 1u, 0xFFFFFFFFu}) {
+    FastGenerator g(seed), next(seed + 1);
+    std::array<int, 32> ones{};
+    int same = 0;
+    constexpr int draws = 20000;
+    for (int i = 0; i < draws; ++i) {
+      const std::uint32_t r = g.GenerateUInt32();
+      same += r == next.GenerateUInt32();
+      for (int b = 0; b < 32; ++b) ones[b] += static_cast<int>(r >> b & 1u);
+    }
+    EXPECT_EQ(same, 0) << seed;
+    for (int b = 0; b < 32; ++b) EXPECT_NEAR(ones[b], draws / 2, 5 * std::sqrt(draws / 4.0)) << "bit " << b;
+  }
 }
 
 TEST(FastSimulator, RefusesWhatTheReferenceRefusesAndMoreSetsThanItsMasks) {
