@@ -56,10 +56,11 @@ void BM_Reference(benchmark::State& state) {
 }
 BENCHMARK(BM_Reference)->Unit(benchmark::kMillisecond);
 
-// Arg 0: reference rules, 1: game rules.
+// Args: rules (0 reference, 1 game), generator (0 the machine's twister, 1 --rng fast).
 void BM_FastOneWorker(benchmark::State& state) {
   slots::SimulationSettings s = settings(1, 1);
   s.rules = state.range(0) == 1 ? slots::SimulationRules::game : slots::SimulationRules::reference;
+  s.generator = state.range(1) == 1 ? slots::SimulationGenerator::fast : slots::SimulationGenerator::machine;
   const slots::SimulationTables tables(benchMachine(), s);
   slots::SimulationWorker worker(tables, 42);
   const std::int64_t spins = 200000;
@@ -69,7 +70,7 @@ void BM_FastOneWorker(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * spins);
 }
-BENCHMARK(BM_FastOneWorker)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FastOneWorker)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
 
 // The whole run (tables, workers, merge) on 1, 2, 4, 8 and every core: the scaling over one
 // worker is items_per_second / (workers x BM_FastSimulator/1's).

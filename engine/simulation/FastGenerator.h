@@ -25,23 +25,28 @@ class FastGenerator {
     }
   }
 
-  std::uint32_t GenerateUInt32() {
-    const std::uint32_t result = std::rotl(state_[0] + state_[3], 7) + state_[0];
-    const std::uint32_t t = state_[1] << 9;
-    state_[2] ^= state_[0];
-    state_[3] ^= state_[1];
-    state_[1] ^= state_[2];
-    state_[0] ^= state_[3];
-    state_[2] ^= t;
-    state_[3] = std::rotl(state_[3], 11);
-    return result;
-  }
+  std::uint32_t GenerateUInt32() { return step(state_); }
 
   void GenerateBlock(std::array<std::uint32_t, N>& out) {
-    for (auto& r : out) r = GenerateUInt32();
+    // On a copy of the state: the outputs written cannot then be taken to change it.
+    std::array<std::uint32_t, 4> s = state_;
+    for (auto& r : out) r = step(s);
+    state_ = s;
   }
 
  private:
+  static std::uint32_t step(std::array<std::uint32_t, 4>& s) {
+    const std::uint32_t result = std::rotl(s[0] + s[3], 7) + s[0];
+    const std::uint32_t t = s[1] << 9;
+    s[2] ^= s[0];
+    s[3] ^= s[1];
+    s[1] ^= s[2];
+    s[0] ^= s[3];
+    s[2] ^= t;
+    s[3] = std::rotl(s[3], 11);
+    return result;
+  }
+
   static std::uint64_t splitmix(std::uint64_t& x) {
     std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
