@@ -1,7 +1,7 @@
 // Spins per second of the return simulators, side by side on one 5-reel, 5-row, 20-line machine
 // of a dozen symbols with limits: the reference simulator, the fast simulator on one worker
-// (both rule sets) and on 1, 2, 4, 8 and every core, and beside them a floor written for speed
-// (below) under both rule sets.
+// (both rule sets, the machine's twister and --rng fast) and on 1, 2, 4, 8 and every core, and
+// beside them a floor written for speed (below) under both rule sets.
 //
 // Compare within one run (the machine is shared): items_per_second of each, the fast worker
 // against the floor of the same rules and against the reference, and all cores against one
