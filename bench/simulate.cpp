@@ -221,7 +221,8 @@ class FloorSpin {
       const std::uint32_t x = outputs_[next_++];
       const std::uint8_t quick = byTop_[x >> 20];
       const int s = quick != 0xFF ? quick : symbolOf(x);
-      if ((onReel_[r][s] < perReel_[s]) & (onGrid_[s] < total_[s])) return s;
+      const int fits = int{onReel_[r][s] < perReel_[s]} & int{onGrid_[s] < total_[s]};  // both, no branch
+      if (fits) return s;
     }
   }
   void place(int cell, int s) {

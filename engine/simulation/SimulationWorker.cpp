@@ -178,6 +178,7 @@ void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::in
   const std::uint64_t* match = cells.lines();
   std::vector<std::uint64_t> running(t.longestLine);
   std::vector<std::uint64_t> scatter(t.scatterWords);
+  const bool allRows = static_cast<int>(t.freshRows.size()) == height;  // as the reference rules draw
 
   for (std::int64_t spin = 0; spin < spins; ++spin) {
     if constexpr (Kept) {
@@ -186,18 +187,21 @@ void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::in
       // Reel by reel from the top row down, limits over what this spin has drawn so far.
       fresh->clear();
       GridCells::Access a = fresh->access();
-      const int* rows = t.freshRows.data();
-      const int rowCount = static_cast<int>(t.freshRows.size());
       const std::uint64_t* window = fresh->window();
+      auto drawCell = [&](const ReelDraw& d, int* onReel, int cell, int row) {
+        int c;
+        do {
+          c = draw(d);
+        } while (!a.accepts(onReel, c));
+        a.place(onReel, cell, c, window[row]);
+      };
       for (int r = 0; r < reels; ++r) {
         const ReelDraw& d = t.draws[t.sharedDraw[r]];
         int* onReel = a.reelRoom(r);
-        for (int i = 0; i < rowCount; ++i) {
-          int c;
-          do {
-            c = draw(d);
-          } while (!a.accepts(onReel, c));
-          a.place(onReel, r * height + rows[i], c, window[rows[i]]);
+        if (allRows) {
+          for (int row = 0; row < height; ++row) drawCell(d, onReel, r * height + row, row);
+        } else {
+          for (const int row : t.freshRows) drawCell(d, onReel, r * height + row, row);
         }
       }
       fresh->keep(a);
