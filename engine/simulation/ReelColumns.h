@@ -23,14 +23,10 @@ class ReelColumns {
   template <class Draw>
   ReelColumns(const SimulationTables& t, Draw& draw) : t_(t), cells_(t), below_(t.reels, 0) {
     GridCells::Access a = cells_.access();
-    const std::uint64_t* window = cells_.window();
     for (int r = 0; r < t.reels; ++r) {
       const SimulationTables::ReelDraw& d = t_.draws[t_.sharedDraw[r]];
       int* onReel = a.reelRoom(r);
-      for (int row = t.height - 1; row >= 0; --row) {
-        a.placeOnReel(onReel, r * t.height + row, next(a, onReel, d, r, draw), window[row]);
-      }
-      cells_.keep(a);
+      for (int row = t.height - 1; row >= 0; --row) a.placeOnReel(onReel, r * t.height + row, next(a, onReel, d, r, draw));
       cells_.takeReelFromGrid(r);
     }
   }
@@ -42,19 +38,16 @@ class ReelColumns {
   template <bool Linked, class Draw>
   void spin(Draw& draw) {
     GridCells::Access a = cells_.access();
-    const std::uint64_t* window = cells_.window();
     const int reels = t_.reels, height = t_.height;
     for (int r = 0; r < reels; ++r) {
       const SimulationTables::ReelDraw& d = t_.draws[t_.sharedDraw[r]];
       int* onReel = a.reelRoom(r);
       for (int row = height - 1; row >= 0; --row) {
         const int cell = r * height + row;
-        const std::uint64_t inWindow = window[row];
-        a.leave(onReel, cell, inWindow);
-        a.place(onReel, cell, Linked ? next(a, onReel, d, r, draw) : drawn(a, onReel, d, draw), inWindow);
+        a.leave(onReel, cell);
+        a.place(onReel, cell, Linked ? next(a, onReel, d, r, draw) : drawn(a, onReel, d, draw));
       }
     }
-    cells_.keep(a);
   }
 
   const GridCells& cells() const { return cells_; }

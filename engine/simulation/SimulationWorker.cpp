@@ -187,24 +187,22 @@ void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::in
       // Reel by reel from the top row down, limits over what this spin has drawn so far.
       fresh->clear();
       GridCells::Access a = fresh->access();
-      const std::uint64_t* window = fresh->window();
-      auto drawCell = [&](const ReelDraw& d, int* onReel, int cell, int row) {
+      auto drawCell = [&](const ReelDraw& d, int* onReel, int cell) {
         int c;
         do {
           c = draw(d);
         } while (!a.accepts(onReel, c));
-        a.place(onReel, cell, c, window[row]);
+        a.place(onReel, cell, c);
       };
       for (int r = 0; r < reels; ++r) {
         const ReelDraw& d = t.draws[t.sharedDraw[r]];
         int* onReel = a.reelRoom(r);
         if (allRows) {
-          for (int row = 0; row < height; ++row) drawCell(d, onReel, r * height + row, row);
+          for (int row = 0; row < height; ++row) drawCell(d, onReel, r * height + row);
         } else {
-          for (const int row : t.freshRows) drawCell(d, onReel, r * height + row, row);
+          for (const int row : t.freshRows) drawCell(d, onReel, r * height + row);
         }
       }
-      fresh->keep(a);
     }
 
     std::int64_t pay = 0;
@@ -214,11 +212,11 @@ void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::in
       payLines<Game, false, Length>(t, match, running.data(), tally, pay);
     }
 
-    // Scatters: counts of every scatter set at once, in packed lanes (up to four sets kept up to
-    // date as the cells are drawn).
+    // Scatters: counts of every scatter set at once, in packed lanes (up to four sets in the
+    // cells' own word).
     if (t.scatterSets > 0) {
       if (t.scatterWords == 1) {
-        scatter[0] = cells.scatter();
+        scatter[0] = cells.windowScatter();
       } else {
         std::fill(scatter.begin(), scatter.end(), 0);
         for (int r = 0; r < reels; ++r) {
