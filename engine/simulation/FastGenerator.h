@@ -1,13 +1,14 @@
 #pragma once
-// The fast simulator's own generator for `--rng fast`: xoshiro128++, 32-bit outputs from 128
-// bits of state, a few instructions an output, behind the twister's seeded interface (a 32-bit
-// seed, raw 32-bit outputs, a block at a time). The seed is spread over the state by
-// splitmix64, so that every seed, 0 too, starts from a well-mixed non-zero state.
+// The fast simulator's own generator for `--rng fast`: eight xoshiro128++ streams side by side,
+// their outputs interleaved (word i of a block from stream i % 8), behind the twister's seeded
+// interface (a 32-bit seed, raw 32-bit outputs, a block of 624 at a time). The streams are
+// independent, so a block is made in one loop the compiler vectorises. The seed is spread over
+// the streams' states by splitmix64, so that every seed, 0 too, starts well mixed and no state
+// is all zeros.
 //
 // Not the machine's generator: a run on it repeats for the same seed, but its figures are its
 // own, not the golden ones of the twister.
 #include <array>
-#include <bit>
 #include <cstdint>
 
 namespace slots {
@@ -15,36 +16,56 @@ namespace slots {
 class FastGenerator {
  public:
   static constexpr int N = 624;  // a block, as the twister's
+  static constexpr int lanes = 8;
 
   explicit FastGenerator(std::uint32_t seed) {
     std::uint64_t x = seed;
-    for (int i = 0; i < 4; i += 2) {
-      const std::uint64_t z = splitmix(x);
-      state_[i] = static_cast<std::uint32_t>(z);
-      state_[i + 1] = static_cast<std::uint32_t>(z >> 32);
+    for (auto& word : state_) {
+      for (int lane = 0; lane < lanes; lane += 2) {
+        const std::uint64_t z = splitmix(x);
+        word[lane] = static_cast<std::uint32_t>(z);
+        word[lane + 1] = static_cast<std::uint32_t>(z >> 32);
+      }
     }
   }
 
-  std::uint32_t GenerateUInt32() { return step(state_); }
-
+  // The next N outputs, in order, as N calls of GenerateUInt32 give them.
   void GenerateBlock(std::array<std::uint32_t, N>& out) {
-    // On a copy of the state: the outputs written cannot then be taken to change it.
-    std::array<std::uint32_t, 4> s = state_;
-    for (auto& r : out) r = step(s);
-    state_ = s;
+    if (next_ != N) {
+      for (auto& r : out) r = GenerateUInt32();
+      return;
+    }
+    make(out);
+  }
+
+  std::uint32_t GenerateUInt32() {
+    if (next_ == N) {
+      make(buffer_);
+      next_ = 0;
+    }
+    return buffer_[next_++];
   }
 
  private:
-  static std::uint32_t step(std::array<std::uint32_t, 4>& s) {
-    const std::uint32_t result = std::rotl(s[0] + s[3], 7) + s[0];
-    const std::uint32_t t = s[1] << 9;
-    s[2] ^= s[0];
-    s[3] ^= s[1];
-    s[1] ^= s[2];
-    s[0] ^= s[3];
-    s[2] ^= t;
-    s[3] = std::rotl(s[3], 11);
-    return result;
+  using Lanes = std::array<std::uint32_t, lanes>;
+
+  // One block, on a copy of the state (the outputs written cannot then be taken to change it).
+  void make(std::array<std::uint32_t, N>& out) {
+    Lanes s0 = state_[0], s1 = state_[1], s2 = state_[2], s3 = state_[3];
+    for (int i = 0; i < N; i += lanes) {
+      for (int l = 0; l < lanes; ++l) {
+        const std::uint32_t sum = s0[l] + s3[l];
+        out[i + l] = ((sum << 7) | (sum >> 25)) + s0[l];
+        const std::uint32_t t = s1[l] << 9;
+        s2[l] ^= s0[l];
+        s3[l] ^= s1[l];
+        s1[l] ^= s2[l];
+        s0[l] ^= s3[l];
+        s2[l] ^= t;
+        s3[l] = (s3[l] << 11) | (s3[l] >> 21);
+      }
+    }
+    state_ = {s0, s1, s2, s3};
   }
 
   static std::uint64_t splitmix(std::uint64_t& x) {
@@ -54,7 +75,9 @@ class FastGenerator {
     return z ^ (z >> 31);
   }
 
-  std::array<std::uint32_t, 4> state_{};
+  std::array<Lanes, 4> state_{};  // xoshiro's four state words, each for every stream
+  std::array<std::uint32_t, N> buffer_{};
+  int next_ = N;
 };
 
 }  // namespace slots

@@ -49,7 +49,8 @@ class BlockDraw {
   }
 
  private:
-  void refill() {
+  // Out of line: once in a block, and the draw loop stays small.
+  [[gnu::noinline]] void refill() {
     generator_.GenerateBlock(outputs_);
     next_ = 0;
   }
