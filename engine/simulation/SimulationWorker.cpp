@@ -117,7 +117,7 @@ void payLines(const SimulationTables& t, const std::uint64_t* __restrict match, 
   std::array<std::uint64_t, (Length > 0 ? Length : 1)> fixed;
   std::array<std::uint64_t, (Length > 0 ? Length + 1 : 1)> masks;
   if constexpr (Length > 0) std::copy(paysAt, paysAt + Length + 1, masks.begin());
-  auto paying_at = [&](int k) {
+  auto payMask = [&](int k) {
     if constexpr (Length > 0) return masks[k];
     return paysAt[k];
   };
@@ -128,15 +128,15 @@ void payLines(const SimulationTables& t, const std::uint64_t* __restrict match, 
   for (int l = 0; l < t.linesPlayed; ++l) {
     const int* cells = lineCells + l * length;
     std::uint64_t now = lineSets & match[cells[0]];
-    std::uint64_t paying = Rising ? now & paying_at(1) : 0;
+    std::uint64_t paying = Rising ? now & payMask(1) : 0;
     running(0) = now;
 #pragma GCC unroll 8
     for (int k = 1; k < length; ++k) {
       const std::uint64_t next = now & match[cells[k]];
-      paying |= Rising ? next & paying_at(k + 1) : now & ~next & paying_at(k);
+      paying |= Rising ? next & payMask(k + 1) : now & ~next & payMask(k);
       running(k) = now = next;
     }
-    if (!Rising) paying |= now & paying_at(length);
+    if (!Rising) paying |= now & payMask(length);
     if (!paying) continue;
     int bestPay = 0, bestRun = 0, bestCombo = -1;
     for (; paying; paying &= paying - 1) {
