@@ -55,7 +55,7 @@ class GridCells {
   explicit GridCells(const SimulationTables& t)
       : t_(t),
         symbol_(static_cast<std::size_t>(t.reels) * t.height + 1, static_cast<std::uint16_t>(t.symbols)),
-        lines_(symbol_.size(), 0),
+        lines_(symbol_.size() + 3, 0),  // a reel's last rows read four words at a time (LineGroups)
         scatter_(symbol_.size(), 0),
         room_(static_cast<std::size_t>(t.symbols + 1) * (t.reels + 1)),
         stride_(t.symbols + 1) {

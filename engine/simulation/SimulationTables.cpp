@@ -97,6 +97,35 @@ SimulationTables::SimulationTables(const SlotConfig& c, const SimulationSettings
   compileScatters(c, keyIndex);
 }
 
+void SimulationTables::compileLineGroups() {
+  if (longestLine < 1 || longestLine > maxGroupedLength) return;
+  if (std::any_of(lineLength.begin(), lineLength.end(), [&](int length) { return length != longestLine; })) return;
+  lineRowBase.assign(longestLine, height);
+  std::vector<int> top(longestLine, 0);
+  for (int l = 0; l < linesPlayed; ++l) {
+    for (int k = 0; k < longestLine; ++k) {
+      const int row = lineCells[l * longestLine + k] - k * height;
+      lineRowBase[k] = std::min(lineRowBase[k], row);
+      top[k] = std::max(top[k], row);
+    }
+  }
+  for (int k = 0; k < longestLine; ++k) {
+    if (top[k] - lineRowBase[k] >= groupLanes) return;
+  }
+  const int groups = (linesPlayed + groupLanes - 1) / groupLanes;
+  lineGroupRows.assign(static_cast<std::size_t>(groups) * longestLine * groupLanes, 0);
+  lineGroupSets.assign(static_cast<std::size_t>(groups) * groupLanes, 0);
+  for (int l = 0; l < linesPlayed; ++l) {
+    const int g = l / groupLanes, lane = l % groupLanes;
+    lineGroupSets[g * groupLanes + lane] = lineSets;
+    for (int k = 0; k < longestLine; ++k) {
+      const int row = lineCells[l * longestLine + k] - k * height;
+      lineGroupRows[(g * longestLine + k) * groupLanes + lane] = static_cast<std::uint8_t>(row - lineRowBase[k]);
+    }
+  }
+  linesInFourRows = true;
+}
+
 int SimulationTables::addCombo(std::map<std::string, int>& keyIndex, const std::string& name, int matches, int pay) {
   const auto [it, added] = keyIndex.try_emplace(ResultCountMap::key(name, matches), static_cast<int>(keys.size()));
   if (added) keys.push_back({name, matches});
@@ -197,6 +226,7 @@ void SimulationTables::compileLines(const SlotConfig& c, std::map<std::string, i
       }
     }
   }
+  compileLineGroups();
   payingFrom.assign(runs + 1, 0);
   paysFromShortestRun = true;
   for (int s = 0; s < sets; ++s) {

@@ -100,6 +100,18 @@ class SimulationTables {
   // shortest paying run that is, and a line's paying sets are its runs ANDed with them.
   bool paysFromShortestRun = false;
   std::vector<std::uint64_t> payingFrom;  // [run], as payingRun
+
+  // For the line search four lines at a time (LineGroups): where every played line crosses the
+  // longest line's reels and, on each reel, the rows the lines read lie within four rows from
+  // lineRowBase[reel], a reel's four rows are one vector and a line group's cells a shuffle of
+  // it. lineGroupRows: per group of four lines and reel, each line's row less the base (a lane
+  // past the played lines reads row base and runs no set: lineGroupSets is 0 there).
+  static constexpr int groupLanes = 4;
+  static constexpr int maxGroupedLength = 8;
+  bool linesInFourRows = false;
+  std::vector<int> lineRowBase;
+  std::vector<std::uint8_t> lineGroupRows;    // (group * longestLine + reel) * groupLanes + lane
+  std::vector<std::uint64_t> lineGroupSets;   // group * groupLanes + lane
   std::vector<int> runPay;               // [set * (longestLine + 1) + run]
   std::vector<int> runCombo;             // the same index: its combo, or -1
 
@@ -131,6 +143,7 @@ class SimulationTables {
   void compileLimits(const SlotConfig& c);
   void compileLines(const SlotConfig& c, std::map<std::string, int>& keyIndex);
   void compileScatters(const SlotConfig& c, std::map<std::string, int>& keyIndex);
+  void compileLineGroups();
   // The combo of a set's name, match count and pay, under the key it shares with any other combo
   // of that name and count.
   int addCombo(std::map<std::string, int>& keyIndex, const std::string& name, int matches, int pay);

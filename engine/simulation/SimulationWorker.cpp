@@ -11,6 +11,8 @@
 #include "engine/random/RNCrypto.h"
 #include "engine/simulation/FastGenerator.h"
 #include "engine/simulation/GridCells.h"
+#include "engine/simulation/LineGroups.h"
+#include "engine/simulation/LineWeighing.h"
 #include "engine/simulation/ReelColumns.h"
 #include "platform/services/Random.h"
 #include "platform/services/SecureRandom.h"
@@ -106,11 +108,8 @@ void payLines(const SimulationTables& t, const std::uint64_t* __restrict match, 
               SimulationTally& tally, std::int64_t& pay) {
   const int length = Length > 0 ? Length : t.longestLine;
   if (length == 0) return;  // lines without cells: no run
-  const int runs = t.longestLine + 1;
   const std::uint64_t* __restrict paysAt = Rising ? t.payingFrom.data() : t.payingRun.data();
   const int* __restrict lineCells = t.lineCells.data();
-  const int* __restrict runPay = t.runPay.data();
-  const int* __restrict runCombo = t.runCombo.data();
   const std::uint64_t lineSets = t.lineSets;
   // The sets running after each reel, and the pay masks: in registers for the common length,
   // else in spare and the tables.
@@ -137,23 +136,7 @@ void payLines(const SimulationTables& t, const std::uint64_t* __restrict match, 
       running(k) = now = next;
     }
     if (!Rising) paying |= now & payMask(length);
-    if (!paying) continue;
-    int bestPay = 0, bestRun = 0, bestCombo = -1;
-    for (; paying; paying &= paying - 1) {
-      const int s = std::countr_zero(paying);
-      int run = 0;
-#pragma GCC unroll 8
-      for (int k = 0; k < length; ++k) run += static_cast<int>(running(k) >> s & 1u);
-      const int at = s * runs + run;
-      if (run >= bestRun && runPay[at] > bestPay) {
-        bestPay = runPay[at];
-        bestRun = run;
-        bestCombo = runCombo[at];
-      }
-      if (!Game) tally.record(runCombo[at]);
-    }
-    if (Game) tally.record(bestCombo);
-    pay += bestPay;
+    if (paying) weighLine<Game>(t, length, running, paying, tally, pay);
   }
 }
 
@@ -180,6 +163,8 @@ void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::in
   std::vector<std::uint64_t> running(t.longestLine);
   std::vector<std::uint64_t> scatter(t.scatterWords);
   const bool allRows = static_cast<int>(t.freshRows.size()) == height;  // as the reference rules draw
+  std::optional<LineGroups> groups;
+  if (LineGroups::usable(t)) groups.emplace(t);
 
   for (std::int64_t spin = 0; spin < spins; ++spin) {
     if constexpr (Kept) {
@@ -207,7 +192,13 @@ void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::in
     }
 
     std::int64_t pay = 0;
-    if (t.paysFromShortestRun) {
+    if (groups) {
+      if constexpr (Game) {
+        groups->payGame(match, tally, pay);
+      } else {
+        groups->payReference(match, tally, pay);
+      }
+    } else if (t.paysFromShortestRun) {
       payLines<Game, true, Length>(t, match, running.data(), tally, pay);
     } else {
       payLines<Game, false, Length>(t, match, running.data(), tally, pay);

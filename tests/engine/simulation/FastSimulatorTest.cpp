@@ -89,7 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
                       EqualityCase{"sim-plain.json", pRNGs::RngMersenneTwister, 99, 1, 0, 6000},
                       EqualityCase{"sim-plain.json", pRNGs::RngNative, 12345, 0, 2, 6000},
                       EqualityCase{"sim-bench.json", pRNGs::RngMersenneTwister, 5, 0, 0, 1500},
-                      EqualityCase{"sim-bench.json", pRNGs::RngNative, 6, 0, 0, 1500}),
+                      EqualityCase{"sim-bench.json", pRNGs::RngNative, 6, 0, 0, 1500},
+                      // Lines searched four at a time: a last group of three lines, and of one.
+                      EqualityCase{"sim-bench.json", pRNGs::RngMersenneTwister, 8, 0, 7, 3000},
+                      EqualityCase{"sim-bench.json", pRNGs::RngMersenneTwister, 9, 0, 1, 3000}),
     [](const auto& info) {
       const auto& p = info.param;
       std::string name = p.machine;
