@@ -121,7 +121,7 @@ class Validator {
   }
 
   void checkWeights() {
-    std::vector<int> empty, undrawable;
+    std::vector<int> empty, undrawable, overweight;
     std::set<int> missingPerReel;
     for (int i = 0; i < symbolCount(); ++i) {
       if (slot_.symbolFrequencies[i] < 0) {
@@ -147,7 +147,9 @@ class Validator {
         const SlotSymbolInfo si = info(i);
         drawable = drawable || (*w > 0 && si.active && (!si.linked || si.linkPosition == LinkPosition::Bottom));
       }
-      if (total <= 0) {
+      if (total > maxReelWeight) {
+        overweight.push_back(reel + 1);
+      } else if (total <= 0) {
         empty.push_back(reel + 1);
       } else if (!drawable) {
         undrawable.push_back(reel + 1);
@@ -162,6 +164,11 @@ class Validator {
     if (!empty.empty() && symbolCount() > 0) {
       problem("/Slot/symbolFrequencies", "the total symbol weight is 0 on reel" + std::string(empty.size() > 1 ? "s " : " ") +
                                              list(empty) + ", so no symbol can ever be drawn there");
+    }
+    if (!overweight.empty()) {
+      problem("/Slot/symbolFrequencies",
+              fmt::format("the symbol weights on reel{} {} add up to more than a draw can cover ({}): lower them",
+                          overweight.size() > 1 ? "s" : "", list(overweight), maxReelWeight));
     }
     if (!undrawable.empty()) {
       problem("/Slot/symbolInfo", "no symbol can be drawn at random on reel" +
