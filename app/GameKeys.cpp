@@ -6,7 +6,7 @@ namespace velmora {
 
 platform::KeyBindings gameKeys() {
   platform::KeyBindings keys;
-  keys.table = {{"Space", {"CLICK_Spin"}},
+  keys.table = {{"Space", {"CLICK_Spin", "CLICK_Skip"}},
                 {"Return", {"CLICK_OK", "BUTTON_CLICK_Play"}},
                 {"Escape", {"CLICK_Cancel", "CLICK_Close", "CLICK_CloseAd", "CLICK_Quit"}}};
   // The game screen's Escape is its Quit button: never the end of the program, even while Quit

@@ -1,5 +1,7 @@
 #include "engine/display/SlotWins.h"
 
+#include <algorithm>
+
 #include "engine/machine/Slot.h"
 #include "engine/machine/SlotSymbol.h"
 #include "engine/display/SlotLines.h"
@@ -92,6 +94,9 @@ void SlotWins::update(float dt) {
       // The gap resumes where it stopped.
       if (!pause) playingstate = PlayingWinsState::between;
       break;
+    case PlayingWinsState::together:
+      if (!togetherShown_) placeAllBoxes();
+      break;
   }
 }
 
@@ -104,6 +109,7 @@ void SlotWins::reset() {
   winLineOffset = -1;
   winDisplayCount = 0;
   cycled = false;
+  togetherShown_ = false;
   if (machine() && slot->refs().lines) slot->refs().lines->hideLines();
 }
 
@@ -129,21 +135,50 @@ void SlotWins::showWin() {
   slot->signals().OnLineWinDisplayed.raise(SlotSignalKey{}, *win, !cycled);
   if (currentWin != win) return;  // the handler reset the cycle: nothing is to be shown
 
+  std::vector<const platform::GameObject*> boxed;
+  placeBoxes(*win, boxed);
+}
+
+void SlotWins::showAllWins() {
+  releaseWinBoxes();
+  releaseLineBoxes();
+  currentWin = nullptr;
+  playingstate = PlayingWinsState::together;
+  togetherShown_ = false;
+}
+
+void SlotWins::placeAllBoxes() {
+  togetherShown_ = true;
+  const SpinOutcome* outcome = machine() ? slot->shownOutcome() : nullptr;
+  if (!outcome) return;
+  // A cell that several wins cross gets one box; a win's box goes before another's line box.
+  std::vector<const platform::GameObject*> boxed;
+  for (const SpinWin& win : outcome->wins) placeBoxes(win, boxed, Boxes::win);
+  for (const SpinWin& win : outcome->wins) placeBoxes(win, boxed, Boxes::line);
+}
+
+void SlotWins::placeBoxes(const SpinWin& win, std::vector<const platform::GameObject*>& boxed, Boxes which) {
   const SlotConfig& rules = slot->definition();
-  const bool scatter = win->setType == SetsType::scatter;
-  const std::size_t n = scatter ? win->cells.size() : slot->reels().size();
+  const auto unboxed = [&boxed](platform::GameObject* cell) {
+    if (!cell || std::find(boxed.begin(), boxed.end(), cell) != boxed.end()) return false;
+    boxed.push_back(cell);
+    return true;
+  };
+  const bool scatter = win.setType == SetsType::scatter;
+  const std::size_t n = scatter ? win.cells.size() : slot->reels().size();
   for (std::size_t i = 0; i < n; ++i) {
-    if (static_cast<int>(i) < win->matches) {
-      platform::GameObject* cell = i < win->cells.size() ? objectAt(win->cells[i]) : nullptr;
-      if (!cell) continue;
+    if (static_cast<int>(i) < win.matches) {
+      if (which == Boxes::line) continue;
+      platform::GameObject* cell = i < win.cells.size() ? objectAt(win.cells[i]) : nullptr;
+      if (!unboxed(cell)) continue;
       const int symbolIndex = symbolIndexOf(cell);
       const platform::Prefab* prefab = winboxTemplate(*slot, symbolIndex);
       if (!prefab) continue;
       platform::GameObject* box = rules.usePool ? pools->getWinboxFromPool(symbolIndex) : &scene().instantiate(*prefab);
       if (box) place(*box, *cell, winboxes);
-    } else if (!scatter && rules.lineboxPrefab) {
-      platform::GameObject* cell = lineCell(*slot, win->lineNumber, static_cast<int>(i));
-      if (cell) place(scene().instantiate(*rules.lineboxPrefab), *cell, lineboxes);
+    } else if (!scatter && rules.lineboxPrefab && which != Boxes::win) {
+      platform::GameObject* cell = lineCell(*slot, win.lineNumber, static_cast<int>(i));
+      if (unboxed(cell)) place(scene().instantiate(*rules.lineboxPrefab), *cell, lineboxes);
     }
   }
 }

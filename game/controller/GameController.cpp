@@ -153,6 +153,8 @@ void GameController::subscribe() {
   }));
   connections_.push_back(platform::connect(s.OnSpinDoneNoWins, [this] { NextSpin(); }));
   connections_.push_back(platform::connect(
+      s.OnAllWinsComputed, [this](const slots::SpinOutcome& o, std::int64_t) { OnAllWinsComputed(o); }));
+  connections_.push_back(platform::connect(
       s.OnLineWinDisplayed, [this](const slots::SpinWin& win, bool isFirstLoop) { OnLineWinDisplayed(win, isFirstLoop); }));
   connections_.push_back(platform::connect(s.OnSpinInsufficentCredits, [this] { OnSpinInsufficentCredits(); }));
   // The readout catches up when a win has been counted into the balance, also after the win
@@ -166,6 +168,13 @@ void GameController::onDestroy() { connections_.clear(); }
 
 void GameController::update(float /*dt*/) {
   if (!resumeChecked_) resumeOwed();
+  // Polled rather than heard: the count's completion runs inside the tweens' step, where a spin
+  // begun by the follow-up would finish that same count again.
+  if (machineCounting() && parts.SlotGame) labels_.followTickets(parts.SlotGame->creditsReadout());
+  if (awaitingPayment_ && !machineCounting()) {
+    awaitingPayment_ = false;
+    followUpWin();
+  }
   if (!flow_.windowOpen() && dailyBonus_.isDue()) openWindow(dailyBonus_);
   if (!flow_.windowOpen() && realityCheck_.isDue()) openWindow(realityCheck_);
   dailyBonus_.showCountdown();
@@ -202,10 +211,12 @@ void GameController::followUpWin() {
   if (!DisplayWinEffect()) NextSpin();
 }
 
-bool GameController::countUpRunning() const {
+bool GameController::machineCounting() const {
   const slots::CreditCountUp* countUp = parts.SlotGame ? parts.SlotGame->refs().countUp : nullptr;
-  return (countUp && countUp->isCounting()) || bigWin_.counting();
+  return countUp && countUp->isCounting();
 }
+
+bool GameController::countUpRunning() const { return machineCounting() || bigWin_.counting(); }
 
 bool GameController::finishCountUps() {
   if (!countUpRunning()) return false;
@@ -299,6 +310,7 @@ void GameController::CLICK_Quit() {
 // Machine signals.
 
 void GameController::OnSpinBegin() {
+  awaitingPayment_ = false;
   if (parts.Confetti) scene().instantiate(*parts.Confetti);
   UpdateTickets();
   setControlsInteractable(false);
@@ -317,30 +329,62 @@ void GameController::OnSpinOutcome(const slots::SpinOutcome& outcome) {
   storeOwed(flow_.FreeSpins);
 }
 
+void GameController::OnAllWinsComputed(const slots::SpinOutcome& outcome) {
+  if (outcome.total < 1) return;
+  // The wallet holds the win now; the balance readout counts up to it.
+  if (parts.Credits) labels_.showLastWin(parts.Credits->lastWin);
+  awaitingPayment_ = true;
+  const bool spinsNext = !flow_.NeedsMiniGame && (flow_.FreeSpins > 0 || autoSpinOn());
+  if (spinsNext) lookAtWins(outcome);
+}
+
+void GameController::lookAtWins(const slots::SpinOutcome& outcome) {
+  slots::Slot* slot = parts.SlotGame;
+  if (!slot) return;
+  if (slots::SlotWins* display = slot->refs().wins) display->showAllWins();
+  for (const slots::SpinWin& win : outcome.wins) {
+    if (isFeature(rules(), win)) playWinAnimations(*slot, win);
+  }
+  sounds_.play(parts.sounds.MultiLineWinSound);
+  labels_.showCaption(captionOf(outcome));
+  captionFaded_ = false;
+  look_.begin(gameObject(), slot->timeScale());
+}
+
+std::string GameController::captionOf(const slots::SpinWin& win) const {
+  if (win.setName == rules().freeSpins.set) {
+    const int added = rules().freeSpinsFor(win);
+    return added > 0 ? "+ " + std::to_string(added) + " Free Spins" : std::string();
+  }
+  if (win.setName == rules().bonusGame.set) return "Bonus Mini-Game!";
+  return winCaption(win, rules());
+}
+
+std::string GameController::captionOf(const slots::SpinOutcome& outcome) const {
+  // What the player must not miss comes first: a feature won.
+  for (const slots::SpinWin& win : outcome.wins) {
+    if (isFeature(rules(), win)) {
+      if (std::string caption = captionOf(win); !caption.empty()) return caption;
+    }
+  }
+  if (outcome.wins.size() == 1) return captionOf(outcome.wins.front());
+  return std::to_string(outcome.wins.size()) + " Wins Pay " + platform::formatN0(outcome.total);
+}
+
 void GameController::OnLineWinDisplayed(const slots::SpinWin& win, bool isFirstLoop) {
   UpdateTickets();
   if (isFirstLoop) {
     if (isFeature(rules(), win) && parts.SlotGame) playWinAnimations(*parts.SlotGame, win);
     if (win.paid >= 1) {
-      doneWins_ = false;
       sounds_.play(parts.sounds.MultiLineWinSound);
-      std::string caption;
-      if (win.setName == rules().freeSpins.set) {
-        if (const int added = rules().freeSpinsFor(win); added > 0) caption = "+ " + std::to_string(added) + " Free Spins";
-      } else if (win.setName == rules().bonusGame.set) {
-        caption = "Bonus Mini-Game!";
-      } else {
-        caption = winCaption(win, rules());
-      }
-      labels_.showCaption(caption);
+      labels_.showCaption(captionOf(win));
+      captionFaded_ = false;
     }
+  } else if (!captionFaded_) {
+    // Every win has been shown once: the display cycles on without a caption.
+    captionFaded_ = true;
+    labels_.fadeCaptionOut();
   }
-  if (doneWins_ || isFirstLoop) return;
-
-  // The display has begun its second pass: the spin's follow-up starts, once.
-  doneWins_ = true;
-  followUpWin();
-  labels_.fadeCaptionOut();
 }
 
 // An auto spin that the machine refuses raises nothing after this, so the controls would stay
@@ -352,16 +396,19 @@ void GameController::OnSpinInsufficentCredits() {
   setControlsInteractable(true);
 }
 
+bool GameController::autoSpinOn() const { return parts.buttons.AutoSpin && parts.buttons.AutoSpin->isOn(); }
+
 void GameController::NextSpin() {
   if (parts.Credits) labels_.showLastWin(parts.Credits->lastWin);
   UpdateTickets();
   // A box that opened beside the game (the daily bonus) is dealt with first.
   if (flow_.waitForWindow([this] { NextSpin(); })) return;
+  // An automatic spin lets the player see the wins together first.
+  if (look_.hold([this] { NextSpin(); })) return;
   // Nothing more belongs to the game that was played: its record closes with the balance.
   if (parts.Recall && flow_.gameOver(adOffer_.isDue())) parts.Recall->gameEnded();
 
-  const bool autoSpin = parts.buttons.AutoSpin && parts.buttons.AutoSpin->isOn();
-  switch (flow_.next(adOffer_.isDue(), autoSpin)) {
+  switch (flow_.next(adOffer_.isDue(), autoSpinOn())) {
     case GameFlow::Next::BonusGame: {
       MiniGame* bonus = parts.windows.Minigame;
       if (!bonus) {

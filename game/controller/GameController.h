@@ -4,7 +4,9 @@
 // daily bonus, rewarded-ad offer, reality check), and help, options, history and quit. After every
 // spin (and every bonus game, ad offer and big-win window) NextSpin asks the flow what comes next
 // (GameFlow): the bonus game, a due ad offer, the next free or auto spin, or the controls back to
-// the player. The windows open one at a time.
+// the player. The windows open one at a time. A spin's follow-up starts as soon as its win is paid
+// (its count into the balance done or finished by a tap): the player may spin on while the wins
+// are still shown, and an automatic spin comes after a short look at all of them together.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,6 +18,7 @@
 #include "game/controller/GameFlow.h"
 #include "game/controller/GameScreenParts.h"
 #include "game/controller/ScreenSounds.h"
+#include "game/controller/WinLook.h"
 #include "game/hud/GameLabels.h"
 #include "game/windows/AdOffer.h"
 #include "game/windows/BigWinDisplay.h"
@@ -61,6 +64,8 @@ class GameController : public platform::Component {
   // Whether a win is being counted into the balance, or the big-win window is counting up its
   // amount.
   bool countUpRunning() const;
+  // Whether the machine is counting a win or a bonus into the balance readout.
+  bool machineCounting() const;
   // Ends every running count-up at its end value; false when none was running. The big-win
   // window keeps its time: only its amount jumps.
   bool finishCountUps();
@@ -85,7 +90,14 @@ class GameController : public platform::Component {
  private:
   void subscribe();
   void OnSpinOutcome(const slots::SpinOutcome& outcome);
+  void OnAllWinsComputed(const slots::SpinOutcome& outcome);
   void OnLineWinDisplayed(const slots::SpinWin& win, bool isFirstLoop);
+  // The caption of one win as the display shows it, and of a whole outcome shown at once.
+  std::string captionOf(const slots::SpinWin& win) const;
+  std::string captionOf(const slots::SpinOutcome& outcome) const;
+  // All of the outcome's wins at once, for the look before an automatic spin.
+  void lookAtWins(const slots::SpinOutcome& outcome);
+  bool autoSpinOn() const;
   // A spin refused for lack of credits.
   void OnSpinInsufficentCredits();
 
@@ -109,9 +121,11 @@ class GameController : public platform::Component {
   AdOffer adOffer_;
   DailyBonusOffer dailyBonus_;
   RealityCheck realityCheck_;
-  // false from the first paying win shown in a spin's first display pass until the spin's
-  // follow-up has begun.
-  bool doneWins_ = true;
+  WinLook look_;
+  // A spin's win is being counted into the balance; its follow-up starts once it is counted.
+  bool awaitingPayment_ = false;
+  // The caption of the wins shown has faded (it fades once the display has shown every win).
+  bool captionFaded_ = true;
   bool resumeChecked_ = false;
   std::vector<platform::ScopedConnection> connections_;
 };

@@ -55,6 +55,12 @@ void GameLabels::updateTickets(int target) {
   ticketsCountUp_ = target > old ? tween : platform::TweenId{};
 }
 
+void GameLabels::followTickets(int shown) {
+  owner_.stage().tweens().stopKey("DecTickets", &owner_.gameObject());
+  LastTickets = shown;
+  showTickets(shown);
+}
+
 bool GameLabels::finishTicketsCount() {
   platform::Tweens& tweens = owner_.stage().tweens();
   if (!ticketsCountUp_.valid() || !tweens.isActive(ticketsCountUp_)) return false;

@@ -35,6 +35,8 @@ class GameLabels {
   // The tickets readout counts to target (the balance as the machine's readout shows it). Asked
   // again for the value it is counting to, a running count goes on rather than jump to its end.
   void updateTickets(int target);
+  // The readout follows the machine's own count of a win, frame by frame, with no count of its own.
+  void followTickets(int shown);
   // Ends a rising count at its end at once (a tap during a count-up); false when none rises.
   bool finishTicketsCount();
   // Told every count the tickets readout shows (the HUD's credits readout counts with it).

@@ -153,7 +153,7 @@ class Monkey {
     } else if (const TitleScreen* title = scene.findComponent<TitleScreen>(true)) {
       screen_.holder = title->Holder;
     }
-    winboxPool_.clear();
+    winboxSlot_ = nullptr;
     return screen_;
   }
 
@@ -364,12 +364,16 @@ class Monkey {
       ASSERT_EQ(inScene, copies * slot.pools().pool.size()) << "symbol copies outside both the reels and the pools";
     }
 
-    if (winboxPool_.empty()) {
-      for (const auto& list : slot.pools().poolWinbox) winboxPool_.push_back(list.size());
+    // A pool grows when a display needs more boxes at once than it holds (all wins shown
+    // together); while the reels spin every box is back, so it never holds fewer than before.
+    if (winboxSlot_ != &slot) {
+      winboxSlot_ = &slot;
+      winboxPool_.assign(slot.pools().poolWinbox.size(), 0);
     }
     if (slot.state() == slots::SlotState::spinning) {
       for (std::size_t i = 0; i < slot.pools().poolWinbox.size(); ++i) {
-        ASSERT_EQ(slot.pools().poolWinbox[i].size(), winboxPool_[i]) << "win boxes of symbol " << i << " not back while spinning";
+        ASSERT_GE(slot.pools().poolWinbox[i].size(), winboxPool_[i]) << "win boxes of symbol " << i << " not back while spinning";
+        winboxPool_[i] = slot.pools().poolWinbox[i].size();
       }
     }
   }
@@ -417,6 +421,7 @@ class Monkey {
   long bonusesPaid_ = 0;
   int spins_ = 0;
   int wins_ = 0;
+  const slots::Slot* winboxSlot_ = nullptr;  // the machine whose pools winboxPool_ follows
   std::vector<std::size_t> winboxPool_;
   std::map<std::string, int> taps_;
 };

@@ -123,7 +123,7 @@ TEST(Skip, ATapDuringTheCountUpEndsItAtOnceWithTheSameCredits) {
   ASSERT_LT(g.slot->refs().countUp->counted(), g.slot->refs().countUp->queue());  // still counting
   platform::GameObject* area = g.controller->parts.buttons.SkipArea;
   ASSERT_TRUE(area->activeInHierarchy());
-  // The spin button is locked while the wins show: the tap lands on the area under it.
+  // The spin button is locked while the win is counted in: the tap lands on the area under it.
   EXPECT_FALSE(g.spinButton().interactable);
   ASSERT_TRUE(area->getComponent<platform::Button>()->click());
   EXPECT_FALSE(g.controller->countUpRunning());
@@ -135,27 +135,6 @@ TEST(Skip, ATapDuringTheCountUpEndsItAtOnceWithTheSameCredits) {
   ASSERT_TRUE(g.runUntil([&] { return g.controlsEnabled(); }));
   EXPECT_EQ(g.credits->credits, 4989);
   EXPECT_EQ(g.prefs().getInt("Tamberlyn_credits"), 4989);
-}
-
-TEST(Skip, ThePressOfTheSpinButtonDuringACountUpEndsTheCountAndSpinsNothing) {
-  GameScreen g;
-  g.ads().setReady(false);
-  // Four pennants on the middle row at a bet of 10: 400, no big win, counted for 3 seconds
-  // while the controls come back after 1.85.
-  while (g.credits->betPerLine != 10) g.slot->incBetPerLine();
-  slots::Slot::Result grid = g.noWin();
-  for (int r = 0; r < 4; ++r) grid[static_cast<std::size_t>(r)][1] = g.symbol("pennant");
-  g.force(grid);
-  ASSERT_TRUE(g.spinButton().click());
-  ASSERT_TRUE(g.runUntil([&] { return g.controlsEnabled(); }, 20.0));
-  ASSERT_TRUE(g.controller->countUpRunning()) << "the count ended before the controls came back";
-  EXPECT_TRUE(g.spinButton().click());
-  EXPECT_FALSE(g.controller->countUpRunning());
-  EXPECT_EQ(g.slot->state(), slots::SlotState::playingwins);  // no new spin
-  EXPECT_EQ(g.slot->creditsReadout(), 5000 - 200 + 400);
-  EXPECT_EQ(g.controller->parts.texts.TicketsText->text, "5,200");
-  EXPECT_TRUE(g.spinButton().click());  // the next press spins
-  EXPECT_EQ(g.slot->state(), slots::SlotState::spinning);
 }
 
 TEST(Skip, ATapInTheBigWinWindowShowsTheWholeAmountAndTheWindowKeepsItsTime) {
