@@ -1,7 +1,9 @@
 // A game cut off by SIGKILL in its free spins is recorded as far as it was saved, and the next
 // run plays what it still owed (the spin under way, the free spins left) and closes it: History
 // and `velmora --recall` show the game whole (its paid spin, all five free spins, the balance
-// before and after).
+// before and after). The cut comes at a chosen save, not by chance: the first one after a free
+// spin's outcome is out, where a spin recorded in a save of its own, before the save that
+// strikes it off, would be left both recorded and owed, and played again into its record.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -60,6 +62,19 @@ std::vector<std::string> run(std::vector<std::string> args, const std::function<
   return lines;
 }
 
+// The number of the first save begun after the nth spin's outcome was published (OnSpinDone
+// lines of --events, in order with the --journal-saves lines); 0 when there is none.
+std::uint64_t firstSaveAfterSpin(const std::vector<std::string>& lines, int n) {
+  int spins = 0;
+  for (const std::string& text : lines) {
+    const json line = json::parse(text, nullptr, false);
+    if (!line.is_object()) continue;
+    if (line.value("event", "") == "OnSpinDone") ++spins;
+    if (spins >= n && line.value("save", "") == "begin") return line["n"].get<std::uint64_t>();
+  }
+  return 0;
+}
+
 std::string join(const std::vector<std::string>& lines) {
   std::string out;
   for (const std::string& l : lines) out += l + "\n";
@@ -77,11 +92,18 @@ TEST(RecallAfterKill, AGameCutOffInItsFreeSpinsIsPlayedOutAndShownWholeAfterTheR
   // The restart plays what the game still owed (the spin under way, the free spins left) first.
   std::ofstream(second) << kBoot << "wait 90\ntap CLICK_History\nwait 0.2\ndump " << dump.string() << "\n";
 
-  // Killed when the second free spin is done: the paid spin and the first free spin are saved.
-  int spinsDone = 0;
-  run({"--headless", "--seed", "3", "--prefs", prefs.string(), "--script", first.string(), "--events"},
-      [&spinsDone](const std::string& line) { return line.find("\"OnSpinDone\"") != std::string::npos && ++spinsDone == 3; });
-  ASSERT_EQ(spinsDone, 3);
+  // A run to its end on a file of its own numbers the saves: the cut is to come right after the
+  // first save that follows the third spin's outcome (the second free spin's).
+  const std::vector<std::string> probe = run({"--headless", "--seed", "3", "--prefs", (dir / "probe.db").string(),
+                                              "--script", first.string(), "--events", "--journal-saves"},
+                                             nullptr);
+  const std::uint64_t cut = firstSaveAfterSpin(probe, 3);
+  ASSERT_GT(cut, 0u) << join(probe);
+  int exitCode = 0;
+  run({"--headless", "--seed", "3", "--prefs", prefs.string(), "--script", first.string(), "--journal-saves",
+       "--kill-after-save", std::to_string(cut)},
+      nullptr, &exitCode);
+  ASSERT_EQ(exitCode, -1) << "the run was not cut off";
 
   ASSERT_EQ(run({"--headless", "--seed", "3", "--prefs", prefs.string(), "--script", second.string()}, nullptr).size(), 0u);
   const json recall = json::parse(join(run({"--recall", "--prefs", prefs.string()}, nullptr)));
