@@ -27,8 +27,9 @@ void SessionFigures::update(float dt) {
 
 std::string SessionFigures::text() {
   return "Played " + PlaySession::clockText(PlaySession::SecondsPlayed) + "   Spins " +
-         platform::formatN0(PlaySession::Spins) + "\nPlay " + PlaySession::signedText(PlaySession::ResultOfPlay()) +
-         "   Bonuses " + PlaySession::signedText(PlaySession::BonusesReceived);
+         platform::formatN0(PlaySession::Spins) + "\nResult of play " +
+         PlaySession::signedText(PlaySession::ResultOfPlay()) + "\nBonuses " +
+         PlaySession::signedText(PlaySession::BonusesReceived);
 }
 
 }  // namespace velmora

@@ -26,7 +26,7 @@ class SessionFigures : public platform::Component {
     spinDone_ = {};
   }
 
-  // "Played 12:05   Spins 34\nPlay -120   Bonuses +20,000"
+  // "Played 12:05   Spins 34\nResult of play -120\nBonuses +20,000"
   static std::string text();
 
  private:

@@ -16,7 +16,8 @@ namespace {
 using testing::GameScreen;
 using testing::kDt;
 
-std::string secondLine(const std::string& text) { return text.substr(text.find('\n') + 1); }
+// The figures under the time played and the spins.
+std::string moneyLines(const std::string& text) { return text.substr(text.find('\n') + 1); }
 
 void collectDailyBonus(GameScreen& g) {
   g.clock().advance(21 * platform::kTicksPerHour);
@@ -37,7 +38,7 @@ TEST(SessionFigures, FiveLosingSpinsAndADailyBonusShowTheResultOfPlayApartFromTh
   g.stage.frame(kDt);
   const auto* figures = g.stage.scene().findComponent<SessionFigures>();
   ASSERT_NE(figures, nullptr);
-  EXPECT_EQ(secondLine(figures->SessionText->text), "Play -100   Bonuses +20,000");
+  EXPECT_EQ(moneyLines(figures->SessionText->text), "Result of play -100\nBonuses +20,000");
 
   PlayerSettings::RealityCheck = 30;
   PlaySession::SecondsPlayed = 30 * 60.0;
