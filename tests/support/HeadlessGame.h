@@ -18,6 +18,7 @@
 #include "platform/Prefab.h"
 #include "platform/Stage.h"
 #include "platform/services/Random.h"
+#include "platform/services/RandomStreams.h"
 #include "platform/services/RecordingAudio.h"
 #include "platform/services/TestAdService.h"
 #include "platform/services/VirtualClock.h"
@@ -51,6 +52,7 @@ class HeadlessGame {
   // next run rather than once in a while.
   explicit HeadlessGame(platform::Services services = platform::Services::forTests()) : stage(std::move(services)) {
     platform::engineRandom().seed(kSeed);
+    platform::seedRandomStreams(kSeed);
     slots::RNGManager::seedShared(kSeed);
     PlayerSettings::Initialize();
     registerScenes(stage, Settings{});
