@@ -64,6 +64,7 @@ struct Options {
   std::optional<std::int64_t> autoplay;  // paid spins
   std::optional<int> bet;
   bool quick = false;
+  bool turbo = false;
   bool saveAutoplay = false;
   std::string machine;
   bool recall = false;
@@ -239,7 +240,7 @@ int run(const Options& o) {
     // Saved into a file, it plays with that file's own balance, not the measuring bankroll.
     const bool ownBalance = o.saveAutoplay && !o.prefs.empty();
     d.autoplay.emplace(stage, velmora::AutoPlay::Options{*o.autoplay, o.bet, o.quick,
-                                                         o.seed.value_or(std::random_device{}()), ownBalance});
+                                                         o.seed.value_or(std::random_device{}()), ownBalance, o.turbo});
   }
   const platform::KeyBindings keys = velmora::gameKeys();
   if (script) d.runner.emplace(stage, std::move(script->commands), velmora::scriptControls(stage.services(), keys), o.script);
@@ -322,8 +323,9 @@ int main(int argc, char** argv) {
                        ->check(CLI::PositiveNumber);
   cli.add_option("--bet", o.bet, "With --autoplay: the bet per line (one of the machine's bets)")->needs(autoplay);
   cli.add_flag("--quick", o.quick,
-               "With --autoplay: shorten the reels' motion and the win display (outcomes do not depend on them; "
-               "the jackpot meters, which rise by frames, see fewer frames per spin)")
+               "With --autoplay: shorten the reels' motion and the win display (outcomes do not depend on them)")
+      ->needs(autoplay);
+  cli.add_flag("--turbo", o.turbo, "With --autoplay: play with the game's turbo switch on (outcomes do not depend on it)")
       ->needs(autoplay);
   cli.add_flag("--save-autoplay", o.saveAutoplay,
                "With --autoplay and --prefs: play from the file's own balance until it runs out, and write the "

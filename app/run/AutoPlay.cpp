@@ -11,6 +11,7 @@
 #include "engine/display/SlotWins.h"
 #include "game/progress/DailyBonusTimer.h"
 #include "game/controller/GameController.h"
+#include "game/hud/TurboMode.h"
 #include "game/progress/JackpotMeters.h"
 #include "game/screens/SceneNames.h"
 #include "game/bonus/MiniGame.h"
@@ -105,6 +106,7 @@ void AutoPlay::enterGame() {
     return;
   }
   if (options_.quick) shortenMotion(slot, slot.refs().wins);
+  if (TurboMode* turbo = stage_.scene().findComponent<TurboMode>(); turbo && options_.turbo) turbo->SELECT_Turbo(true);
   const auto& bets = slot.definition().betsPerLine;
   if (options_.betPerLine) {
     for (std::size_t i = 0; i < bets.size() && credits.betPerLine != *options_.betPerLine; ++i) {
@@ -241,6 +243,7 @@ nlohmann::json AutoPlay::summary() const {
   const std::int64_t paid = tally_->paidSpins();
   out["bet"] = {{"perLine", credits.betPerLine}, {"lines", credits.linesPlayed}, {"total", credits.totalBet()}};
   out["quick"] = options_.quick;
+  out["turbo"] = options_.turbo;
   out["frames"] = frames;
   out["seconds"] = stage_.time() - timeAtStart_;
   out["framesPerSpin"] = paid > 0 ? static_cast<double>(frames) / static_cast<double>(paid) : 0.0;

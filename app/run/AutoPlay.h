@@ -45,6 +45,7 @@ class AutoPlay {
     bool quick = false;                // shorten the reels' motion and the win display
     std::uint32_t seed = 0;            // of the batter picks
     bool ownBalance = false;           // play with the balance the game has, never topped up
+    bool turbo = false;                // the game's turbo switch on
   };
 
   // The balance the game starts from, and the level below which it is topped up again: far

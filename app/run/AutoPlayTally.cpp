@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/machine/Slot.h"
 #include "engine/credits/SlotCredits.h"
 #include "game/controller/GameController.h"
@@ -46,8 +48,15 @@ json bookedBy(const std::map<Key, AutoPlayTally::Booked>& rows, std::int64_t tot
   return out;
 }
 
-std::array<int, 3> meters(const JackpotMeters* jackpots) {
-  return jackpots ? jackpots->scatters : std::array<int, 3>{};
+// What each meter pays at the bet per line, in credits.
+std::array<std::int64_t, 3> meters(const JackpotMeters* jackpots, int betPerLine) {
+  std::array<std::int64_t, 3> out{};
+  for (int i = 0; jackpots && i < 3; ++i) out[static_cast<std::size_t>(i)] = jackpots->payAt(i, betPerLine);
+  return out;
+}
+
+int betPerLineOf(const GameController& controller) {
+  return controller.parts.Credits ? controller.parts.Credits->betPerLine : 1;
 }
 
 }  // namespace
@@ -55,10 +64,14 @@ std::array<int, 3> meters(const JackpotMeters* jackpots) {
 AutoPlayTally::AutoPlayTally(const GameController& controller, const JackpotMeters* jackpots,
                              std::function<void(std::int64_t)> onPaidSpin)
     : controller_(controller), jackpots_(jackpots), onPaidSpin_(std::move(onPaidSpin)),
-      metersAtStart_(meters(jackpots)) {
+      metersAtStart_(meters(jackpots, betPerLineOf(controller))) {
   if (slots::Slot* slot = controller.parts.SlotGame) {
     connections_.push_back(platform::connect(slot->signals().OnSpinBegin, [this](const slots::SpinWin*) { onSpinBegin(); }));
     connections_.push_back(platform::connect(slot->signals().OnSpinDone, [this](std::int64_t won, std::int64_t) { onSpinDone(won); }));
+    connections_.push_back(platform::connect(slot->signals().OnAllWinsComputed,
+                                             [this, slot](const slots::SpinOutcome& outcome, std::int64_t) {
+                                               digest(outcome, slot->refs().credits ? slot->refs().credits->totalCredits() : 0);
+                                             }));
   }
 }
 
@@ -82,14 +95,16 @@ void AutoPlayTally::onSpinDone(std::int64_t won) {
   const slots::Slot* slot = controller_.parts.SlotGame;
   const slots::SpinOutcome* outcome = slot ? slot->shownOutcome() : nullptr;
   if (!outcome) return;
+  static const slots::FeatureRules none;
+  const slots::FeatureRules& rules = controller_.parts.Features ? controller_.parts.Features->rules : none;
   std::int64_t booked = 0;
   for (const slots::SpinWin& win : outcome->wins) {
-    const std::optional<int> jackpot = GameFeatures::jackpotOf(win);
-    if (win.setName == GameFeatures::kFreeSpinsSet && GameFeatures::freeSpinsFor(win.matches) > 0) {
-      ++freeSpinTriggers_[win.matches];
+    const std::optional<int> jackpot = rules.jackpotOf(win);
+    if (rules.freeSpinsFor(win) > 0) ++freeSpinTriggers_[win.matches];
+    if (rules.startsBonusGame(win)) ++bonusTriggers_;
+    if (jackpot && jackpots_) {
+      jackpotResets_ += std::int64_t{jackpots_->restartValue(*jackpot)} * outcome->wager.betPerLine;
     }
-    if (win.setName == GameFeatures::kBonusGameSet && win.matches == 3) ++bonusTriggers_;
-    if (jackpot && jackpots_) jackpotResets_ += jackpots_->scatterResets[static_cast<std::size_t>(*jackpot)];
     if (win.paid <= 0) continue;
     booked += win.paid;
     if (jackpot) {
@@ -105,6 +120,19 @@ void AutoPlayTally::onSpinDone(std::int64_t won) {
   totalWon_ += booked;
   roundWon_ += booked;
   if (!spinIsFree_ && won >= 1) ++hits_;
+}
+
+// FNV-1a over every spin's whole columns, its pay and the balance once paid: two runs that show
+// the same grids, pay the same and keep the same books have the same digest.
+void AutoPlayTally::digest(const slots::SpinOutcome& outcome, std::int64_t balance) {
+  const auto mix = [this](std::int64_t v) {
+    for (int byte = 0; byte < 8; ++byte) digest_ = (digest_ ^ ((static_cast<std::uint64_t>(v) >> (8 * byte)) & 0xFF)) * 1099511628211ull;
+  };
+  for (const auto& column : outcome.columns) {
+    for (const int cell : column) mix(cell);
+  }
+  mix(outcome.total);
+  mix(balance);
 }
 
 void AutoPlayTally::bonusGame(int amount) {
@@ -144,7 +172,7 @@ json AutoPlayTally::summary() const {
   std::int64_t jackpotCredits = 0;
   for (const auto& [matches, b] : jackpotWins_) jackpotCredits += b.credits;
 
-  const std::array<int, 3> end = meters(jackpots_);
+  const std::array<std::int64_t, 3> end = meters(jackpots_, betPerLineOf(controller_));
   const std::int64_t meterChange = std::accumulate(end.begin(), end.end(), std::int64_t{0}) -
                                    std::accumulate(metersAtStart_.begin(), metersAtStart_.end(), std::int64_t{0});
 
@@ -158,6 +186,10 @@ json AutoPlayTally::summary() const {
       {"totalWon", totalWon_},
       {"returnPercent", returnPercent},
       {"ci95Percent", {returnPercent - halfWidth, returnPercent + halfWidth}},
+      // Everything the meters gained is paid out in the long run: what was paid, plus what the
+      // meters hold more than at the start. The 6- and 7-symbol meters hit too rarely for any
+      // run to see them paid.
+      {"longRunReturnPercent", percentOf(totalWon_ + meterChange, totalBet_)},
       {"baseGameReturnPercent", percentOf(base, totalBet_)},
       {"hitFrequency", paidSpins_ > 0 ? static_cast<double>(hits_) / static_cast<double>(paidSpins_) : 0.0},
       {"won",
@@ -168,16 +200,20 @@ json AutoPlayTally::summary() const {
         {"jackpots", bookedBy(jackpotWins_, totalBet_)}}},
       {"triggers", {{"freeSpins", freeSpinTriggers}, {"bonusGame", bonusTriggers_}}},
       {"rounds", {{"count", rounds_}, {"standardDeviation", deviation}, {"spinsForOnePoint", forOnePoint}}},
-      // What the meters gained while the run went on: the rise since the start, plus what the
-      // paid jackpots held above their restart values.
+      // What the bets fed the meters while the run went on: the rise since the start, plus what
+      // the paid jackpots held above their restart values (credits at the run's bet per line).
       {"jackpotMeters",
-       {{"start", metersAtStart_}, {"end", end}, {"growth", meterChange + jackpotCredits - jackpotResets_}}},
+       {{"start", metersAtStart_},
+        {"end", end},
+        {"growth", meterChange + jackpotCredits - jackpotResets_},
+        {"growthPercent", percentOf(meterChange + jackpotCredits - jackpotResets_, totalBet_)}}},
       // A free spin counts at the bet of the paid spin that brought it; a round's win includes
       // its free spins and bonus games.
       {"largestWin",
        {{"spin", largestWin(largestSpin_.credits, largestSpin_.bet)},
         {"game", largestWin(largestRound_.credits, largestRound_.bet)}}},
       {"unbookedSpins", unbooked_},
+      {"outcomeDigest", fmt::format("{:016x}", digest_)},
   };
 }
 

@@ -18,6 +18,9 @@ void buildSplashScene(platform::Scene& scene, const Settings& settings) {
           .gameObject();
   splash.LumoSplash = &logo.addComponent<platform::CanvasGroup>();
   splash.LumoSplash->alpha = 0.0f;
+  // Invisible and as large as the view: a tap anywhere goes on to the title.
+  ui::button(root, "SkipArea", "CLICK_Skip", "", scene.view.center,
+             platform::makeSprite("", scene.view.size, glm::vec4(0.0f)), [&splash] { splash.CLICK_Skip(); }, "UI");
 }
 
 }  // namespace velmora

@@ -115,10 +115,10 @@ void Slot::spin(bool freeSpin) {
   // A spin waiting for its result gets it later (supplyResultToSpin); until then it has none.
   std::optional<SpinOutcome> outcome;
   Landing landing;
-  if (!waitingForResult_) {
-    landing = decideLanding(std::exchange(forced_, std::nullopt));
-    outcome = evaluate(landing, wager());
-  }
+  if (!waitingForResult_) landing = decideLanding(std::exchange(forced_, std::nullopt));
+  signals_.OnSpinTaken.raise(SlotSignalKey{}, wager(), freeSpin);
+  if (!waitingForResult_) outcome = evaluate(landing, wager());
+  // The bet, the outcome and what the listeners set aside for the spin, in one save.
   if (refs_.credits != nullptr) refs_.credits->takeSpin(freeSpin, landing);
   replaying_ = false;
   decided_ = std::move(outcome);

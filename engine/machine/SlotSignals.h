@@ -34,6 +34,10 @@ struct SlotSignals {
   // The state is about to leave the one given / has just become the one given.
   SlotSignal<SlotState> OnSlotStateChangeFrom;
   SlotSignal<SlotState> OnSlotStateChangeTo;
+  // A spin is taken, paid or free (true), at its wager: what a listener stores now (a meter fed
+  // by the bet, the experience it earns) is saved with the bet. Raised before the outcome is
+  // worked out; not for a spin owed from before, played again without a bet.
+  SlotSignal<const Wager&, bool> OnSpinTaken;
   // A spin has begun (its bet taken, its outcome decided and stored), before the reels move; the
   // win shown until now, or null; it lives until the win display is reset right after.
   SlotSignal<const SpinWin*> OnSpinBegin;

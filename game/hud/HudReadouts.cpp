@@ -47,9 +47,11 @@ void HudReadouts::showCredits(std::int64_t shown) {
 
 void HudReadouts::refreshJackpots() {
   if (!scatters) return;
-  show(scatter5, platform::formatCurrencyUsd0(scatters->GetScatter(0)));
-  show(scatter6, platform::formatCurrencyUsd0(scatters->GetScatter(1)));
-  show(scatter7, platform::formatCurrencyUsd0(scatters->GetScatter(2)));
+  // What each meter pays at the bet the player has chosen.
+  const int bet = slot->refs().credits ? slot->refs().credits->betPerLine : 1;
+  show(scatter5, platform::formatCurrencyUsd0(scatters->payAt(0, bet)));
+  show(scatter6, platform::formatCurrencyUsd0(scatters->payAt(1, bet)));
+  show(scatter7, platform::formatCurrencyUsd0(scatters->payAt(2, bet)));
 }
 
 void HudReadouts::update(float /*dt*/) {

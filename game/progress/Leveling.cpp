@@ -75,14 +75,16 @@ void Leveling::start() {
 
 void Leveling::listen() {
   if (!slot || !isActiveAndEnabled()) return;
-  spinBegun_ = platform::connect(slot->signals().OnSpinBegin, [this](const slots::SpinWin*) {
-    if (const slots::SlotCredits* wallet = slot->refs().credits) AwardXp(slots::money::toInt(wallet->totalBet()));
+  // Saved with the bet; a spin played again after a cut (a quit or a kill mid-spin) is not taken
+  // again, so it earns nothing more.
+  spinTaken_ = platform::connect(slot->signals().OnSpinTaken, [this](const slots::Wager& wager, bool) {
+    AwardXp(slots::money::toInt(wager.total()));
   });
 }
 
 // Found at start; heard again once enabled after a disable.
 void Leveling::onEnable() { listen(); }
 
-void Leveling::onDisable() { spinBegun_.reset(); }
+void Leveling::onDisable() { spinTaken_.reset(); }
 
 }  // namespace velmora

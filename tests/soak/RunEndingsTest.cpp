@@ -100,11 +100,12 @@ class RunEndings : public ::testing::Test {
   fs::path prefs = dir / "prefs.db";
 };
 
-// Five minutes on the game screen: the jackpot meters rise and the last save is long past. The
-// end of the script saves what the screen shows.
+// A spin, then five minutes on the game screen: the last save is long past. The end of the script
+// saves what the screen shows.
 TEST_F(RunEndings, TheEndOfAScriptSavesEverything) {
   const fs::path dump = dir / "end.json";
-  const fs::path script = writeScript(dir, "idle", std::string(kToTheGame) + "wait 300\ndump " + dump.string() + "\n");
+  const fs::path script =
+      writeScript(dir, "idle", std::string(kToTheGame) + "tap CLICK_Spin\nwait 300\ndump " + dump.string() + "\n");
   GameRun r = start(dir, {"--headless", "--seed", "3", "--prefs", prefs.string(), "--script", script.string()}, "idle");
   ASSERT_EQ(r.wait(), 0) << r.text(r.err);
   const json shown = json::parse(r.text(dump))["prefs"];

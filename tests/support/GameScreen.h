@@ -24,7 +24,7 @@ namespace velmora::testing {
 class GameScreen : public HeadlessGame {
  public:
   GameScreen() { enter(); }
-  // On services of the test's own (a store left by an earlier run, say).
+  // The game on the services given (a store kept from an earlier run).
   explicit GameScreen(platform::Services services) : HeadlessGame(std::move(services)) { enter(); }
 
   // Loads the game scene now and runs its first frame.

@@ -35,13 +35,20 @@ function findChromium(given) {
   throw new Error("chromium is not on PATH: install Debian's chromium or set VELMORA_CHROMIUM");
 }
 
-// Serves the site's files on 127.0.0.1 at a free port.
+// Serves the site's files on 127.0.0.1 at a free port; `down` makes it refuse every request, as
+// a lost network would.
 async function serve(siteDir) {
   const site = path.resolve(siteDir);
-  const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream" };
+  const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream",
+    ".webmanifest": "application/manifest+json", ".png": "image/png" };
+  const served = { down: false };
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, "http://localhost").pathname);
     const file = path.join(site, name === "/" ? "index.html" : name);
+    if (served.down) {
+      req.socket.destroy();
+      return;
+    }
     if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       res.writeHead(404).end();
       return;
@@ -50,7 +57,7 @@ async function serve(siteDir) {
     fs.createReadStream(file).pipe(res);
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  return { server, url: `http://127.0.0.1:${server.address().port}/` };
+  return { server, served, url: `http://127.0.0.1:${server.address().port}/` };
 }
 
 async function launch(chromium) {
@@ -145,6 +152,11 @@ async function playFromTitle(page) {
   await waitForScene(page, "Title Screen");
   await waitForButton(page, "BUTTON_CLICK_Play");
   await tap(page, "BUTTON_CLICK_Play");
+  return intoGame(page);
+}
+
+// After PLAY: past the first-play offer if it opens, into the game with its controls ready.
+async function intoGame(page) {
   const next = await waitFor("the game or the first-play offer", async () => {
     const s = await state(page);
     if (s.scene === "Game") return "game";
@@ -214,20 +226,99 @@ function check(ok, message) {
   if (!ok) throw new Error(message);
 }
 
+// Waits until a service worker serves the page and one version of the site is kept; returns the
+// name of its cache.
+async function siteKept(page) {
+  return waitFor("the service worker to keep the site", () =>
+    page.evaluate(async () => {
+      if (!navigator.serviceWorker.controller) return null;
+      const kept = (await caches.keys()).filter((n) => n.startsWith("velmora-"));
+      return kept.length === 1 ? kept[0] : null;
+    }).catch(() => null));  // the page is between two documents
+}
+
+// From the start of a load to a PLAY that answers a tap (the first-play offer opens, or the title
+// fades into the game): the milliseconds to the title's PLAY taking presses and to its answer.
+async function timeToPlay(page, load) {
+  const start = Date.now();
+  await load();
+  await waitForButton(page, "BUTTON_CLICK_Play");
+  const ready = Date.now() - start;
+  await tap(page, "BUTTON_CLICK_Play");
+  await waitFor("PLAY to answer", async () => {
+    const s = await state(page);
+    return s.scene === "Game" || (s.buttons.CLICK_Cancel && s.buttons.CLICK_Cancel.active);
+  });
+  return { ready, answered: Date.now() - start };
+}
+
 function noProblems(watch) {
   check(watch.problems.length === 0, `the page reported:\n  ${watch.problems.join("\n  ")}`);
 }
 
 const cases = {
-  // The page loads without an error, reaches the title, and a tap on PLAY reaches the game.
+  // The page loads without an error, reaches the title, and a tap on PLAY reaches the game; and
+  // again as a returning player, whose splash is shorter. Prints how long each took.
   async loads({ browser, url }) {
     const { page, watch } = await openPage(browser);
     const start = Date.now();
-    await page.goto(url);
+    const first = await timeToPlay(page, async () => {
+      await page.goto(url);
+      await waitForScene(page, "Splash");
+      console.log(`load to the first frame: ${Date.now() - start} ms`);
+    });
+    await intoGame(page);
+    await siteKept(page);
+    const returning = await timeToPlay(page, () => page.reload());
+    await intoGame(page);
+    for (const [who, t] of [["first visit", first], ["returning player", returning]]) {
+      console.log(`${who}: load to PLAY taking presses ${t.ready} ms, to its answer ${t.answered} ms`);
+    }
+    noProblems(watch);
+  },
+
+  // After the first visit the service worker keeps the site: a reload with the network cut
+  // (DevTools offline, and the server refusing too) reaches the title, and the game spins.
+  async offline({ browser, url, served }) {
+    const { page, watch } = await openPage(browser);
+    await page.goto(`${url}index.html?seed=4`);
     await waitForScene(page, "Splash");
-    const running = Date.now() - start;
-    await waitForScene(page, "Title Screen");
-    console.log(`load to the first frame: ${running} ms; load to the title (after the splash): ${Date.now() - start} ms`);
+    await siteKept(page);
+    await page.setOfflineMode(true);
+    served.down = true;
+    await page.reload();
+    await playFromTitle(page);
+    await spinOnce(page);
+    noProblems(watch);
+  },
+
+  // A rebuilt site with another version is picked up: the page the old worker serves reloads
+  // into the new version while it is still on the splash, and only the new version is kept.
+  async update({ browser, url, siteDir }) {
+    const { page, watch } = await openPage(browser);
+    // A busy headless chromium (SwiftShader drawing 3 pixels a point, or a loaded machine) can
+    // hold a worker's update back for a minute before it runs; at 1 pixel a point on a quiet
+    // machine it runs at once. The wait for the new version allows for the minute.
+    await page.setViewport({ ...phone, deviceScaleFactor: 1 });
+    await page.goto(url);
+    const old = await siteKept(page);
+    // The next build, as far as a browser can tell: another page and a worker of another version.
+    const rewrite = (file, from, to) => {
+      const where = path.join(siteDir, file);
+      const text = fs.readFileSync(where, "utf8");
+      check(from.test(text), `${file} has nothing to rewrite`);
+      fs.writeFileSync(where, text.replace(from, to));
+    };
+    rewrite("index.html", /<title>/, '<meta name="velmora-build" content="next">\n<title>');
+    rewrite("sw.js", /const VERSION = "([0-9a-f]+)"/, 'const VERSION = "next$1"');
+    await page.reload();
+    await waitFor("the new version's page", () =>
+      page.evaluate(() => document.querySelector('meta[name="velmora-build"]') !== null).catch(() => false), 150_000);
+    const kept = await waitFor("only the new version to be kept", async () => {
+      const name = await siteKept(page);
+      return name !== old ? name : null;
+    });
+    check(kept === old.replace("velmora-", "velmora-next"), `the new version is kept as ${kept}`);
     await playFromTitle(page);
     noProblems(watch);
   },
@@ -409,10 +500,13 @@ async function main() {
     console.error(`usage: node browser.mjs (${Object.keys(cases).join("|")}) --site DIR [--velmora EXE] [--chromium PATH]`);
     process.exit(2);
   }
-  const { server, url } = await serve(o.site);
+  // A copy of the site, which a case may rewrite as a new build would.
+  const siteDir = fs.mkdtempSync(path.join(os.tmpdir(), "velmora-site-"));
+  fs.cpSync(o.site, siteDir, { recursive: true });
+  const { server, served, url } = await serve(siteDir);
   const { browser, profile } = await launch(findChromium(o.chromium));
   try {
-    await run({ browser, url, velmora: o.velmora });
+    await run({ browser, url, served, siteDir, velmora: o.velmora });
     console.log(`${o.case}: passed`);
   } catch (e) {
     console.error(`${o.case}: FAILED: ${e.message}`);
@@ -425,6 +519,7 @@ async function main() {
     await browser.close();
     server.close();
     fs.rmSync(profile, { recursive: true, force: true });
+    fs.rmSync(siteDir, { recursive: true, force: true });
   }
 }
 

@@ -22,7 +22,7 @@ std::vector<platform::TextLabel*> labelsOf(const HudReadouts& gui) {
 TEST(HudReadouts, StartsWithEveryReadout) {
   HudStage hud;
   hud.scatters->setEnabled(false);
-  hud.scatters->scatters = {1000, 12345, 100000};
+  hud.scatters->setMeters({1000, 12345, 100000});
   hud.stage.frame(kFrame);
   const HudReadouts& gui = *hud.gui;
   EXPECT_EQ(gui.slot, hud.slot);
@@ -71,7 +71,7 @@ TEST(HudReadouts, FollowsASpin) {
 TEST(HudReadouts, LeavesEveryLabelAloneWhileTheWinDisplayHasNoWinYet) {
   HudStage hud;
   for (platform::TextLabel* label : labelsOf(*hud.gui)) label->text = "untouched";
-  hud.scatters->scatters[0] += 5;
+  hud.scatters->setMeters({1005, 10000, 100000});
   hud.slot->incBetPerLine();
   hud.slot->setState(slots::SlotState::playingwins);  // entered, and nothing shown yet
   hud.stage.run(3, kFrame);

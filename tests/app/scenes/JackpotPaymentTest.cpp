@@ -35,14 +35,14 @@ TEST_F(JackpotPayment, FiveSixAndSevenJackpotSymbolsPayTheirJackpotWhichRestarts
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.matches);
-    hud.scatters->scatters = {1234, 23456, 345678};
+    hud.scatters->setMeters({1234, 23456, 345678});
     const int before = hud.credits->totalCredits();
     ASSERT_TRUE(hud.show(gridWith(J, c.matches)));
 
     ASSERT_EQ(hud.results().size(), 1u);
     const slots::SpinWin& win = hud.results()[0];
     EXPECT_EQ(win.paid, c.paid);
-    EXPECT_EQ(hud.scatters->scatters, c.after);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(hud.scatters->GetScatter(i), c.after[static_cast<std::size_t>(i)]);
     // What the machine pays is the re-priced amount.
     EXPECT_EQ(hud.credits->lastWin, c.paid);
     EXPECT_EQ(hud.credits->totalCredits(), before + c.paid);
@@ -53,7 +53,7 @@ TEST_F(JackpotPayment, FiveSixAndSevenJackpotSymbolsPayTheirJackpotWhichRestarts
 }
 
 TEST_F(JackpotPayment, ASetNamedJackpotInAnotherCaseKeepsItsTablePay) {
-  hud.scatters->scatters = {1234, 23456, 345678};
+  hud.scatters->setMeters({1234, 23456, 345678});
   ASSERT_TRUE(hud.show(gridWith(L, 5)));
   ASSERT_EQ(hud.results().size(), 1u);
   EXPECT_EQ(hud.results()[0].setName, "jackpot");
@@ -64,7 +64,7 @@ TEST_F(JackpotPayment, ASetNamedJackpotInAnotherCaseKeepsItsTablePay) {
 // A win found after the jackpot win in the same spin is not the jackpot: it keeps its own pay,
 // and the jackpot win keeps its place and its pay in the result list.
 TEST_F(JackpotPayment, LaterWinsOfTheSpinAreNotTouched) {
-  hud.scatters->scatters = {1234, 23456, 345678};
+  hud.scatters->setMeters({1234, 23456, 345678});
   ASSERT_TRUE(hud.show(gridWith(N, 3, gridWith(J, 5))));
 
   const auto& results = hud.results();
