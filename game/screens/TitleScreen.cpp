@@ -102,11 +102,14 @@ void TitleScreen::payBonus(std::int32_t amount, const char* name) {
   Credits = saturatingAdd(Credits, amount);
   DisplayTicketsText();
   prefs.setInt(kCreditsKey, Credits);
-  PlaySession::BonusesReceived += Credits - before;
-  // A spin owed from a run that was cut off has had its bet taken; its game, whose record may not
-  // have reached the file, began before the bet, and the bonus record chains on from there.
+  const std::int32_t paid = Credits - before;
+  if (paid <= 0) return;
+  PlaySession::BonusesReceived += paid;
+  // A spin owed from a run that was cut off has had its bet taken already. When the record of its
+  // game did not reach the file, that record will begin at the balance before the bet: the bonus
+  // comes first, at that balance.
   const std::optional<slots::PendingSpin> owed = slots::PendingSpin::fromText(prefs.getString(kPendingSpinKey));
-  slots::GameRecordBook(prefs).recordBonus({name, Credits - before, slots::recordTime(now())},
+  slots::GameRecordBook(prefs).recordBonus({name, paid, slots::recordTime(now())},
                                            std::int64_t{before} + (owed ? owed->bet : 0));
 }
 
