@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -57,6 +58,7 @@ struct Options {
   std::string script;
   bool events = false;
   bool journalSaves = false;
+  std::uint64_t killAfterSave = 0;  // 0: none
   std::string screenshot;
   bool demo = false;
   std::optional<std::int64_t> autoplay;  // paid spins
@@ -149,10 +151,12 @@ std::optional<platform::Services> makeServices(const Options& o, const velmora::
   services.app.version = settings.version;
   services.prefs = std::move(prefs);
   if (o.journalSaves) {
-    services.prefs = std::make_shared<velmora::SaveJournal>(services.prefs, std::cout, [] {
+    auto journal = std::make_shared<velmora::SaveJournal>(services.prefs, std::cout, [] {
       const platform::Stage* stage = platform::Stage::currentOrNull();
       return stage != nullptr ? stage->time() : 0.0;
     });
+    if (o.killAfterSave > 0) journal->stopAfterSave(o.killAfterSave, [] { std::raise(SIGKILL); });
+    services.prefs = std::move(journal);
   }
   return services;
 }
@@ -303,8 +307,13 @@ int main(int argc, char** argv) {
   auto* script = cli.add_option("--script", o.script, "Play a script of timed taps and checks, then exit")
                      ->check(CLI::ExistingFile);
   cli.add_flag("--events", o.events, "Write every machine event as a JSON line on stdout");
-  cli.add_flag("--journal-saves", o.journalSaves,
-               "Write a JSON line on stdout before and after every save of the preferences (crash tests)");
+  auto* journal = cli.add_flag("--journal-saves", o.journalSaves,
+                               "Write a JSON line on stdout before and after every save of the preferences (crash tests)");
+  cli.add_option("--kill-after-save", o.killAfterSave,
+                 "With --journal-saves: once save N is written, end the run with SIGKILL, as a crash right after it "
+                 "would (crash tests)")
+      ->check(CLI::PositiveNumber)
+      ->needs(journal);
   cli.add_option("--screenshot", o.screenshot, "Render a frame to this PNG and exit");
   auto* demo = cli.add_flag("--demo", o.demo, "Play headless from the splash into the game, printing each scene");
   auto* autoplay = cli.add_option("--autoplay", o.autoplay,

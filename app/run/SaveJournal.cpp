@@ -57,6 +57,11 @@ bool SaveJournal::flush() {
   // next line tells of everything since this one, as the store's next write does.
   pending_.clear();
   const bool ok = inner_->flush();
+  if (begun_ == stopAfter_ && stop_) {
+    inner_->waitForWrites();
+    reportWritten();
+    stop_();
+  }
   reportWritten();
   return ok;
 }

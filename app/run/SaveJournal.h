@@ -18,6 +18,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "platform/services/PreferenceStore.h"
 
@@ -27,6 +28,13 @@ class SaveJournal final : public platform::PreferenceStore {
  public:
   // now gives the "t" of each line (the stage's frame time).
   SaveJournal(std::shared_ptr<platform::PreferenceStore> inner, std::ostream& out, std::function<double()> now);
+
+  // Once save n has been written (waited for, its "done" line out), `stop` is called: a crash
+  // test ends the run there with SIGKILL, so that the file holds exactly the saves up to n.
+  void stopAfterSave(std::uint64_t n, std::function<void()> stop) {
+    stopAfter_ = n;
+    stop_ = std::move(stop);
+  }
 
   bool hasKey(std::string_view key) const override {
     reportWritten();
@@ -65,6 +73,8 @@ class SaveJournal final : public platform::PreferenceStore {
   mutable std::uint64_t reported_ = 0;
   // The written count when this journal began (the store may have written before it came).
   std::uint64_t base_ = 0;
+  std::uint64_t stopAfter_ = 0;  // 0: never
+  std::function<void()> stop_;
 };
 
 }  // namespace velmora

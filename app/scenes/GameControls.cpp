@@ -140,12 +140,13 @@ void buildBottomBar(platform::GameObject& root, GameController& c) {
 
 }  // namespace
 
-// Small, under the help, options and quit buttons: the session's time, spins and net result.
+// Small, under the help, options and quit buttons: the session's time, spins, result of play
+// and bonuses received, three lines over the spin button.
 void buildSessionFigures(platform::GameObject& root, GameController& c) {
   auto& figures = root.addComponent<SessionFigures>();
   figures.SlotGame = c.parts.SlotGame;
-  figures.SessionText = &ui::label(root, "SessionText", "", {layout::kRightColumn - 0.1f, -2.3f},
-                                   {0.2f, {2.6f, 0.5f}, art::kCream}, kLayer);
+  figures.SessionText = &ui::label(root, "SessionText", "", {layout::kRightColumn - 0.1f, -2.2f},
+                                   {0.2f, {2.8f, 0.75f}, art::kCream}, kLayer);
 }
 
 void buildGameControls(platform::GameObject& root, GameController& controller, TurboMode& turbo) {

@@ -83,12 +83,15 @@ platform::GameObject& buildHistoryWindow(platform::GameObject& root, const slots
 
   platform::GameObject& page = window.scene().createObject("HistoryPage", &window);
   history.Page = &page;
-  gridDrawing(page, history, machine.slot);
-  history.SpinText = &ui::label(page, "HistorySpinText", "", {kGridCentre.x, 1.65f},
+  // A game's spins; a bonus's page has none.
+  platform::GameObject& spins = window.scene().createObject("HistorySpinPart", &page);
+  history.SpinPart = &spins;
+  gridDrawing(spins, history, machine.slot);
+  history.SpinText = &ui::label(spins, "HistorySpinText", "", {kGridCentre.x, 1.65f},
                                 {0.27f, {4.2f, 0.4f}, art::kGold, platform::TextAlign::Center, true}, kLayer);
-  arrow(page, "ButtonHistorySpinBack", "CLICK_HistorySpinBack", true, {kGridCentre.x - 1.0f, -1.6f}, 0.55f,
+  arrow(spins, "ButtonHistorySpinBack", "CLICK_HistorySpinBack", true, {kGridCentre.x - 1.0f, -1.6f}, 0.55f,
         [&history] { history.CLICK_HistorySpinBack(); });
-  arrow(page, "ButtonHistorySpinOn", "CLICK_HistorySpinOn", false, {kGridCentre.x + 1.0f, -1.6f}, 0.55f,
+  arrow(spins, "ButtonHistorySpinOn", "CLICK_HistorySpinOn", false, {kGridCentre.x + 1.0f, -1.6f}, 0.55f,
         [&history] { history.CLICK_HistorySpinOn(); });
 
   history.GameText = &figure(page, "HistoryGameText", 2.55f, {0.32f, {5.4f, 0.45f}, art::kGold, platform::TextAlign::Left, true});
@@ -96,7 +99,7 @@ platform::GameObject& buildHistoryWindow(platform::GameObject& root, const slots
   history.BetText = &figure(page, "HistoryBetText", 1.7f);
   history.BalanceText = &figure(page, "HistoryBalanceText", 1.3f);
   history.WonText = &figure(page, "HistoryWonText", 0.9f);
-  history.WinsText = &figure(page, "HistoryWinsText", -0.35f, {0.22f, {5.4f, 1.8f}, art::kWhite, platform::TextAlign::Left});
+  history.WinsText = &figure(spins, "HistoryWinsText", -0.35f, {0.22f, {5.4f, 1.8f}, art::kWhite, platform::TextAlign::Left});
   history.BonusText = &figure(page, "HistoryBonusText", -1.6f, {0.24f, {5.4f, 0.7f}, art::kGold, platform::TextAlign::Left});
 
   arrow(window, "ButtonHistoryNewer", "CLICK_HistoryNewer", true, {-5.5f, -3.35f}, 0.8f,

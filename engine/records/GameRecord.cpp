@@ -1,10 +1,42 @@
 #include "engine/records/GameRecord.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include "platform/services/CivilTime.h"
 
 namespace slots {
 
 using nlohmann::json;
+
+namespace {
+
+constexpr const char* kGameKind = "game";
+constexpr const char* kBonusKind = "bonus";
+
+json bonusJson(const RecordedBonus& b) { return {{"bonus", b.name}, {"amount", b.amount}, {"time", b.time}}; }
+
+RecordedBonus bonusOf(const json& in) {
+  return {in.at("bonus").get<std::string>(), in.at("amount").get<std::int64_t>(), in.value("time", "")};
+}
+
+}  // namespace
+
+std::string recordTime(platform::Ticks now) {
+  const platform::CivilTime c = platform::civilFromTicks(now);
+  return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", c.year, c.month, c.day, c.hour, c.minute, c.second);
+}
+
+GameRecord GameRecord::ofBonus(const RecordedBonus& bonus, std::int64_t balanceBefore) {
+  GameRecord r;
+  r.kind = Kind::bonus;
+  r.time = bonus.time;
+  r.bonus = bonus;
+  r.balanceBefore = balanceBefore;
+  r.balanceAfter = balanceBefore + bonus.amount;
+  r.complete = true;
+  return r;
+}
 
 std::int64_t RecordedSpin::won() const {
   std::int64_t sum = 0;
@@ -35,20 +67,32 @@ json GameRecord::toJson() const {
     }
     spinsOut.push_back({{"free", s.free}, {"grid", s.grid}, {"wins", wins}});
   }
-  return {{"id", id},
-          {"time", time},
-          {"betPerLine", betPerLine},
-          {"linesPlayed", linesPlayed},
-          {"totalBet", totalBet()},
-          {"balanceBefore", balanceBefore},
-          {"balanceAfter", balanceAfter},
-          {"spins", spinsOut},
-          {"bonusPicks", bonusPicks},
-          {"bonusWin", bonusWin},
-          {"adPrize", adPrize},
-          {"totalWon", totalWon()},
-          {"complete", complete},
-          {"finishedOnRestart", finishedOnRestart}};
+  // A bonus record has every field of a game's too (no bet, no spin): a reader that knows only
+  // games shows it as one that moved the balance by the bonus.
+  json out = {{"id", id},
+              {"kind", kind == Kind::bonus ? kBonusKind : kGameKind},
+              {"time", time},
+              {"betPerLine", betPerLine},
+              {"linesPlayed", linesPlayed},
+              {"totalBet", totalBet()},
+              {"balanceBefore", balanceBefore},
+              {"balanceAfter", balanceAfter},
+              {"spins", spinsOut},
+              {"bonusPicks", bonusPicks},
+              {"bonusWin", bonusWin},
+              {"adPrize", adPrize},
+              {"totalWon", totalWon()},
+              {"complete", complete},
+              {"finishedOnRestart", finishedOnRestart}};
+  if (kind == Kind::bonus) {
+    out["bonus"] = bonus.name;
+    out["amount"] = bonus.amount;
+  } else {
+    json meanwhile = json::array();
+    for (const RecordedBonus& b : bonusesMeanwhile) meanwhile.push_back(bonusJson(b));
+    out["bonusesMeanwhile"] = std::move(meanwhile);
+  }
+  return out;
 }
 
 std::optional<GameRecord> GameRecord::fromJson(const json& in) {
@@ -56,6 +100,9 @@ std::optional<GameRecord> GameRecord::fromJson(const json& in) {
     if (!in.is_object()) return std::nullopt;
     GameRecord r;
     r.id = in.at("id").get<std::int64_t>();
+    const std::string kind = in.value("kind", kGameKind);
+    if (kind != kGameKind && kind != kBonusKind) return std::nullopt;
+    r.kind = kind == kBonusKind ? Kind::bonus : Kind::game;
     r.time = in.value("time", "");
     r.betPerLine = in.at("betPerLine").get<int>();
     r.linesPlayed = in.at("linesPlayed").get<int>();
@@ -83,6 +130,11 @@ std::optional<GameRecord> GameRecord::fromJson(const json& in) {
     r.adPrize = in.value("adPrize", std::int64_t{0});
     r.complete = in.value("complete", false);
     r.finishedOnRestart = in.value("finishedOnRestart", false);
+    if (r.kind == Kind::bonus) {
+      r.bonus = bonusOf(in);
+    } else {
+      for (const json& b : in.value("bonusesMeanwhile", json::array())) r.bonusesMeanwhile.push_back(bonusOf(b));
+    }
     return r;
   } catch (const json::exception&) {
     return std::nullopt;

@@ -2,6 +2,9 @@
 // The record of one game for recall: a paid spin with everything it brings (free spins, a bonus
 // game, a prize), as the player saw it. Grids are reel by reel, top visible row first, as symbol
 // indices; a win names its cells as [reel, row] in that grid. Amounts are in credits.
+//
+// Credits given outside a game's own bets and wins (a daily bonus, a reward) are a record of their
+// own, a bonus record, so that each record's balanceBefore is the balanceAfter of the one before.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -9,6 +12,8 @@
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "platform/services/Clock.h"
 
 namespace slots {
 
@@ -29,9 +34,25 @@ struct RecordedSpin {
   std::int64_t won() const;
 };
 
+// A record's time: the local date and time, "YYYY-MM-DD HH:MM:SS".
+std::string recordTime(platform::Ticks now);
+
+// Credits given outside the play of a game.
+struct RecordedBonus {
+  std::string name;  // what the game calls it ("Daily bonus")
+  std::int64_t amount = 0;
+  std::string time;  // when it was paid
+};
+
 struct GameRecord {
-  std::int64_t id = 0;   // increasing from game to game
-  std::string time;      // local date and time the game began, "YYYY-MM-DD HH:MM:SS"
+  enum class Kind { game, bonus };
+
+  // A bonus record of credits paid on the balance before them.
+  static GameRecord ofBonus(const RecordedBonus& bonus, std::int64_t balanceBefore);
+
+  std::int64_t id = 0;   // increasing from record to record
+  Kind kind = Kind::game;
+  std::string time;      // when the game began (or the bonus was paid)
   int betPerLine = 0;
   int linesPlayed = 0;
   std::int64_t balanceBefore = 0;  // before the bet
@@ -42,12 +63,18 @@ struct GameRecord {
   std::int64_t adPrize = 0;
   bool complete = false;  // false while the game is under way (or was cut off)
   bool finishedOnRestart = false;  // the game was cut off and closed when play began again
+  // A game's: bonuses paid while it was under way. They are not the game's: when it closes its
+  // balanceAfter leaves them out, and each follows it as a bonus record.
+  std::vector<RecordedBonus> bonusesMeanwhile;
+  // A bonus record's bonus.
+  RecordedBonus bonus;
 
   std::int64_t totalBet() const { return std::int64_t{betPerLine} * linesPlayed; }
   std::int64_t totalWon() const;
 
   nlohmann::json toJson() const;
-  // nullopt for a text that is not a record.
+  // nullopt for a text that is not a record (or is of a kind this reader does not know). A text
+  // without a kind is a game's.
   static std::optional<GameRecord> fromJson(const nlohmann::json& json);
 };
 

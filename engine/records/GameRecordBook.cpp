@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -64,6 +65,30 @@ void GameRecordBook::write(GameRecord& record) {
   store_.setRow(kTable, record.id, record.toJson().dump());
   std::size_t kept = rows.size() + (rows.contains(record.id) ? 0 : 1);
   for (auto it = rows.begin(); kept > keep_ && it != rows.end(); ++it, --kept) store_.deleteRow(kTable, it->first);
+}
+
+void GameRecordBook::close(GameRecord& game, std::int64_t balance) {
+  std::vector<RecordedBonus> meanwhile = std::exchange(game.bonusesMeanwhile, {});
+  std::int64_t after = balance;
+  for (const RecordedBonus& bonus : meanwhile) after -= bonus.amount;
+  game.balanceAfter = after;
+  game.complete = true;
+  write(game);
+  for (const RecordedBonus& bonus : meanwhile) {
+    GameRecord record = GameRecord::ofBonus(bonus, after);
+    after = record.balanceAfter;
+    write(record);
+  }
+}
+
+void GameRecordBook::recordBonus(const RecordedBonus& bonus, std::int64_t balanceBefore) {
+  if (std::optional<GameRecord> open = latest(); open && open->kind == GameRecord::Kind::game && !open->complete) {
+    open->bonusesMeanwhile.push_back(bonus);
+    write(*open);
+    return;
+  }
+  GameRecord record = GameRecord::ofBonus(bonus, balanceBefore);
+  write(record);
 }
 
 }  // namespace slots

@@ -32,6 +32,13 @@ class GameRecordBook {
   // integer, or below zero) is damaged: its rows are set aside in a table of their own, with a
   // log line, and the new record is the first again.
   void write(GameRecord& record);
+  // Closes the game at the balance it leaves (the bonuses paid meanwhile included): its record
+  // ends at that balance less those bonuses, and each bonus follows it as a record of its own.
+  void close(GameRecord& game, std::int64_t balance);
+  // A bonus paid outside a game, on the balance before it. While the newest record is a game
+  // under way (one cut off, say), the bonus waits in it until it closes; otherwise it is a record
+  // of its own now.
+  void recordBonus(const RecordedBonus& bonus, std::int64_t balanceBefore);
 
  private:
   static bool hasNextId(const std::map<std::int64_t, std::string>& rows);

@@ -11,6 +11,7 @@
 #include "game/ads/AdViewer.h"
 #include "game/bonus/MiniGame.h"
 #include "game/controller/GameFeatures.h"
+#include "game/progress/BonusNames.h"
 #include "game/progress/GameRecall.h"
 #include "game/progress/PlaySession.h"
 #include "game/screens/SceneNames.h"
@@ -55,15 +56,12 @@ std::string GameController::winCaption(const slots::SpinWin& win, const slots::F
 GameController::GameController()
     : adOffer_(parts.windows, parts.sounds, *this,
                AdOffer::Hooks{[this](int amount) { payPrize(amount); },
-                              [this](int amount) { DONE_Minigame(amount); }, [this] { NextSpin(); }}),
-      dailyBonus_(parts.windows, parts.texts, *this,
-                  [this](int amount) {
-                    if (parts.Credits && amount > 0) {
-                      parts.Credits->depositCredits(amount);
-                      parts.Credits->save();
-                    }
-                    UpdateTickets();
-                  }),
+                              [this](int amount) {
+                                PlaySession::BonusesReceived += amount;  // a video's prize, not play
+                                DONE_Minigame(amount);
+                              },
+                              [this] { NextSpin(); }}),
+      dailyBonus_(parts.windows, parts.texts, *this, [this](int amount) { payDailyBonus(amount); }),
       realityCheck_(parts.windows,
                     RealityCheck::Hooks{
                         [this] {
@@ -74,7 +72,6 @@ GameController::GameController()
                           return !slot || (slot->state() != slots::SlotState::spinning &&
                                            slot->state() != slots::SlotState::snapping);
                         },
-                        [this] { return parts.Credits ? std::int64_t{parts.Credits->totalCredits()} : PlaySession::StartBalance; },
                         [this] {
                           if (parts.buttons.AutoSpin && parts.buttons.AutoSpin->isOn()) {
                             parts.buttons.AutoSpin->setIsOnWithoutNotify(false);
@@ -420,6 +417,7 @@ void GameController::NextSpin() {
       bonus->Begin(
           [this](int amount) {
             flow_.windowClosed();
+            PlaySession::Won += amount;  // won by a spin
             DONE_Minigame(amount);
           },
           parts.Credits ? parts.Credits->betPerLine : 0);
@@ -439,9 +437,21 @@ void GameController::NextSpin() {
 
 void GameController::payPrize(int amount) {
   if (parts.Recall) parts.Recall->adPrize(amount);
+  PlaySession::BonusesReceived += amount;
   if (parts.Credits) {
     parts.Credits->depositCredits(amount);
     parts.Credits->save();  // stored at once, like every prize of the screen
+  }
+  UpdateTickets();
+}
+
+// Paid and struck off in one save (DailyBonusOffer strikes it off); a bonus, not the game's.
+void GameController::payDailyBonus(int amount) {
+  if (parts.Credits && amount > 0) {
+    if (parts.Recall) parts.Recall->bonusPaid(bonus_name::kDailyBonus, amount);
+    PlaySession::BonusesReceived += amount;
+    parts.Credits->depositCredits(amount);
+    parts.Credits->save();
   }
   UpdateTickets();
 }

@@ -113,6 +113,7 @@ class GameController : public platform::Component {
   void followUpWin();
   void openWindow(ScreenWindow& window, std::function<void()> afterClose = nullptr);
   void payPrize(int amount);
+  void payDailyBonus(int amount);
 
   GameFlow flow_;
   ScreenSounds sounds_{parts.sounds};

@@ -8,9 +8,15 @@
 namespace velmora {
 
 void SessionFigures::start() {
-  const slots::SlotCredits* wallet = SlotGame ? SlotGame->refs().credits : nullptr;
-  if (wallet) PlaySession::BeginIfNew(wallet->totalCredits());
-  if (SlotGame) spinBegun_ = platform::connect(SlotGame->signals().OnSpinBegin, [](const slots::SpinWin*) { ++PlaySession::Spins; });
+  if (SlotGame) {
+    const slots::SlotCredits* wallet = SlotGame->refs().credits;
+    // The machine stores a spin with its bet (none for a free spin) before the spin begins.
+    spinBegun_ = platform::connect(SlotGame->signals().OnSpinBegin, [wallet](const slots::SpinWin*) {
+      ++PlaySession::Spins;
+      if (wallet && wallet->pendingSpin) PlaySession::Staked += wallet->pendingSpin->bet;
+    });
+    spinDone_ = platform::connect(SlotGame->signals().OnSpinDone, [](std::int64_t won, std::int64_t) { PlaySession::Won += won; });
+  }
   if (SessionText) SessionText->text = text();
 }
 
@@ -19,11 +25,11 @@ void SessionFigures::update(float dt) {
   if (SessionText) SessionText->text = text();
 }
 
-std::string SessionFigures::text() const {
-  const slots::SlotCredits* wallet = SlotGame ? SlotGame->refs().credits : nullptr;
-  const std::int64_t balance = wallet ? wallet->totalCredits() : PlaySession::StartBalance;
+std::string SessionFigures::text() {
   return "Played " + PlaySession::clockText(PlaySession::SecondsPlayed) + "   Spins " +
-         platform::formatN0(PlaySession::Spins) + "\nNet " + PlaySession::signedText(PlaySession::Net(balance));
+         platform::formatN0(PlaySession::Spins) + "\nResult of play " +
+         PlaySession::signedText(PlaySession::ResultOfPlay()) + "\nBonuses " +
+         PlaySession::signedText(PlaySession::BonusesReceived);
 }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
-// The session's figures on the game screen, small and out of the way: time played, spins and
-// the net result since the session began. Time counts while the game screen shows.
+// The session's figures on the game screen, small and out of the way: time played, spins, the
+// result of play (won less staked) and, apart, the bonuses received. Time counts while the game
+// screen shows; the machine's spins are counted here with their bets and wins.
 #include <string>
 
 #include "platform/Component.h"
@@ -15,18 +16,22 @@ namespace velmora {
 
 class SessionFigures : public platform::Component {
  public:
-  slots::Slot* SlotGame = nullptr;  // the machine whose spins and balance are counted
+  slots::Slot* SlotGame = nullptr;  // the machine whose spins are counted
   platform::TextLabel* SessionText = nullptr;
 
   void start() override;
   void update(float dt) override;
-  void onDestroy() override { spinBegun_ = {}; }
+  void onDestroy() override {
+    spinBegun_ = {};
+    spinDone_ = {};
+  }
 
-  // "Played 12:05   Spins 34\nNet -120"
-  std::string text() const;
+  // "Played 12:05   Spins 34\nResult of play -120\nBonuses +20,000"
+  static std::string text();
 
  private:
   platform::ScopedConnection spinBegun_;
+  platform::ScopedConnection spinDone_;
 };
 
 }  // namespace velmora

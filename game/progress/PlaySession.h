@@ -1,7 +1,7 @@
 #pragma once
 // The figures of the session under way, for the life of the process: time played on the game
-// screen, spins, and the balance when the session began (the net result is measured from it),
-// and when the last reality check was shown.
+// screen, spins, what play staked and won, the bonuses received apart from play, and when the
+// last reality check was shown.
 #include <cstdint>
 #include <string>
 
@@ -13,22 +13,22 @@ class PlaySession {
 
   static inline double SecondsPlayed = 0.0;
   static inline std::int64_t Spins = 0;
-  static inline std::int64_t StartBalance = 0;
-  static inline bool Started = false;
+  // The bets of the spins played; a spin finished after a restart counts with the bet it was
+  // taken with, as it counts among the spins.
+  static inline std::int64_t Staked = 0;
+  // What play paid: the spins' wins (free spins too) and the bonus games the spins won.
+  static inline std::int64_t Won = 0;
+  // Credits given rather than won: daily bonuses, rewards, the rewarded videos' prizes.
+  static inline std::int64_t BonusesReceived = 0;
   static inline double LastRealityCheckAt = 0.0;  // seconds played
 
-  // The session begins the first time the game screen shows the balance.
-  static void BeginIfNew(std::int64_t balance) {
-    if (Started) return;
-    Started = true;
-    StartBalance = balance;
-  }
-  static std::int64_t Net(std::int64_t balance) { return Started ? balance - StartBalance : 0; }
+  static std::int64_t ResultOfPlay() { return Won - Staked; }
   static void Reset() {
     SecondsPlayed = 0.0;
     Spins = 0;
-    StartBalance = 0;
-    Started = false;
+    Staked = 0;
+    Won = 0;
+    BonusesReceived = 0;
     LastRealityCheckAt = 0.0;
   }
 

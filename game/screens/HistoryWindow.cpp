@@ -31,10 +31,10 @@ std::string bonusText(const slots::GameRecord& game) {
 }  // namespace
 
 void HistoryWindow::onEnable() {
-  games_.clear();
-  if (services().prefs) games_ = slots::GameRecordBook(*services().prefs).newest(kGamesShown);
-  std::reverse(games_.begin(), games_.end());
-  game_ = 0;
+  records_.clear();
+  if (services().prefs) records_ = slots::GameRecordBook(*services().prefs).newest(kRecordsShown);
+  std::reverse(records_.begin(), records_.end());
+  record_ = 0;
   spin_ = 0;
   show();
 }
@@ -46,16 +46,16 @@ void HistoryWindow::click() {
 
 void HistoryWindow::CLICK_HistoryNewer() {
   click();
-  if (game_ == 0) return;
-  --game_;
+  if (record_ == 0) return;
+  --record_;
   spin_ = 0;
   show();
 }
 
 void HistoryWindow::CLICK_HistoryOlder() {
   click();
-  if (game_ + 1 >= games_.size()) return;
-  ++game_;
+  if (record_ + 1 >= records_.size()) return;
+  ++record_;
   spin_ = 0;
   show();
 }
@@ -69,7 +69,7 @@ void HistoryWindow::CLICK_HistorySpinBack() {
 
 void HistoryWindow::CLICK_HistorySpinOn() {
   click();
-  if (games_.empty() || spin_ + 1 >= games_[game_].spins.size()) return;
+  if (records_.empty() || spin_ + 1 >= records_[record_].spins.size()) return;
   ++spin_;
   show();
 }
@@ -80,19 +80,34 @@ void HistoryWindow::CLICK_HistoryClose() {
 }
 
 void HistoryWindow::show() {
-  if (EmptyText) EmptyText->gameObject().setActive(games_.empty());
-  if (Page) Page->setActive(!games_.empty());
-  if (games_.empty()) return;
-  const slots::GameRecord& game = games_[game_];
-  if (GameText) GameText->text = "Game " + std::to_string(game_ + 1) + " of " + std::to_string(games_.size());
-  if (TimeText) TimeText->text = game.time + (game.complete ? "" : "  (in play)");
+  if (EmptyText) EmptyText->gameObject().setActive(records_.empty());
+  if (Page) Page->setActive(!records_.empty());
+  if (records_.empty()) return;
+  const slots::GameRecord& record = records_[record_];
+  const bool bonus = record.kind == slots::GameRecord::Kind::bonus;
+  if (GameText) {
+    GameText->text = std::string(bonus ? "Bonus " : "Game ") + std::to_string(record_ + 1) + " of " +
+                     std::to_string(records_.size());
+  }
+  if (TimeText) TimeText->text = record.time + (record.complete ? "" : "  (in play)");
+  if (BalanceText) {
+    BalanceText->text = "Balance " + formatN0(record.balanceBefore) + " \u2192 " +
+                        (record.complete ? formatN0(record.balanceAfter) : std::string("..."));
+  }
+  if (SpinPart) SpinPart->setActive(!bonus);
+  if (!bonus) {
+    showGame(record);
+    return;
+  }
+  if (BetText) BetText->text = record.bonus.name + " +" + formatN0(record.bonus.amount);
+  if (WonText) WonText->text.clear();
+  if (BonusText) BonusText->text.clear();
+}
+
+void HistoryWindow::showGame(const slots::GameRecord& game) {
   if (BetText) {
     BetText->text = "Bet " + formatN0(game.betPerLine) + " x " + formatN0(game.linesPlayed) + " lines = " +
                     formatN0(game.totalBet());
-  }
-  if (BalanceText) {
-    BalanceText->text = "Balance " + formatN0(game.balanceBefore) + " \u2192 " +
-                        (game.complete ? formatN0(game.balanceAfter) : std::string("..."));
   }
   if (WonText) WonText->text = "Won in all: " + formatN0(game.totalWon());
   if (BonusText) BonusText->text = bonusText(game);

@@ -1,8 +1,10 @@
 #pragma once
-// The game screen's history: the last games played, newest first, one page a game. A page tells
+// The game screen's history: the last records, newest first, one page each. A game's page tells
 // when the game began, its bet, the balance before and after, and draws one spin's grid at a
 // time with the cells of its wins marked and the wins listed; a game with free spins steps
-// through them. The records are read from the store each time the window opens.
+// through them. A bonus paid outside a game (the daily bonus) has a page of its own, with its
+// amount and the balance before and after. The records are read from the store each time the
+// window opens.
 #include <string>
 #include <vector>
 
@@ -18,7 +20,7 @@ namespace velmora {
 
 class HistoryWindow : public platform::Component {
  public:
-  static constexpr std::size_t kGamesShown = 10;
+  static constexpr std::size_t kRecordsShown = 10;
   // Wins listed for a spin; the rest are summed up in one line.
   static constexpr std::size_t kWinsListed = 6;
 
@@ -35,7 +37,8 @@ class HistoryWindow : public platform::Component {
   platform::TextLabel* WinsText = nullptr;
   platform::TextLabel* BonusText = nullptr;
   platform::TextLabel* EmptyText = nullptr;
-  platform::GameObject* Page = nullptr;  // everything shown for a game
+  platform::GameObject* Page = nullptr;      // everything shown for a record
+  platform::GameObject* SpinPart = nullptr;  // what a game's page shows of its spins
   platform::AudioClipRef SOUND_Click;
 
   void CLICK_HistoryNewer();
@@ -46,15 +49,14 @@ class HistoryWindow : public platform::Component {
 
   void onEnable() override;
 
-  const std::vector<slots::GameRecord>& games() const { return games_; }
-
  private:
   void click();
   void show();
+  void showGame(const slots::GameRecord& game);
   void showSpin(const slots::GameRecord& game);
 
-  std::vector<slots::GameRecord> games_;  // newest first
-  std::size_t game_ = 0;
+  std::vector<slots::GameRecord> records_;  // newest first
+  std::size_t record_ = 0;
   std::size_t spin_ = 0;
 };
 

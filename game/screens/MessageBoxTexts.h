@@ -18,9 +18,13 @@ struct MessageBoxTexts {
   static MessageBoxTexts rewardOffer() {
     return {"Get a Reward", "Watch a short ad and get up to 25,000!", "Collect", "Skip"};
   }
-  // The game screen's reality check: the time played and the net result of the session.
-  static MessageBoxTexts realityCheck(const std::string& played, const std::string& net) {
-    return {"Reality Check", "You have played for " + played + ".\nNet result this session: " + net + " tickets.",
+  // The game screen's reality check: the time played, the session's result of play (won less
+  // staked) and, apart from it, the bonuses received.
+  static MessageBoxTexts realityCheck(const std::string& played, const std::string& resultOfPlay,
+                                      const std::string& bonuses) {
+    return {"Reality Check",
+            "You have played for " + played + ".\nResult of play this session: " + resultOfPlay +
+                " tickets.\nBonuses received: " + bonuses + " tickets.",
             "Continue", "Quit"};
   }
   // The title screen's reward for the first Play.

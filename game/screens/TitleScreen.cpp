@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 
+#include "engine/machine/PendingSpin.h"
+#include "engine/records/GameRecordBook.h"
+#include "game/progress/BonusNames.h"
 #include "game/progress/DailyBonusTimer.h"
+#include "game/progress/PlaySession.h"
 #include "game/settings/PlayerSettings.h"
 #include "game/screens/SceneNames.h"
 #include "game/screens/MessageBox.h"
@@ -91,10 +96,21 @@ void TitleScreen::DisplayNextBonus() {
   if (NextBonusText) NextBonusText->text = DailyBonusTimer::titleCountdown(now());
 }
 
-void TitleScreen::addCredits(std::int32_t amount) {
+void TitleScreen::payBonus(std::int32_t amount, const char* name) {
+  platform::PreferenceStore& prefs = *services().prefs;
+  const std::int32_t before = Credits;
   Credits = saturatingAdd(Credits, amount);
   DisplayTicketsText();
-  services().prefs->setInt(kCreditsKey, Credits);
+  prefs.setInt(kCreditsKey, Credits);
+  const std::int32_t paid = Credits - before;
+  if (paid <= 0) return;
+  PlaySession::BonusesReceived += paid;
+  // A spin owed from a run that was cut off has had its bet taken already. When the record of its
+  // game did not reach the file, that record will begin at the balance before the bet: the bonus
+  // comes first, at that balance.
+  const std::optional<slots::PendingSpin> owed = slots::PendingSpin::fromText(prefs.getString(kPendingSpinKey));
+  slots::GameRecordBook(prefs).recordBonus({name, paid, slots::recordTime(now())},
+                                           std::int64_t{before} + (owed ? owed->bet : 0));
 }
 
 void TitleScreen::click() {
@@ -106,13 +122,13 @@ void TitleScreen::DONE_MessageBox(int /*answer*/) {
   bonusBoxShown_ = false;
   if (!DailyBonusTimer::owed()) return;  // collected already
   DailyBonusTimer::collect();
-  addCredits(DailyBonusTimer::kAmount);
+  payBonus(DailyBonusTimer::kAmount, bonus_name::kDailyBonus);
   services().prefs->flush();
 }
 
 void TitleScreen::DONE_MessageBoxNotifications(int answer) {
   if (answer != MessageBox::kOK) return;
-  addCredits(kNotificationsReward);
+  payBonus(kNotificationsReward, bonus_name::kNotificationsReward);
   services().prefs->flush();
 }
 
@@ -155,7 +171,7 @@ void TitleScreen::AdComplete(bool succeeded) {
   if (succeeded) {
     // The reward and the cleared offer are flushed together by Save: a crash can lose both
     // but never pay the reward and leave the offer pending.
-    addCredits(kFirstPlayReward);
+    payBonus(kFirstPlayReward, bonus_name::kFirstPlayReward);
     PlayerSettings::FirstTime = 0;
     PlayerSettings::Save();
   }

@@ -25,6 +25,8 @@ class TitleScreen : public platform::Component {
   // The title keeps the player's credits in the same entry as the game's machine, which is the
   // scene object "Tamberlyn": bonuses collected here reach the game and back.
   static constexpr std::string_view kCreditsKey = "Tamberlyn_credits";
+  // The machine's spin owed from before, if any (its bet is taken already).
+  static constexpr std::string_view kPendingSpinKey = "Tamberlyn_pendingSpin";
   static constexpr std::int32_t kStartingCredits = 5'000;
   static constexpr std::int32_t kFirstPlayReward = 25'000;
   static constexpr std::int32_t kNotificationsReward = 10'000;
@@ -75,8 +77,9 @@ class TitleScreen : public platform::Component {
   void onDestroy() override;
 
  private:
-  // Adds to Credits, shows them and writes them under the credits entry (the caller flushes).
-  void addCredits(std::int32_t amount);
+  // Adds a bonus to Credits, shows them, writes them under the credits entry and records the
+  // bonus (the caller flushes).
+  void payBonus(std::int32_t amount, const char* name);
   void click();
   void fade(const char* key, float from, float to, std::function<void()> done);
   void zoom(const char* key, float from, float to);

@@ -23,7 +23,8 @@ void RealityCheck::open(std::function<void()> closed) {
   }
   MessageBox::Show(*windows_.MBPrefab, *windows_.Holder,
                    MessageBoxTexts::realityCheck(PlaySession::durationText(PlaySession::SecondsPlayed),
-                                                 PlaySession::signedText(PlaySession::Net(hooks_.balance()))),
+                                                 PlaySession::signedText(PlaySession::ResultOfPlay()),
+                                                 PlaySession::signedText(PlaySession::BonusesReceived)),
                    [this](int answer) { DONE_MessageBox(answer); });
 }
 

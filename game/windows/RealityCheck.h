@@ -1,9 +1,9 @@
 #pragma once
 // The reality check of the game screen: when the player has chosen one in Options (every 30 or
-// 60 minutes), a box tells the time played this session and its net result, with Continue and
-// Quit. It comes due once that much play has passed since the last one (or since the session
-// began), never over the bonus game; a spin under way finishes first, and the next waits for it.
-#include <cstdint>
+// 60 minutes), a box tells the time played this session, its result of play and the bonuses
+// received, with Continue and Quit. It comes due once that much play has passed since the last
+// one (or since the session began), never over the bonus game; a spin under way finishes first,
+// and the next waits for it.
 #include <functional>
 
 #include "game/controller/GameScreenParts.h"
@@ -14,9 +14,8 @@ namespace velmora {
 class RealityCheck final : public ScreenWindow {
  public:
   struct Hooks {
-    std::function<bool()> mayInterrupt;     // false over the bonus game or a turning reel
-    std::function<std::int64_t()> balance;  // the balance now
-    std::function<void()> quit;             // the player chose Quit
+    std::function<bool()> mayInterrupt;  // false over the bonus game or a turning reel
+    std::function<void()> quit;          // the player chose Quit
   };
 
   RealityCheck(const GameWindowParts& windows, Hooks hooks) : windows_(windows), hooks_(std::move(hooks)) {}

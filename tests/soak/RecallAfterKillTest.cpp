@@ -1,7 +1,10 @@
 // A game cut off by SIGKILL in its free spins is recorded as far as it was saved, and the next
 // run plays what it still owed (the spin under way, the free spins left) and closes it: History
 // and `velmora --recall` show the game whole (its paid spin, all five free spins, the balance
-// before and after).
+// before and after). The cuts come at chosen saves, not by chance: the last one before a free
+// spin's outcome is out (the spin is owed, and played again), and the first one after it, where
+// a spin recorded in a save of its own, before the save that strikes it off, would be left both
+// recorded and owed, and played again into its record.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -60,6 +63,27 @@ std::vector<std::string> run(std::vector<std::string> args, const std::function<
   return lines;
 }
 
+// The numbers of the last save begun before the nth spin's outcome was published and of the
+// first one after it (OnSpinDone lines of --events, in order with the --journal-saves lines);
+// 0 for one there is not.
+struct SavesAround {
+  std::uint64_t before = 0;
+  std::uint64_t after = 0;
+};
+SavesAround savesAroundSpin(const std::vector<std::string>& lines, int n) {
+  SavesAround out;
+  int spins = 0;
+  for (const std::string& text : lines) {
+    const json line = json::parse(text, nullptr, false);
+    if (!line.is_object()) continue;
+    if (line.value("event", "") == "OnSpinDone") ++spins;
+    if (line.value("save", "") != "begin") continue;
+    (spins < n ? out.before : out.after) = line["n"].get<std::uint64_t>();
+    if (spins >= n) break;
+  }
+  return out;
+}
+
 std::string join(const std::vector<std::string>& lines) {
   std::string out;
   for (const std::string& l : lines) out += l + "\n";
@@ -68,7 +92,6 @@ std::string join(const std::vector<std::string>& lines) {
 
 TEST(RecallAfterKill, AGameCutOffInItsFreeSpinsIsPlayedOutAndShownWholeAfterTheRestart) {
   velmora_test::TempDir dir;
-  const fs::path prefs = dir / "prefs.db";
   const fs::path first = dir / "first.vscript";
   const fs::path second = dir / "second.vscript";
   const fs::path dump = dir / "history.json";
@@ -77,39 +100,54 @@ TEST(RecallAfterKill, AGameCutOffInItsFreeSpinsIsPlayedOutAndShownWholeAfterTheR
   // The restart plays what the game still owed (the spin under way, the free spins left) first.
   std::ofstream(second) << kBoot << "wait 90\ntap CLICK_History\nwait 0.2\ndump " << dump.string() << "\n";
 
-  // Killed when the second free spin is done: the paid spin and the first free spin are saved.
-  int spinsDone = 0;
-  run({"--headless", "--seed", "3", "--prefs", prefs.string(), "--script", first.string(), "--events"},
-      [&spinsDone](const std::string& line) { return line.find("\"OnSpinDone\"") != std::string::npos && ++spinsDone == 3; });
-  ASSERT_EQ(spinsDone, 3);
+  // A run to its end on a file of its own numbers the saves: the cuts come around the third
+  // spin's outcome (the second free spin's).
+  const std::vector<std::string> probe = run({"--headless", "--seed", "3", "--prefs", (dir / "probe.db").string(),
+                                              "--script", first.string(), "--events", "--journal-saves"},
+                                             nullptr);
+  const SavesAround saves = savesAroundSpin(probe, 3);
+  ASSERT_GT(saves.before, 0u) << join(probe);
+  ASSERT_GT(saves.after, saves.before) << join(probe);
+  struct Cut {
+    const char* when;
+    std::uint64_t afterSave;
+  };
+  for (const Cut& c : {Cut{"with the spin under way", saves.before}, Cut{"as the spin is struck off", saves.after}}) {
+    SCOPED_TRACE(c.when);
+    const fs::path prefs = dir / (std::to_string(c.afterSave) + ".db");
+    int exitCode = 0;
+    run({"--headless", "--seed", "3", "--prefs", prefs.string(), "--script", first.string(), "--journal-saves",
+         "--kill-after-save", std::to_string(c.afterSave)},
+        nullptr, &exitCode);
+    ASSERT_EQ(exitCode, -1) << "the run was not cut off";
 
-  ASSERT_EQ(run({"--headless", "--seed", "3", "--prefs", prefs.string(), "--script", second.string()}, nullptr).size(), 0u);
-  const json recall = json::parse(join(run({"--recall", "--prefs", prefs.string()}, nullptr)));
-  ASSERT_EQ(recall.size(), 1u) << recall.dump(2);
-  const json& game = recall[0];
-  EXPECT_TRUE(game["complete"].get<bool>());
-  EXPECT_TRUE(game["finishedOnRestart"].get<bool>());
-  EXPECT_EQ(game["balanceBefore"], 5000);
-  EXPECT_EQ(game["betPerLine"], 1);
-  EXPECT_EQ(game["linesPlayed"], 20);
-  const json& spins = game["spins"];
-  // The third spin was under way when the game was cut off: it was played again on restart.
-  ASSERT_EQ(spins.size(), 6u) << "the paid spin and its five free spins";
-  EXPECT_FALSE(spins[0]["free"].get<bool>());
-  EXPECT_EQ(spins[0]["wins"][0]["set"], "Free Spins");
-  EXPECT_EQ(spins[0]["grid"], json::parse("[[10,0,0],[1,10,1],[0,0,10],[1,1,1],[0,0,0]]"));
-  for (std::size_t i = 1; i < spins.size(); ++i) EXPECT_TRUE(spins[i]["free"].get<bool>()) << i;
-  EXPECT_EQ(game["balanceBefore"].get<std::int64_t>() - 20 + game["totalWon"].get<std::int64_t>(),
-            game["balanceAfter"].get<std::int64_t>());
+    ASSERT_EQ(run({"--headless", "--seed", "3", "--prefs", prefs.string(), "--script", second.string()}, nullptr).size(), 0u);
+    const json recall = json::parse(join(run({"--recall", "--prefs", prefs.string()}, nullptr)));
+    ASSERT_EQ(recall.size(), 1u) << recall.dump(2);
+    const json& game = recall[0];
+    EXPECT_TRUE(game["complete"].get<bool>());
+    EXPECT_TRUE(game["finishedOnRestart"].get<bool>());
+    EXPECT_EQ(game["balanceBefore"], 5000);
+    EXPECT_EQ(game["betPerLine"], 1);
+    EXPECT_EQ(game["linesPlayed"], 20);
+    const json& spins = game["spins"];
+    ASSERT_EQ(spins.size(), 6u) << "the paid spin and its five free spins, each once";
+    EXPECT_FALSE(spins[0]["free"].get<bool>());
+    EXPECT_EQ(spins[0]["wins"][0]["set"], "Free Spins");
+    EXPECT_EQ(spins[0]["grid"], json::parse("[[10,0,0],[1,10,1],[0,0,10],[1,1,1],[0,0,0]]"));
+    for (std::size_t i = 1; i < spins.size(); ++i) EXPECT_TRUE(spins[i]["free"].get<bool>()) << i;
+    EXPECT_EQ(game["balanceBefore"].get<std::int64_t>() - 20 + game["totalWon"].get<std::int64_t>(),
+              game["balanceAfter"].get<std::int64_t>());
 
-  std::ifstream in(dump);
-  const json state = json::parse(in);
-  EXPECT_EQ(state["prefs"]["Tamberlyn_credits"], game["balanceAfter"]);
-  const json& labels = state["labels"];
-  EXPECT_EQ(labels["HistoryGameText"]["text"], "Game 1 of 1");
-  EXPECT_EQ(labels["HistorySpinText"]["text"], "Spin 1 of " + std::to_string(spins.size()));
-  EXPECT_EQ(labels["HistoryBalanceText"]["text"],
-            "Balance 5,000 \u2192 " + platform::formatN0(game["balanceAfter"].get<std::int64_t>()));
+    std::ifstream in(dump);
+    const json state = json::parse(in);
+    EXPECT_EQ(state["prefs"]["Tamberlyn_credits"], game["balanceAfter"]);
+    const json& labels = state["labels"];
+    EXPECT_EQ(labels["HistoryGameText"]["text"], "Game 1 of 1");
+    EXPECT_EQ(labels["HistorySpinText"]["text"], "Spin 1 of " + std::to_string(spins.size()));
+    EXPECT_EQ(labels["HistoryBalanceText"]["text"],
+              "Balance 5,000 \u2192 " + platform::formatN0(game["balanceAfter"].get<std::int64_t>()));
+  }
 }
 
 // The recall reads a file without changing it: none there is no game, one that is not a

@@ -4,8 +4,11 @@
 // are forced the way scripts force them: the next spin shows the grid.
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/machine/Slot.h"
@@ -42,6 +45,18 @@ class GameScreen : public HeadlessGame {
   platform::ScopedConnection forceEverySpin(slots::Slot::Result grid) {
     force(grid);
     return platform::connect(slot->signals().OnSpinBegin, [this, grid](const slots::SpinWin*) { force(grid); });
+  }
+
+  // The spins from now on show these grids in turn (the first the next spin's), then the machine's own.
+  platform::ScopedConnection forceInTurn(std::vector<slots::Slot::Result> grids) {
+    auto left = std::make_shared<std::deque<slots::Slot::Result>>(grids.begin(), grids.end());
+    const auto next = [this, left] {
+      if (left->empty()) return;
+      force(left->front());
+      left->pop_front();
+    };
+    next();
+    return platform::connect(slot->signals().OnSpinBegin, [next](const slots::SpinWin*) { next(); });
   }
 
   // Reels 0 and 1 never match, and no scatter shows: no win on any line.

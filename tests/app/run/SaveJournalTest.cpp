@@ -70,6 +70,29 @@ TEST(SaveJournal, TellsOfABackgroundWriteOnlyOnceItLanded) {
   platform::log::setConsoleEnabled(true);
 }
 
+// A crash test stops the run right after a chosen save: by then that save is on the disk, with
+// its "done" line out, and no later save has begun.
+TEST(SaveJournal, StopsOnceTheChosenSaveIsWritten) {
+  platform::log::setConsoleEnabled(false);
+  velmora_test::TempDir dir;
+  auto inner = std::make_shared<platform::SqlitePreferenceStore>(dir / "prefs.db");
+  std::ostringstream out;
+  SaveJournal journal(inner, out, [] { return 0.0; });
+  std::vector<std::uint64_t> stoppedAt;
+  journal.stopAfterSave(3, [&] { stoppedAt.push_back(inner->writtenFlushes()); });
+  for (int i = 1; i <= 5; ++i) {
+    journal.setInt("n", i);
+    journal.flush();
+    if (i == 3) {
+      const json last = jsonLines(out.str()).back();
+      EXPECT_EQ(last, json::parse(R"({"t": 0.0, "save": "done", "n": 3})"));
+    }
+  }
+  EXPECT_EQ(stoppedAt, std::vector<std::uint64_t>{3});
+  ASSERT_TRUE(journal.waitForWrites());
+  platform::log::setConsoleEnabled(true);
+}
+
 // A save that fails is kept by the store and written with a later one; a wait that finds
 // saving failing says so.
 TEST(SaveJournal, AFailingStoreIsToldAtTheWait) {

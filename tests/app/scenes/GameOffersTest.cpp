@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/bonus/AdBonusGame.h"
+#include "game/progress/PlaySession.h"
 #include "platform/Button.h"
 #include "platform/services/MemoryPreferenceStore.h"
 #include "support/GameScreen.h"
@@ -185,6 +186,10 @@ TEST(AdOffer, ACreditPrizeIsCountedUpAndTheNextSpinFollowsASecondLater) {
     EXPECT_GT(PlayerSettings::NextAdTimeStamp, g.clock().now() + 5 * kMinute - platform::kTicksPerSecond);
     EXPECT_TRUE(g.controller->parts.sounds.BackgroundSound->isPlaying());
 
+    // A video's prize is a bonus received, not a result of play.
+    EXPECT_EQ(PlaySession::BonusesReceived, c.amount);
+    EXPECT_EQ(PlaySession::ResultOfPlay(), 0);
+
     g.runFor(0.9);
     EXPECT_FALSE(g.controlsEnabled()) << "the next spin waits a second";
     g.runFor(0.2);
@@ -214,6 +219,8 @@ TEST(AdOffer, TheBonusGamePrizeIsPlayedWithABetOf25AndJudgedAsAnyBonusGame) {
   }
   ASSERT_TRUE(g.runUntil([&] { return !mini.gameObject().activeSelf(); }, 6.0));
   EXPECT_EQ(g.credits->totalCredits(), before + total);
+  EXPECT_EQ(PlaySession::BonusesReceived, total) << "the video's bonus game is its prize, not play";
+  EXPECT_EQ(PlaySession::ResultOfPlay(), 0);
   // At least 3 x 10 x 25 = 750, more than 40 x the bet per line of 1.
   EXPECT_TRUE(g.controller->parts.bigWin.BigWinWindow->activeSelf());
   ASSERT_TRUE(g.runUntil([&] { return g.controlsEnabled(); }, 5.0));

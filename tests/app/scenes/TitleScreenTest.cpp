@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
+#include "engine/records/GameRecordBook.h"
 #include "game/progress/DailyBonusTimer.h"
+#include "game/progress/PlaySession.h"
 #include "app/scenes/Scenes.h"
 #include "game/settings/Settings.h"
 #include "game/screens/MessageBox.h"
@@ -169,6 +171,28 @@ TEST_F(TitleScreenTest, CreditsNeverWrapRound) {
   TitleScreen& title = open();
   title.DONE_MessageBox(velmora::MessageBox::kOK);
   EXPECT_EQ(title.Credits, 2'147'483'647);
+  // What reached the balance is what was received, and what the record holds.
+  EXPECT_EQ(velmora::PlaySession::BonusesReceived, 3647);
+  EXPECT_EQ(slots::GameRecordBook(prefs()).latest()->bonus.amount, 3647);
+}
+
+// Every bonus of the title is a record of its own, saved with it, the balances chaining on, and
+// a bonus received in the session.
+TEST_F(TitleScreenTest, EachBonusPaidIsARecordOfItsOwn) {
+  prefs().setInt(velmora::DailyBonusTimer::kOwedKey, 1);
+  TitleScreen& title = open();
+  title.DONE_MessageBoxNotifications(velmora::MessageBox::kOK);
+  title.DONE_MessageBox(velmora::MessageBox::kOK);
+  platform::MemoryPreferenceStore durable(prefs().flushedEntries(), prefs().flushedTables());
+  const std::vector<slots::GameRecord> records = slots::GameRecordBook(durable).all();
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].bonus.name, "Notifications reward");
+  EXPECT_EQ(records[0].balanceBefore, 5'000);
+  EXPECT_EQ(records[0].balanceAfter, 15'000);
+  EXPECT_EQ(records[1].bonus.name, "Daily bonus");
+  EXPECT_EQ(records[1].balanceBefore, 15'000);
+  EXPECT_EQ(records[1].balanceAfter, 35'000);
+  EXPECT_EQ(velmora::PlaySession::BonusesReceived, 30'000);
 }
 
 TEST_F(TitleScreenTest, MusicFollowsTheSwitchWithinAFrame) {

@@ -53,6 +53,41 @@ TEST(GameRecord, EveryFieldSurvivesItsJson) {
   EXPECT_EQ(back->toJson(), j);
 }
 
+// A bonus record and a game holding a bonus paid meanwhile survive their JSON; a row stored before
+// records had kinds is a game's; a kind this reader does not know is not taken for one.
+TEST(GameRecord, KindsSurviveTheirJsonAndOldRowsAreGames) {
+  GameRecord bonus = GameRecord::ofBonus({"Daily bonus", 20'000, "2026-06-02 08:00:00"}, 4'980);
+  bonus.id = 3;
+  const nlohmann::json j = bonus.toJson();
+  EXPECT_EQ(j["kind"], "bonus");
+  EXPECT_EQ(j["bonus"], "Daily bonus");
+  EXPECT_EQ(j["amount"], 20'000);
+  EXPECT_EQ(j["balanceAfter"], 24'980);
+  EXPECT_EQ(j["spins"], nlohmann::json::array()) << "a reader of games only sees a game with no spin";
+  const std::optional<GameRecord> backBonus = GameRecord::fromJson(nlohmann::json::parse(j.dump()));
+  ASSERT_TRUE(backBonus);
+  EXPECT_EQ(backBonus->kind, GameRecord::Kind::bonus);
+  EXPECT_EQ(backBonus->toJson(), j);
+
+  GameRecord open = sampleGame();
+  open.complete = false;
+  open.bonusesMeanwhile.push_back({"Daily bonus", 20'000, "2026-06-01 12:01:00"});
+  const nlohmann::json withBonus = open.toJson();
+  EXPECT_EQ(GameRecord::fromJson(nlohmann::json::parse(withBonus.dump()))->toJson(), withBonus);
+
+  nlohmann::json old = sampleGame().toJson();
+  old.erase("kind");
+  old.erase("bonusesMeanwhile");
+  const std::optional<GameRecord> oldGame = GameRecord::fromJson(old);
+  ASSERT_TRUE(oldGame);
+  EXPECT_EQ(oldGame->kind, GameRecord::Kind::game);
+  EXPECT_TRUE(oldGame->bonusesMeanwhile.empty());
+
+  nlohmann::json unknown = j;
+  unknown["kind"] = "refund";
+  EXPECT_FALSE(GameRecord::fromJson(unknown));
+}
+
 TEST(GameRecord, TextsThatAreNotRecordsAreRefused) {
   const nlohmann::json good = sampleGame().toJson();
   nlohmann::json noSpins = good;
@@ -94,6 +129,41 @@ TEST(GameRecordBook, KeepsTheNewestGamesAndSkipsUnreadableRows) {
   EXPECT_EQ(book.latest()->id, 5);
   EXPECT_EQ(book.newest(2).size(), 2u);
   EXPECT_TRUE(capture.contains("cannot be read"));
+}
+
+// A bonus paid while a game is open (one cut off, whose record the store holds open) waits in it;
+// when the game closes it ends at its own balance and the bonuses follow it, chaining on. A bonus
+// with no game open is a record at once.
+TEST(GameRecordBook, BonusesPaidDuringAGameFollowItWhenItCloses) {
+  platform::MemoryPreferenceStore store;
+  GameRecordBook book(store);
+  book.recordBonus({"First-play reward", 25'000, "t0"}, 5'000);
+  GameRecord game = sampleGame();
+  game.balanceBefore = 30'000;
+  game.complete = false;
+  book.write(game);
+  book.recordBonus({"Daily bonus", 20'000, "t1"}, 29'900);  // the balance before: not used, the game is open
+  EXPECT_EQ(book.all().size(), 2u) << "waiting in the open game";
+  GameRecord open = *book.latest();
+  ASSERT_EQ(open.bonusesMeanwhile.size(), 1u);
+  book.recordBonus({"Notifications reward", 10'000, "t2"}, 49'900);
+
+  open = *book.latest();
+  const std::int64_t ownEnd = 30'000 - open.totalBet() + open.totalWon();
+  book.close(open, ownEnd + 30'000);
+  const std::vector<GameRecord> all = book.all();
+  ASSERT_EQ(all.size(), 4u);
+  EXPECT_EQ(all[0].balanceAfter, 30'000);
+  EXPECT_EQ(all[1].balanceBefore, 30'000);
+  EXPECT_EQ(all[1].balanceAfter, ownEnd) << "the game's own bets and wins";
+  EXPECT_TRUE(all[1].complete);
+  EXPECT_TRUE(all[1].bonusesMeanwhile.empty());
+  EXPECT_EQ(all[2].bonus.name, "Daily bonus");
+  EXPECT_EQ(all[2].time, "t1");
+  EXPECT_EQ(all[2].balanceBefore, all[1].balanceAfter);
+  EXPECT_EQ(all[3].bonus.name, "Notifications reward");
+  EXPECT_EQ(all[3].balanceBefore, all[2].balanceAfter);
+  EXPECT_EQ(all[3].balanceAfter, ownEnd + 30'000);
 }
 
 // Ids run 1, 2, ...; an edited table may end where no next id is (the largest integer, or below

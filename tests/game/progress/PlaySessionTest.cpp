@@ -30,15 +30,5 @@ TEST(PlaySession, Texts) {
   EXPECT_EQ(PlaySession::signedText(std::numeric_limits<std::int64_t>::min()), "-9,223,372,036,854,775,808");
 }
 
-TEST(PlaySession, TheNetResultIsFromTheBalanceTheSessionBeganWith) {
-  PlaySession::Reset();
-  EXPECT_EQ(PlaySession::Net(4000), 0);  // not begun
-  PlaySession::BeginIfNew(5000);
-  PlaySession::BeginIfNew(9000);  // the game screen again: the same session
-  EXPECT_EQ(PlaySession::Net(4980), -20);
-  EXPECT_EQ(PlaySession::Net(25'000), 20'000);
-  PlaySession::Reset();
-}
-
 }  // namespace
 }  // namespace velmora
