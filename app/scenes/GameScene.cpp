@@ -78,6 +78,7 @@ void addFreeSpinsToDumps() {
 
 void buildGameScene(platform::Scene& scene, const Settings& settings, const UiTemplates& templates) {
   scene.view.background = art::kNavy;
+  scene.view.portrait = layout::kPortraitView;
   ensureAdViewer(scene, settings);
   // The scene has loaded: the title screen showed the busy indicator for the wait.
   if (auto& busy = scene.stage().services().busy) busy->hide();

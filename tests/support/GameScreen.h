@@ -21,6 +21,11 @@ namespace velmora::testing {
 class GameScreen : public HeadlessGame {
  public:
   GameScreen() { enter(); }
+  // The screen laid out for an output of that size in pixels (taller than wide: portrait).
+  explicit GameScreen(glm::ivec2 output) {
+    stage.setOutputSize(output);
+    enter();
+  }
 
   // Loads the game scene now and runs its first frame.
   void enter() {
