@@ -117,7 +117,8 @@ void buildGameScene(platform::Scene& scene, const Settings& settings, const UiTe
   auto& turbo = root.addComponent<TurboMode>();
   turbo.SlotGame = controller.parts.SlotGame;
   buildGameControls(root, controller, turbo);
-  buildSaveNotice(root);
+  // Under the top row of buttons in portrait.
+  buildSaveNotice(root, {0.0f, layout::kPortraitTopRow - 0.7f});
   buildBackgroundSound(root, controller);
   controller.parts.windows.HelpWindow = &buildHelpWindow(root, *definition, controller.parts.Credits);
   controller.parts.windows.HistoryWindow = &buildHistoryWindow(root, *definition);

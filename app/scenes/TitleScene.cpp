@@ -65,7 +65,7 @@ void buildTitleScene(platform::Scene& scene, const Settings& settings, const UiT
   title.MBPrefab = templates.messageBox;
   title.OptionsScreen = templates.optionsWindow;
 
-  buildSaveNotice(root);
+  buildSaveNotice(root, {0.0f, kPortraitView.center.y + kPortraitView.size.y / 2.0f - 0.45f});
   buildBackground(root);
   title.Title = &ui::image(root, "Title", art::ui("title_logo.svg", {9.0f, 2.8f}, art::kGold), {0.0f, 2.5f}, kLayer)
                      .gameObject();

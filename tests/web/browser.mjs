@@ -15,8 +15,9 @@ import puppeteer from "puppeteer-core";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 
-// A landscape phone (390 x 844 points at 3 pixels a point).
+// A phone of 390 x 844 points at 3 pixels a point, held sideways and upright.
 const phone = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
+const upright = { ...phone, width: 390, height: 844, isLandscape: false };
 const sceneTimeoutMs = 60_000;
 
 function options(argv) {
@@ -64,12 +65,13 @@ async function launch(chromium) {
 }
 
 // A page of the game with its console watched: every error, failed request and uncaught
-// exception is kept in `problems`, every console line in `lines`.
+// exception is kept in `problems`, every console line in `lines`. The phone is held sideways
+// unless `viewport` says otherwise; `beforeLoad` runs in the page before its own scripts.
 let lastPage = null;  // for a picture of what the page showed when a case failed
-async function openPage(browser, beforeLoad, ...beforeLoadArgs) {
+async function openPage(browser, { viewport = phone, beforeLoad, beforeLoadArgs = [] } = {}) {
   const page = await browser.newPage();
   lastPage = page;
-  await page.emulate({ viewport: phone, userAgent: await browser.userAgent() });
+  await page.emulate({ viewport, userAgent: await browser.userAgent() });
   const watch = { problems: [], lines: [] };
   page.on("console", (m) => {
     if (process.env.VELMORA_BROWSER_DEBUG) console.log(`console.${m.type()}: ${m.text().slice(0, 400)}`);
@@ -154,9 +156,89 @@ async function waitForButton(page, binding) {
 
 const formatTickets = (n) => n.toLocaleString("en-US");
 
+// The canvas fills the page held either way, at the phone's pixel ratio: the game is told its
+// size (after a turn, once the page has followed it).
+async function expectCanvasFills(page, viewport) {
+  const wanted = { w: viewport.width, h: viewport.height, pw: viewport.width * viewport.deviceScaleFactor,
+    ph: viewport.height * viewport.deviceScaleFactor };
+  let seen = null;
+  await waitFor(`the canvas to fill ${viewport.width} x ${viewport.height}`, async () => {
+    seen = await page.evaluate(() => {
+      const r = Module.canvas.getBoundingClientRect();
+      return { w: r.width, h: r.height, pw: Module.canvas.width, ph: Module.canvas.height };
+    });
+    return seen.w === wanted.w && seen.h === wanted.h && seen.pw === wanted.pw && seen.ph === wanted.ph;
+  }, 10_000).catch((e) => {
+    throw new Error(`${e.message}: ${JSON.stringify(seen)}`);
+  });
+}
+
+// Where the game draws the spin button, as a share of the canvas each way.
+async function spinButtonAt(page) {
+  return waitFor("the spin button to be drawn", () => page.evaluate(() => {
+    const c = JSON.parse(Module.ccall("velmora_target_centre", "string", ["string"], ["CLICK_Spin"]));
+    return c && { x: c.x / Module.canvas.width, y: c.y / Module.canvas.height };
+  }));
+}
+
+// The game screen is laid out for the phone as it is held: upright, the spin button in the
+// middle at the bottom, under the thumb; sideways, at the right of the bottom bar.
+async function expectLaidOutFor(page, viewport) {
+  await expectCanvasFills(page, viewport);
+  const at = await spinButtonAt(page);
+  const fits = viewport.isLandscape ? at.x > 0.75 && at.y > 0.75 : Math.abs(at.x - 0.5) < 0.05 && at.y > 0.8;
+  check(fits, `the spin button stands at ${JSON.stringify(at)} of a ${viewport.isLandscape ? "sideways" : "upright"} screen`);
+}
+
+// The pick-a-batter game by touch: three batters picked where they stand, each taken off the
+// field by its pick.
+async function pickBatters(page) {
+  await waitFor("the pick-a-batter game", async () => {
+    const line = (await state(page)).labels.Line1;
+    return line && line.active && /Pick a Batter/.test(line.text) ? true : null;
+  });
+  for (const batter of [0, 3, 7]) {
+    await waitForButton(page, `CLICK_Shoot ${batter}`);
+    await tap(page, `CLICK_Shoot ${batter}`);
+    await waitFor(`batter ${batter} to be picked`, async () => ((await state(page)).buttons[`CLICK_Shoot ${batter}`].active ? null : true));
+  }
+}
+
+// The spin that starts free spins, by touch: they play by themselves (the pick-a-batter game one
+// of them starts is played by touch too), cost nothing, and the balance shown ends as the machine
+// holds it. Returns the state after them and how many bonus games were played.
+async function spinIntoFreeSpins(page) {
+  const before = await waitForButton(page, "CLICK_Spin");
+  const bet = before.machine.betPerLine * before.machine.linesPlayed;
+  await tap(page, "CLICK_Spin");
+  await waitFor("free spins to start", async () => ((await state(page)).machine.FreeSpins > 0 ? true : null));
+  let bonusGames = 0;
+  const until = Date.now() + 240_000;
+  for (;;) {
+    const s = await state(page);
+    const ready = s.machine.FreeSpins === 0 && s.buttons.CLICK_Spin.interactable;
+    if (ready && s.labels.TicketsText.text === formatTickets(s.machine.credits)) {
+      check(s.machine.credits >= before.machine.credits - bet, "the free spins cost tickets");
+      return { after: s, bonusGames };
+    }
+    if (s.labels.Line1 && s.labels.Line1.active && /Pick a Batter \(3 Left\)/.test(s.labels.Line1.text)) {
+      await pickBatters(page);
+      ++bonusGames;
+    }
+    check(Date.now() < until, "the free spins did not end");
+    await new Promise((r) => setTimeout(r, 200));
+  }
+}
+
+// Turns the phone: the page takes the new shape and the game follows it.
+async function turn(page, viewport) {
+  await page.setViewport(viewport);
+}
+
 // One spin by touch: the bet goes at once, the balance shown comes to what the machine holds,
-// and what came on top of the bet is the spin's win. Returns the state after it and whether it paid.
-async function spinOnce(page) {
+// and what came on top of the bet is the spin's win. `whileSpinning` runs once the reels have
+// started. Returns the state after it and whether it paid.
+async function spinOnce(page, whileSpinning) {
   const before = await waitForButton(page, "CLICK_Spin");
   const bet = before.machine.betPerLine * before.machine.linesPlayed;
   await tap(page, "CLICK_Spin");
@@ -166,6 +248,7 @@ async function spinOnce(page) {
   });
   check(started.machine.credits === before.machine.credits - bet,
     `the spin took ${before.machine.credits - started.machine.credits}, not the bet of ${bet}`);
+  if (whileSpinning) await whileSpinning();
   const after = await waitFor("the spin to end with the balance shown", async () => {
     const s = await state(page);
     const ready = s.buttons.CLICK_Spin && s.buttons.CLICK_Spin.interactable;
@@ -272,10 +355,12 @@ const cases = {
 
   // A browser that refuses storage: the page says so once, and the game still plays.
   async refusedStorage({ browser, url }) {
-    const { page, watch } = await openPage(browser, () => {
-      Object.defineProperty(window, "localStorage", {
-        get() { throw new DOMException("storage is switched off", "SecurityError"); },
-      });
+    const { page, watch } = await openPage(browser, {
+      beforeLoad: () => {
+        Object.defineProperty(window, "localStorage", {
+          get() { throw new DOMException("storage is switched off", "SecurityError"); },
+        });
+      },
     });
     await page.goto(`${url}index.html?seed=1`);
     await playFromTitle(page);
@@ -291,12 +376,15 @@ const cases = {
   // and leaving the page saves it.
   async unreadablePrefs({ browser, url }) {
     const broken = '{"Tamberlyn_credits": 123, "Mus';
-    const { page, watch } = await openPage(browser, (text) => {
-      if (!sessionStorage.getItem("planted")) {
-        localStorage.setItem("velmora.prefs", text);
-        sessionStorage.setItem("planted", "1");
-      }
-    }, broken);
+    const { page, watch } = await openPage(browser, {
+      beforeLoad: (text) => {
+        if (!sessionStorage.getItem("planted")) {
+          localStorage.setItem("velmora.prefs", text);
+          sessionStorage.setItem("planted", "1");
+        }
+      },
+      beforeLoadArgs: [broken],
+    });
     await page.goto(`${url}index.html?seed=1`);
     await playFromTitle(page);
     const { after } = await spinOnce(page);
@@ -310,6 +398,37 @@ const cases = {
     check(saved.keys.Tamberlyn_credits === after.machine.credits,
       `leaving the page saved ${saved.keys.Tamberlyn_credits} tickets, not ${after.machine.credits}`);
     check(watch.problems.length === 1 && /cannot be read/.test(watch.problems[0]), `the page reported:\n  ${watch.problems.join("\n  ")}`);
+  },
+
+  // A whole game by touch on a phone held upright (seed 34: the first spin pays, the third starts
+  // free spins, and one of those the pick-a-batter game), then turned sideways while the reels
+  // run and back with a window open: the page follows each turn, the game lays itself out for it
+  // and loses nothing.
+  async portrait({ browser, url }) {
+    const { page, watch } = await openPage(browser, { viewport: upright });
+    await page.goto(`${url}index.html?seed=34`);
+    await waitForScene(page, "Title Screen");
+    await expectCanvasFills(page, upright);
+    await playFromTitle(page);
+    await expectLaidOutFor(page, upright);
+    check((await spinOnce(page)).won > 0, "the first spin did not pay: the win path went untested");
+    await spinOnce(page);
+    const { bonusGames } = await spinIntoFreeSpins(page);
+    check(bonusGames === 1, `the free spins started ${bonusGames} pick-a-batter games, not the one of seed 34`);
+
+    await spinOnce(page, () => turn(page, phone));
+    await expectLaidOutFor(page, phone);
+
+    await tap(page, "CLICK_Help");
+    await waitForButton(page, "CLICK_PageOn");
+    await turn(page, upright);
+    await expectCanvasFills(page, upright);
+    await tap(page, "CLICK_PageOn");
+    await tap(page, "CLICK_Close");
+    await waitFor("the help window to close", async () => ((await state(page)).buttons.CLICK_Close.active ? null : true));
+    await expectLaidOutFor(page, upright);
+    await spinOnce(page);
+    noProblems(watch);
   },
 
   // Not a test (CTest does not run it): the game screen at rest, the game's own work per frame
