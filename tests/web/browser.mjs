@@ -1,7 +1,7 @@
 // The browser tests: the web build's site served on the loopback, played in Debian's chromium
 // (headless, phone-sized, touch) through the DevTools protocol.
 //
-//   node browser.mjs CASE --site DIR [--velmora EXE] [--chromium PATH]
+//   node browser.mjs CASE --site DIR [--velmora EXE] [--chromium PATH] [--out DIR]
 //
 // CASE is one of the names in `cases` below; VELMORA_BROWSER_DEBUG=1 echoes the page's console. The browser is found on PATH as `chromium` unless
 // --chromium or VELMORA_CHROMIUM names it. Exits 0 when the case passed, 1 with the reason.
@@ -452,6 +452,23 @@ const cases = {
   },
 };
 
+// Not a test (CTest does not run it): the README's pictures of the game on a phone, held upright
+// and sideways, just after the paying second spin of seed 4, at 2 pixels a point, into --out.
+cases.phoneScreens = async ({ browser, url, out }) => {
+  check(out, "phoneScreens needs --out, the folder for the pictures");
+  for (const [name, viewport] of [["web_phone_portrait.png", upright], ["web_phone_landscape.png", phone]]) {
+    const { page, watch } = await openPage(browser, { viewport: { ...viewport, deviceScaleFactor: 2 } });
+    await page.goto(`${url}index.html?seed=4`);
+    await playFromTitle(page);
+    await spinOnce(page);
+    check((await spinOnce(page)).won > 0, "the second spin of seed 4 did not pay");
+    await page.screenshot({ path: path.join(out, name) });
+    console.log(path.join(out, name));
+    noProblems(watch);
+    await page.close();
+  }
+};
+
 // The path of the first difference between two JSON values, or null when they are the same.
 function firstDifference(a, b, at) {
   if (typeof a !== typeof b || Array.isArray(a) !== Array.isArray(b) || (a === null) !== (b === null)) {
@@ -470,13 +487,13 @@ async function main() {
   const o = options(process.argv.slice(2));
   const run = cases[o.case];
   if (!run || !o.site) {
-    console.error(`usage: node browser.mjs (${Object.keys(cases).join("|")}) --site DIR [--velmora EXE] [--chromium PATH]`);
+    console.error(`usage: node browser.mjs (${Object.keys(cases).join("|")}) --site DIR [--velmora EXE] [--chromium PATH] [--out DIR]`);
     process.exit(2);
   }
   const { server, url } = await serve(o.site);
   const { browser, profile } = await launch(findChromium(o.chromium));
   try {
-    await run({ browser, url, velmora: o.velmora });
+    await run({ browser, url, velmora: o.velmora, out: o.out });
     console.log(`${o.case}: passed`);
   } catch (e) {
     console.error(`${o.case}: FAILED: ${e.message}`);
