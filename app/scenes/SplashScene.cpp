@@ -10,6 +10,8 @@ namespace velmora {
 
 void buildSplashScene(platform::Scene& scene, const Settings& settings) {
   scene.view.background = art::kNavy;
+  // The logo fits a phone held upright as it stands: the portrait view only fills the screen.
+  scene.view.portrait = platform::ViewArea{{0.0f, 0.0f}, {9.0f, 16.0f}};
   ensureAdViewer(scene, settings);
   platform::GameObject& root = scene.createObject("Splash");
   auto& splash = root.addComponent<SplashScreen>();
