@@ -30,6 +30,7 @@
 #include "game/hud/HudReadouts.h"
 #include "game/hud/TurboMode.h"
 #include "platform/AudioSource.h"
+#include "platform/Placement.h"
 #include "platform/Stage.h"
 
 namespace velmora {
@@ -134,6 +135,8 @@ void buildGameScene(platform::Scene& scene, const Settings& settings, const UiTe
   controller.parts.windows.AdBonus = &buildAdBonusPanel(scene, &root);
   // Last, so that every box opens over the rest of the screen.
   controller.parts.windows.Holder = &scene.createObject("Holder", &root);
+  // In the middle of the screen, whichever way it stands.
+  platform::placeInPortrait(*controller.parts.windows.Holder, platform::Pose(layout::kPortraitView.center));
 }
 
 }  // namespace velmora

@@ -80,6 +80,8 @@ TEST_F(PlacementTest, ObjectsStandInThePoseOfTheOutputsOrientationShownOrNot) {
   EXPECT_EQ(hud.transform().localPosition.z, 0.5f) << "the depth is the object's own";
   EXPECT_EQ(at(window), glm::vec2(0.0f, -2.0f)) << "a closed window follows too";
   stage.setOutputSize({400, 900});
+  stage.setOutputSize({0, 0});  // a window minimised to nothing keeps its layout
+  EXPECT_EQ(stage.outputSize(), glm::ivec2(400, 900));
   stage.setOutputSize(kLandscape);
   EXPECT_EQ(at(hud), glm::vec2(6.0f, 4.0f));
   EXPECT_EQ(raised, (std::vector<Orientation>{Orientation::Portrait, Orientation::Landscape}))
