@@ -42,10 +42,8 @@ platform::Image& image(platform::GameObject& parent, std::string name, platform:
 }
 
 platform::ModalBlocker& veil(platform::GameObject& parent, float alpha, const std::string& layer) {
-  // Larger than any view, landscape or portrait: the renderer draws only what is on the screen.
-  constexpr glm::vec2 kCovers{48.0f, 48.0f};
-  platform::Image& img =
-      image(parent, "Backdrop", platform::makeSprite("", kCovers, {0.0f, 0.0f, 0.0f, alpha}), {0.0f, 0.0f}, layer);
+  platform::Image& img = image(parent, "Backdrop", platform::makeSprite("", kCoversAnyView, {0.0f, 0.0f, 0.0f, alpha}),
+                               {0.0f, 0.0f}, layer);
   return img.gameObject().addComponent<platform::ModalBlocker>();
 }
 

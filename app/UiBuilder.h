@@ -20,6 +20,9 @@ namespace velmora::ui {
 // more on a phone, where either layout shows about 43 px a unit. Buttons and switches take
 // presses this far around art that is smaller.
 inline constexpr float kThumb = 1.05f;
+// Larger than any view, landscape or portrait: what covers the screen (a veil, a tap-anywhere
+// area) is this size, and the renderer draws only what is on the screen.
+inline constexpr glm::vec2 kCoversAnyView{48.0f, 48.0f};
 
 struct LabelStyle {
   float fontSize = 0.5f;

@@ -63,6 +63,7 @@ struct Options {
   std::optional<std::int64_t> autoplay;  // paid spins
   std::optional<int> bet;
   bool quick = false;
+  bool turbo = false;
   bool saveAutoplay = false;
   std::string machine;
   bool recall = false;
@@ -214,8 +215,10 @@ int exitStatus(const Drivers& d, const Options& o, int status) {
 int run(const Options& o) {
   if (o.recall) return printRecall(o);
   if (const std::optional<int> refused = refusal(o)) return *refused;
-  if (o.seed) velmora::seedRandomGenerators(*o.seed);
   const bool headless = o.headless || o.demo || o.autoplay;
+  // The game in a window with no script is the player's own, on the player's save.
+  const bool playersGame = !headless && o.script.empty();
+  velmora::seedRun(o.seed, playersGame);
   const platform::AppInfo app;
   velmora::Settings settings = velmora::Settings::load(velmora::Settings::defaultPath(app.assetsDir));
   settings.machineFile = o.machine.empty() ? velmora::GameMachine::defaultFile(app.assetsDir) : std::filesystem::path(o.machine);
@@ -231,8 +234,8 @@ int run(const Options& o) {
   // An autoplay measures the machine: no ads, and no engine log lines among its figures.
   if (o.autoplay) platform::log::setConsoleEnabled(false);
   // Held to the end of the run: the file is this copy's alone.
-  velmora::RunStore store = velmora::openRunStore({o.prefs, o.freshPrefs, !headless && !script, o.autoplay.has_value(),
-                                                  o.saveAutoplay});
+  velmora::RunStore store =
+      velmora::openRunStore({o.prefs, o.freshPrefs, playersGame, o.autoplay.has_value(), o.saveAutoplay});
   if (!store.store) {
     std::cerr << store.error << "\n";
     return store.exitCode;
@@ -245,11 +248,14 @@ int run(const Options& o) {
   stage.setOutputSize(o.size);
   velmora::registerScenes(stage, settings);
   std::optional<velmora::MachineEventLog> events;
-  if (o.events) events.emplace(std::cout, [&stage] { return stage.time(); });
+  if (o.events) events.emplace(stage, std::cout, [&stage] { return stage.time(); });
   Drivers d;
   if (o.demo) d.demo.emplace(stage, std::cout);
   if (o.autoplay) {
-    d.autoplay.emplace(stage, velmora::AutoPlay::Options{*o.autoplay, o.bet, o.quick, o.seed.value_or(std::random_device{}())});
+    // Saved into a file, it plays with that file's own balance, not the measuring bankroll.
+    const bool ownBalance = o.saveAutoplay && !o.prefs.empty();
+    d.autoplay.emplace(stage, velmora::AutoPlay::Options{*o.autoplay, o.bet, o.quick,
+                                                         o.seed.value_or(std::random_device{}()), ownBalance, o.turbo});
   }
   const platform::KeyBindings keys = velmora::gameKeys();
   if (script) d.runner.emplace(stage, std::move(script->commands), velmora::scriptControls(stage.services(), keys), o.script);
@@ -284,13 +290,15 @@ int run(const Options& o) {
     bar.finish();
   }
   // Every way out passes here: the last spin's experience and the meters' growth since the last
-  // save are written before the process ends.
-  if (!stage.services().prefs->saveNow()) {
-    std::cerr << "velmora: the last changes could not be saved: " << stage.services().prefs->saveStatus().problem
-              << "\n";
-  }
+  // save are written before the process ends. A run whose end could not be saved failed, whatever
+  // it did before (a store that never saves has said so when the run began).
+  platform::PreferenceStore& prefs = *stage.services().prefs;
+  const bool saved = prefs.saveNow();
+  if (!saved && prefs.saveStatus().retrying)
+    std::cerr << "velmora: the last changes could not be saved: " << prefs.saveStatus().problem << "\n";
   if (const int signal = velmora::stopSignal(); signal != 0) return 128 + signal;
-  return exitStatus(d, o, status);
+  const int exit = exitStatus(d, o, status);
+  return exit == 0 && !saved ? 1 : exit;
 }
 
 }  // namespace
@@ -299,12 +307,14 @@ int main(int argc, char** argv) {
   CLI::App cli{"Velmora, a baseball slot game. Without --headless it opens a window.", "velmora"};
   Options o;
   cli.footer("Exit status: 0 the run ended as asked, 1 it failed (a script's check, a machine file that cannot be "
-             "played), 2 a usage error or a script that cannot be parsed.");
+             "played, a last save that could not be written), 2 a usage error or a script that cannot be parsed.");
   cli.add_flag("--headless", o.headless, "Run without a window, on the virtual clock");
   cli.add_option("--machine", o.machine, "Play this machine file (default: the assets' machines/tamberlyn.json)");
   auto* frames = cli.add_option("--frames", o.frames, "Run this many frames, then exit")->check(CLI::NonNegativeNumber);
   auto* dt = cli.add_option("--dt", o.dt, "Seconds per frame (default 1/60)")->check(CLI::Range(0.0001, 1.0));
-  cli.add_option("--seed", o.seed, "Seed the random generators, for a reproducible run");
+  cli.add_option("--seed", o.seed,
+                 "Seed the random generators, for a reproducible run (headless, scripted, demo and autoplay runs; the "
+                 "game in a window ignores it)");
   cli.add_option("--prefs", o.prefs,
                  "The preference file (the game in a window: default under $XDG_DATA_HOME/velmora; other runs: a "
                  "fresh store of their own unless given)");
@@ -335,12 +345,13 @@ int main(int argc, char** argv) {
                        ->check(CLI::PositiveNumber);
   cli.add_option("--bet", o.bet, "With --autoplay: the bet per line (one of the machine's bets)")->needs(autoplay);
   cli.add_flag("--quick", o.quick,
-               "With --autoplay: shorten the reels' motion and the win display (outcomes do not depend on them; "
-               "the jackpot meters, which rise by frames, see fewer frames per spin)")
+               "With --autoplay: shorten the reels' motion and the win display (outcomes do not depend on them)")
+      ->needs(autoplay);
+  cli.add_flag("--turbo", o.turbo, "With --autoplay: play with the game's turbo switch on (outcomes do not depend on it)")
       ->needs(autoplay);
   cli.add_flag("--save-autoplay", o.saveAutoplay,
-               "With --autoplay and --prefs: write the autoplay's balance and meters into the file (by default it "
-               "plays on a copy)")
+               "With --autoplay and --prefs: play from the file's own balance until it runs out, and write the "
+               "balance and meters into the file (by default it plays on a copy with a measuring bankroll)")
       ->needs(autoplay);
   auto* recall = cli.add_flag("--recall", o.recall,
                               "Print the recorded games of the preference file (--prefs) as a JSON array, newest last");

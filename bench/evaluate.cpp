@@ -1,19 +1,14 @@
-// The win evaluator on a 5-reel, 20-line machine with stopped reels: time per evaluation and
-// heap allocations per evaluation. A spin without a win should allocate nothing; a winning spin
-// allocates only its records.
+// The spin evaluator on a 5-reel, 20-line machine: time per evaluation and heap allocations per
+// evaluation. The outcome is a value that holds its grid, so every evaluation allocates that; a
+// winning spin allocates its win records besides.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
 #include "AllocationCounter.h"
-#include "engine/machinefile/MachineBuilder.h"
 #include "engine/machinefile/MachineFile.h"
-#include "engine/machine/Slot.h"
-#include "engine/outcome/SlotCompute.h"
-#include "platform/GameObject.h"
-#include "platform/Stage.h"
-#include "platform/services/Log.h"
+#include "engine/outcome/SpinEvaluator.h"
 
 namespace {
 
@@ -51,33 +46,25 @@ slots::MachineDefinition twentyLines(slots::TemplateCatalogue& catalogue) {
   return m;
 }
 
-void evaluate(benchmark::State& state, const slots::Slot::Result& grid) {
-  platform::log::setConsoleEnabled(false);
+void evaluate(benchmark::State& state, const slots::Grid& grid) {
   slots::TemplateCatalogue catalogue(slots::TemplateCatalogue::Mode::Placeholders);
-  platform::Stage stage;
-  platform::Scene& scene = stage.openEmptyScene("Bench");
-  auto& machine = slots::buildMachine(scene, twentyLines(catalogue));
-  auto& slot = *machine.getComponent<slots::Slot>();
-  auto& compute = *machine.getComponent<slots::SlotCompute>();
-  stage.frame(1.0f / 60);
-  slot.spinWithResult(grid, true);
-  for (int frame = 0; frame < 600 && slot.state != slots::SlotState::ready &&
-                      slot.state != slots::SlotState::playingwins;
-       ++frame) {
-    stage.frame(1.0f / 60);
-  }
-  compute.calculateAllLinesWins();  // warm: the evaluator's lists reach their size
+  const slots::MachineDefinition machine = twentyLines(catalogue);
+  const slots::SpinEvaluator evaluator(machine.slot);
+  const slots::Columns columns = evaluator.columnsOf(grid);
+  const slots::Wager wager{1, machine.credits.linesPlayed};
 
   const std::size_t before = bench::allocations();
   std::size_t evaluations = 0;
+  std::size_t wins = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(compute.calculateAllLinesWins());
+    const slots::SpinOutcome outcome = evaluator.evaluate(columns, wager);
+    wins = outcome.wins.size();
+    benchmark::DoNotOptimize(outcome.total);
     ++evaluations;
   }
   state.counters["allocs_per_evaluation"] =
       static_cast<double>(bench::allocations() - before) / static_cast<double>(evaluations);
-  state.counters["wins"] = static_cast<double>(compute.lineResultData.size());
-  platform::log::setConsoleEnabled(true);
+  state.counters["wins"] = static_cast<double>(wins);
 }
 
 void BM_EvaluateNoWin(benchmark::State& state) {

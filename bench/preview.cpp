@@ -66,7 +66,7 @@ void BM_PreviewFrameSpinning(benchmark::State& state) {
   if (!out.ok()) return state.SkipWithError(out.error().c_str());
   slots::Slot& slot = *preview.director().slot;
   for (auto _ : state) {
-    if (slot.state != slots::SlotState::spinning) preview.director().spin();
+    if (slot.state() != slots::SlotState::spinning) preview.director().spin();
     preview.stage().frame(kFrame);
     out.render(preview.stage());
   }

@@ -52,8 +52,8 @@ slots::MachineDefinition benchMachine(slots::TemplateCatalogue& catalogue) {
   m.slot.symbolInfo.resize(6);
   m.slot.symbolInfo[5].clampPerReel = 1;
   m.slot.symbolInfo[5].clampTotal = 2;
-  m.slot.symbolSets = {slots::SymbolSet{slots::SetsType::normal, {0, 1}, 0, true},
-                       slots::SymbolSet{slots::SetsType::scatter, {5}, 0, false}};
+  m.slot.symbolSets = {slots::SymbolSet{slots::SetsType::normal, {0, 1}, true},
+                       slots::SymbolSet{slots::SetsType::scatter, {5}, false}};
   m.slot.setPays = {slots::SetPays{{0, 0, 0, 0, 0}, {}, {}, {}},
                     slots::SetPays{{0, 0, 0, 0, 0}, {false, true}, {}, {}}};
   m.slot.symbolSetNames = {"Pair", "Scatter"};
@@ -64,8 +64,8 @@ slots::MachineDefinition benchMachine(slots::TemplateCatalogue& catalogue) {
 }
 
 bool settled(const slots::Slot& slot) {
-  if (slot.state == slots::SlotState::spinning || slot.state == slots::SlotState::snapping) return false;
-  for (const auto& [key, reel] : slot.reels) {
+  if (slot.state() == slots::SlotState::spinning || slot.state() == slots::SlotState::snapping) return false;
+  for (const auto& [key, reel] : slot.reels()) {
     if (reel->isSpinning()) return false;
   }
   return true;

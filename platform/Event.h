@@ -1,7 +1,9 @@
 #pragma once
 // A typed event: handlers are called in subscription order. Subscribing or unsubscribing while
 // the event is being raised is safe: a handler added during a raise is first called by the next
-// raise, a handler removed during a raise is not called once it has been removed.
+// raise, a handler removed during a raise is not called once it has been removed. An event may
+// be destroyed before the connections made to it (a ScopedConnection then has nothing to undo),
+// so a listener need not know whether the owner of an event outlives it.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +19,10 @@ template <class... Args>
 class Event {
  public:
   using Handler = std::function<void(Args...)>;
+
+  Event() = default;
+  Event(const Event&) = delete;
+  Event& operator=(const Event&) = delete;
 
   ConnectionId subscribe(Handler handler) {
     auto listener = std::make_unique<Listener>();
@@ -51,6 +57,9 @@ class Event {
     compact();
   }
 
+  // Held weakly by the connections made to this event: expired once the event is gone.
+  std::weak_ptr<const bool> liveness() const { return alive_; }
+
   std::size_t size() const { return listeners_.size() - dead_; }
   bool empty() const { return size() == 0; }
   void clear() {
@@ -80,6 +89,7 @@ class Event {
   ConnectionId lastId_ = 0;
   std::size_t dead_ = 0;
   int raising_ = 0;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // Unsubscribes itself when it goes out of scope or is reassigned.
@@ -88,7 +98,9 @@ class ScopedConnection {
   ScopedConnection() = default;
   template <class... Args>
   ScopedConnection(Event<Args...>& event, ConnectionId id)
-      : disconnect_([&event, id] { event.unsubscribe(id); }) {}
+      : disconnect_([&event, alive = event.liveness(), id] {
+          if (!alive.expired()) event.unsubscribe(id);
+        }) {}
   ScopedConnection(ScopedConnection&& other) noexcept : disconnect_(std::move(other.disconnect_)) {
     other.disconnect_ = nullptr;
   }

@@ -8,15 +8,8 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
-#include "engine/machinefile/MachineBuilder.h"
 #include "engine/machinefile/MachineFile.h"
-#include "engine/machine/Slot.h"
-#include "engine/credits/SlotCredits.h"
-#include "engine/outcome/SlotCompute.h"
-#include "engine/reels/SlotReel.h"
-#include "platform/GameObject.h"
-#include "platform/Stage.h"
-#include "platform/services/Log.h"
+#include "engine/outcome/SpinEvaluator.h"
 #include "tools/GridArgument.h"
 
 namespace slotsim {
@@ -25,47 +18,31 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr float kFrame = 1.0f / 60.0f;
-// Far longer than any spin, anticipation included; a machine still spinning then never stops.
-constexpr double kSpinLimitSeconds = 600.0;
-
-// Sets the bet and the lines asked for; an empty text when they fit the machine.
-std::string applyWager(const EvaluateRequest& request, slots::MachineDefinition& machine) {
+// The bet and the lines asked for (else the machine's own); the reason when they do not fit it.
+std::variant<slots::Wager, std::string> wagerOf(const EvaluateRequest& request, const slots::MachineDefinition& machine) {
   // The machine's own stored state plays no part: the tool shows the file's values only.
-  machine.credits.persistant = false;
-  const auto bets = std::max<std::size_t>(machine.slot.betsPerLine.size(), 1);  // an empty list gets one bet
-  if (request.betIndex) {
-    if (*request.betIndex < 0 || static_cast<std::size_t>(*request.betIndex) >= bets) {
-      return "--bet-index " + std::to_string(*request.betIndex) + ": the machine has " + std::to_string(bets) +
-             (bets == 1 ? " bet (index 0)" : " bets (indices 0 to " + std::to_string(bets - 1) + ")");
-    }
-    machine.credits.betPerLineDefaultIndex = *request.betIndex;
+  std::vector<slots::BetOption> bets = machine.slot.betsPerLine;
+  if (bets.empty()) bets.push_back(slots::BetOption{1, true});  // as the machine plays it
+  const int betIndex = request.betIndex.value_or(machine.credits.betPerLineDefaultIndex);
+  if (betIndex < 0 || static_cast<std::size_t>(betIndex) >= bets.size()) {
+    const std::string which = request.betIndex ? "--bet-index " + std::to_string(betIndex) : "the machine's default bet index";
+    return which + ": the machine has " + std::to_string(bets.size()) +
+           (bets.size() == 1 ? " bet (index 0)" : " bets (indices 0 to " + std::to_string(bets.size() - 1) + ")");
   }
+  const int lines = request.lines.value_or(machine.credits.linesPlayed);
   if (request.lines) {
     const auto paylines = machine.slot.lines.size();
-    if (*request.lines < 1 || static_cast<std::size_t>(*request.lines) > paylines) {
-      return "--lines " + std::to_string(*request.lines) + ": the machine has " + std::to_string(paylines) +
+    if (lines < 1 || static_cast<std::size_t>(lines) > paylines) {
+      return "--lines " + std::to_string(lines) + ": the machine has " + std::to_string(paylines) +
              " paylines, so 1 to " + std::to_string(paylines) + " can be played";
     }
-    machine.credits.linesPlayed = *request.lines;
   }
-  return {};
+  return slots::Wager{bets[static_cast<std::size_t>(betIndex)].value, lines};
 }
 
-// [reel key, visible row] of a symbol object on the machine's reels.
-Json cellOf(const slots::Slot& slot, const platform::GameObject* symbol) {
-  for (const auto& [key, reel] : slot.reels) {
-    const auto& column = reel->symbols;
-    for (std::size_t i = 0; i < column.size(); ++i) {
-      if (column[i] == symbol) return Json::array({key, static_cast<int>(i) - slot.reelIndent});
-    }
-  }
-  return nullptr;
-}
-
-Json winJson(const slots::Slot& slot, const slots::SlotWinData& win) {
-  Json symbols = Json::array();
-  for (const platform::GameObject* s : win.symbols) symbols.push_back(cellOf(slot, s));
+Json winJson(const slots::SpinWin& win) {
+  Json cells = Json::array();
+  for (const slots::Cell& cell : win.cells) cells.push_back(Json::array({cell.reel, cell.row}));
   return Json{{"lineNumber", win.lineNumber},
               {"paid", win.paid},
               {"matches", win.matches},
@@ -73,7 +50,7 @@ Json winJson(const slots::Slot& slot, const slots::SlotWinData& win) {
               {"setIndex", win.setIndex},
               {"setName", win.setName},
               {"readout", win.readout},
-              {"symbols", std::move(symbols)}};
+              {"symbols", std::move(cells)}};
 }
 
 // One field a line, and one element a line within the lists: readable, and still short.
@@ -103,7 +80,7 @@ EvaluateResult evaluateGrid(const EvaluateRequest& request, std::ostream& out, s
     for (const auto& e : loaded.errors) err << e << '\n';
     return EvaluateUnusable;
   }
-  slots::MachineDefinition& machine = *loaded.machine;
+  const slots::MachineDefinition& machine = *loaded.machine;
   const std::string where = request.machine.string() + ": ";
   if (const std::string problem = shapeProblem(machine.slot); !problem.empty()) {
     err << where << problem << '\n';
@@ -114,52 +91,27 @@ EvaluateResult evaluateGrid(const EvaluateRequest& request, std::ostream& out, s
     err << where << *problem << '\n';
     return EvaluateUnusable;
   }
-  if (const std::string problem = applyWager(request, machine); !problem.empty()) {
-    err << where << problem << '\n';
-    return EvaluateUnusable;
-  }
-  machine.slot.debugMode = true;  // configuration errors are part of the report
-
-  platform::log::setConsoleEnabled(false);
-  platform::log::Capture log;
-  Json linked = Json::array();
-  bool evaluated = false;
-  auto onLinked = platform::connect(slots::Slot::OnLinkedSymbolLanded, [&](int reel, std::string name) {
-    linked.push_back(Json{{"reel", reel}, {"linkName", std::move(name)}});
-  });
-  auto onDone = platform::connect(slots::Slot::OnAllWinsComputed, [&](slots::SlotWinSpin, std::int64_t) { evaluated = true; });
-
-  platform::Stage stage;
-  platform::Scene& scene = stage.openEmptyScene("Evaluate");
-  platform::GameObject& object = slots::buildMachine(scene, machine);
-  auto& slot = *object.getComponent<slots::Slot>();
-  stage.frame(kFrame);  // the machine's first frame: paylines are drawn from the reels at rest
-  slot.spinWithResult(std::get<Grid>(grid), true);
-  for (double t = 0.0; !evaluated && t < kSpinLimitSeconds; t += kFrame) stage.frame(kFrame);
-  platform::log::setConsoleEnabled(true);
-  if (!evaluated) {
-    for (const auto& line : log.lines()) err << where << line.text << '\n';
-    err << where << "the machine did not finish its spin, so the grid was not evaluated\n";
+  auto wager = wagerOf(request, machine);
+  if (const auto* problem = std::get_if<std::string>(&wager)) {
+    err << where << *problem << '\n';
     return EvaluateUnusable;
   }
 
-  const slots::SlotCompute& compute = *slot.refs.compute;
-  const slots::SlotCreditsConfig& credits = *slot.refs.credits;
+  // The grid as the machine scores it: the evaluator of the running game, with the file's rules.
+  const slots::SpinEvaluator evaluator(machine.slot);
+  const slots::SpinOutcome outcome =
+      evaluator.evaluate(evaluator.columnsOf(std::get<Grid>(grid)), std::get<slots::Wager>(wager));
   Json wins = Json::array();
-  for (const auto& win : compute.lineResultData) {
-    if (win) wins.push_back(winJson(slot, *win));
-  }
-  Json errors = Json::array();
-  for (const auto& line : log.lines()) {
-    if (line.error) errors.push_back(line.text);
-  }
-  writeReport(out, Json{{"betPerLine", credits.betPerLine},
-                        {"linesPlayed", credits.linesPlayed},
+  for (const slots::SpinWin& win : outcome.wins) wins.push_back(winJson(win));
+  Json linked = Json::array();
+  for (const slots::LinkedLanding& l : outcome.linked) linked.push_back(Json{{"reel", l.reel}, {"linkName", l.linkName}});
+  writeReport(out, Json{{"betPerLine", outcome.wager.betPerLine},
+                        {"linesPlayed", outcome.wager.linesPlayed},
                         {"wins", std::move(wins)},
-                        {"totalWon", compute.slotWinSpin.totalWon},
-                        {"totalWonAdjusted", compute.slotWinSpin.totalWonAdjusted},
+                        {"totalWon", outcome.tableTotal},
+                        {"totalWonAdjusted", outcome.total},
                         {"linked", std::move(linked)},
-                        {"errors", std::move(errors)}});
+                        {"errors", outcome.problems}});
   return Evaluated;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// slotsim evaluate MACHINE.json --grid GRID [--bet-index I] [--lines N]: builds the machine on
-// a headless stage with placeholder templates, shows GRID through a supplied-result spin and
-// prints what the machine's evaluator made of it as one JSON object:
+// slotsim evaluate MACHINE.json --grid GRID [--bet-index I] [--lines N]: scores GRID with the
+// running game's evaluator and the machine file's rules (no stage, no reels: the hidden rows hold
+// nothing) and prints the outcome as one JSON object:
 //
 //   {"betPerLine": 1, "linesPlayed": 5,
 //    "wins": [{"lineNumber": 0, "paid": 5, "matches": 3, "setType": "normal", "setIndex": 0,
@@ -13,7 +13,7 @@
 //
 // GRID is a JSON array with one array per reel holding the symbol indices of its visible rows
 // from the top; a win's symbols are [reel, visible row] pairs on the same terms. Errors are the
-// error lines the engine wrote while building the machine and evaluating the spin.
+// configuration faults the evaluator met.
 #include <filesystem>
 #include <optional>
 #include <ostream>

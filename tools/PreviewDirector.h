@@ -27,6 +27,7 @@ class PreviewDirector : public platform::Component {
  public:
   static constexpr float kLinesShownSeconds = 2.0f;
 
+  void start() override;
   void onEnable() override;
   void onDisable() override;
   void update(float dt) override;
@@ -46,6 +47,7 @@ class PreviewDirector : public platform::Component {
   platform::SpriteRef spinArt, stopArt, lockedArt;  // ready to spin, can snap, neither
 
  private:
+  void listen();
   void refreshReadouts();
   void showWinningLine(int lineNumber);
 

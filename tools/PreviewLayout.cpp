@@ -16,13 +16,13 @@ constexpr float kRail = 1.0f / 16.0f;
 }  // namespace
 
 std::optional<PreviewLayout> PreviewLayout::fit(const slots::Slot& slot) {
-  const int top = slot.reelIndent;
-  const int bottom = slot.reelHeight - 1 - slot.reelIndent;
-  if (slot.reels.empty() || bottom < top) return std::nullopt;
+  const int top = slot.definition().reelIndent;
+  const int bottom = slot.definition().reelHeight - 1 - slot.definition().reelIndent;
+  if (slot.reels().empty() || bottom < top) return std::nullopt;
 
   PreviewLayout layout;
   glm::vec2 lo{0.0f}, hi{0.0f};
-  for (const auto& [key, reel] : slot.reels) {
+  for (const auto& [key, reel] : slot.reels()) {
     const auto& column = reel->symbols;
     if (reel->symbolHeight <= 0.0f || column.size() <= static_cast<std::size_t>(bottom)) return std::nullopt;
     const float x = reel->transform().position().x;

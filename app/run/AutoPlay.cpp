@@ -11,6 +11,7 @@
 #include "engine/display/SlotWins.h"
 #include "game/progress/DailyBonusTimer.h"
 #include "game/controller/GameController.h"
+#include "game/hud/TurboMode.h"
 #include "game/progress/JackpotMeters.h"
 #include "game/screens/SceneNames.h"
 #include "game/bonus/MiniGame.h"
@@ -45,10 +46,8 @@ void AutoPlay::shortenMotion(slots::Slot& slot, slots::SlotWins* wins) {
   // A reel spins spinTime + spinTimeIncPerReel x reelIndex - 1 seconds and steps that time
   // over spinningSpeed, truncated: half a step more keeps the count whole. Its first step and
   // its stop each bring in one more cell, so every cell of the column is new.
-  slot.spinningSpeed = kQuickStep;
-  slot.spinTimeIncPerReel = kQuickStep;
-  slot.spinTime = 1.0f + (static_cast<float>(slot.reelHeight) - 0.5f) * kQuickStep;
-  slot.easeOutTime = kQuickStep;
+  slot.setMotion({1.0f + (static_cast<float>(slot.definition().reelHeight) - 0.5f) * kQuickStep, kQuickStep, kQuickStep,
+                  kQuickStep});
   if (wins) {
     wins->showWinTime = kQuickStep;
     wins->delayBetweenShowingWins = kQuickStep;
@@ -106,22 +105,24 @@ void AutoPlay::enterGame() {
     fail(kStuck, "autoplay: the game screen has no auto spin switch or bet button");
     return;
   }
-  if (options_.quick) shortenMotion(slot, slot.refs.wins);
+  if (options_.quick) shortenMotion(slot, slot.refs().wins);
+  if (TurboMode* turbo = stage_.scene().findComponent<TurboMode>(); turbo && options_.turbo) turbo->SELECT_Turbo(true);
+  const auto& bets = slot.definition().betsPerLine;
   if (options_.betPerLine) {
-    for (std::size_t i = 0; i < slot.betsPerLine.size() && credits.betPerLine != *options_.betPerLine; ++i) {
+    for (std::size_t i = 0; i < bets.size() && credits.betPerLine != *options_.betPerLine; ++i) {
       controller_->parts.buttons.Button_RaiseBet->click();
     }
     if (credits.betPerLine != *options_.betPerLine) {
-      std::vector<int> bets;
-      for (const auto& b : slot.betsPerLine) {
-        if (b.canBet) bets.push_back(b.value);
+      std::vector<int> allowed;
+      for (std::size_t i = 0; i < bets.size(); ++i) {
+        if (credits.betAllowed(i)) allowed.push_back(bets[i].value);
       }
       fail(kBadBet, fmt::format("autoplay: --bet {} is not one of the machine's bets per line ({})",
-                                *options_.betPerLine, fmt::join(bets, ", ")));
+                                *options_.betPerLine, fmt::join(allowed, ", ")));
       return;
     }
   }
-  credits.setCredits(kBankroll);
+  if (!options_.ownBalance) credits.setCredits(kBankroll);
   balanceAtStart_ = credits.totalCredits();
 
   miniGame_ = controller_->parts.windows.Minigame;
@@ -149,7 +150,9 @@ void AutoPlay::play() {
     lastSpinTime_ = stage_.time();
   }
   if (!idle()) return;
-  if (tally_->paidSpins() >= options_.spins) {
+  const bool allPlayed = tally_->paidSpins() >= options_.spins;
+  ranOut_ = !allPlayed && options_.ownBalance && !controller_->parts.Credits->canPlaceBet();
+  if (allPlayed || ranOut_) {
     finish();
     return;
   }
@@ -194,16 +197,16 @@ void AutoPlay::answerBoxes() {
 
 void AutoPlay::topUp() {
   slots::SlotCredits& credits = *controller_->parts.Credits;
-  if (credits.credits >= kTopUpBelow) return;
+  if (options_.ownBalance || credits.credits >= kTopUpBelow) return;
   const int amount = kBankroll - credits.credits;
   credits.depositCredits(amount);
   toppedUp_ += amount;
 }
 
 bool AutoPlay::idle() const {
-  const slots::SlotState state = controller_->parts.SlotGame->state;
+  const slots::SlotState state = controller_->parts.SlotGame->state();
   // The controls come back (the spin button is live again) only when nothing follows.
-  return live(buttonOf(controller_->parts.buttons.ButtonSpin)) && controller_->FreeSpins == 0 && !controller_->NeedsMiniGame &&
+  return live(buttonOf(controller_->parts.buttons.ButtonSpin)) && controller_->flow().FreeSpins == 0 && !controller_->flow().NeedsMiniGame &&
          !(miniGame_ && miniGame_->gameObject().activeInHierarchy()) && state != slots::SlotState::spinning &&
          state != slots::SlotState::snapping;
 }
@@ -240,6 +243,7 @@ nlohmann::json AutoPlay::summary() const {
   const std::int64_t paid = tally_->paidSpins();
   out["bet"] = {{"perLine", credits.betPerLine}, {"lines", credits.linesPlayed}, {"total", credits.totalBet()}};
   out["quick"] = options_.quick;
+  out["turbo"] = options_.turbo;
   out["frames"] = frames;
   out["seconds"] = stage_.time() - timeAtStart_;
   out["framesPerSpin"] = paid > 0 ? static_cast<double>(frames) / static_cast<double>(paid) : 0.0;
@@ -247,6 +251,7 @@ nlohmann::json AutoPlay::summary() const {
                     {"toppedUp", toppedUp_},
                     {"dailyBonuses", dailyBonuses_},
                     {"end", credits.totalCredits()},
+                    {"ranOut", ranOut_},
                     {"agrees", failure_.empty()}};
   if (!failure_.empty()) out["failure"] = failure_;
   return out;

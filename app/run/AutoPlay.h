@@ -6,6 +6,10 @@
 // the balance up, none of which counts as a win. After the last paid spin it switches auto spin
 // off and stops once that spin's free spins and bonus games are over.
 //
+// A run that is saved into a player's file plays with the file's own balance instead (a
+// measuring bankroll written there would be a gift of a billion tickets): no top-ups, and it
+// stops early, once its follow-ups are over, when the balance no longer covers the bet.
+//
 // Outcomes depend only on the machine's random draws, not on timing, so a run may shorten the
 // reels' motion and the win display (quick): each reel still draws a whole new column every
 // spin and the reels stop in their order. Only the jackpot meters, which rise frame by frame,
@@ -40,6 +44,8 @@ class AutoPlay {
     std::optional<int> betPerLine;     // one of the machine's bets; none: the bet it starts with
     bool quick = false;                // shorten the reels' motion and the win display
     std::uint32_t seed = 0;            // of the batter picks
+    bool ownBalance = false;           // play with the balance the game has, never topped up
+    bool turbo = false;                // the game's turbo switch on
   };
 
   // The balance the game starts from, and the level below which it is topped up again: far
@@ -88,6 +94,7 @@ class AutoPlay {
   Options options_;
   std::mt19937 picks_;
   bool done_ = false;
+  bool ranOut_ = false;  // stopped early: the own balance no longer covered the bet
   int exitCode_ = 0;
   std::string failure_;
   platform::ScopedConnection sceneLoaded_;

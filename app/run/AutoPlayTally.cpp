@@ -6,12 +6,13 @@
 #include <type_traits>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/machine/Slot.h"
 #include "engine/credits/SlotCredits.h"
-#include "engine/outcome/SlotCompute.h"
 #include "game/controller/GameController.h"
+#include "game/controller/GameFeatures.h"
 #include "game/progress/JackpotMeters.h"
-#include "game/controller/SunportCallbacks.h"
 
 namespace velmora {
 namespace {
@@ -20,13 +21,6 @@ using nlohmann::json;
 
 // Half the width of a 95% confidence interval, in standard errors.
 constexpr double kZ95 = 1.96;
-
-// The jackpot a win pays, 0 .. 2 for 5 .. 7 symbols of the jackpot set, or -1 for none.
-int jackpotOf(const slots::SlotWinData& win) {
-  if (win.setName != SunportCallbacks::kJackpotSetName) return -1;
-  const int jackpot = win.matches - SunportCallbacks::kFirstJackpotMatches;
-  return jackpot >= 0 && jackpot < static_cast<int>(JackpotMeters::kRestartValues.size()) ? jackpot : -1;
-}
 
 double percentOf(std::int64_t part, std::int64_t whole) {
   return whole > 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(whole) : 0.0;
@@ -54,8 +48,15 @@ json bookedBy(const std::map<Key, AutoPlayTally::Booked>& rows, std::int64_t tot
   return out;
 }
 
-std::array<int, 3> meters(const JackpotMeters* jackpots) {
-  return jackpots ? jackpots->scatters : std::array<int, 3>{};
+// What each meter pays at the bet per line, in credits.
+std::array<std::int64_t, 3> meters(const JackpotMeters* jackpots, int betPerLine) {
+  std::array<std::int64_t, 3> out{};
+  for (int i = 0; jackpots && i < 3; ++i) out[static_cast<std::size_t>(i)] = jackpots->payAt(i, betPerLine);
+  return out;
+}
+
+int betPerLineOf(const GameController& controller) {
+  return controller.parts.Credits ? controller.parts.Credits->betPerLine : 1;
 }
 
 }  // namespace
@@ -63,15 +64,20 @@ std::array<int, 3> meters(const JackpotMeters* jackpots) {
 AutoPlayTally::AutoPlayTally(const GameController& controller, const JackpotMeters* jackpots,
                              std::function<void(std::int64_t)> onPaidSpin)
     : controller_(controller), jackpots_(jackpots), onPaidSpin_(std::move(onPaidSpin)),
-      metersAtStart_(meters(jackpots)) {
-  using slots::Slot;
-  connections_.push_back(platform::connect(Slot::OnSpinBegin, [this](const slots::SlotWinDataRef&) { onSpinBegin(); }));
-  connections_.push_back(platform::connect(Slot::OnSpinDone, [this](std::int64_t won, std::int64_t) { onSpinDone(won); }));
+      metersAtStart_(meters(jackpots, betPerLineOf(controller))) {
+  if (slots::Slot* slot = controller.parts.SlotGame) {
+    connections_.push_back(platform::connect(slot->signals().OnSpinBegin, [this](const slots::SpinWin*) { onSpinBegin(); }));
+    connections_.push_back(platform::connect(slot->signals().OnSpinDone, [this](std::int64_t won, std::int64_t) { onSpinDone(won); }));
+    connections_.push_back(platform::connect(slot->signals().OnAllWinsComputed,
+                                             [this, slot](const slots::SpinOutcome& outcome, std::int64_t) {
+                                               digest(outcome, slot->refs().credits ? slot->refs().credits->totalCredits() : 0);
+                                             }));
+  }
 }
 
 void AutoPlayTally::onSpinBegin() {
   // The controller spins for free while it holds free spins, and counts one off afterwards.
-  spinIsFree_ = controller_.FreeSpins > 0;
+  spinIsFree_ = controller_.flow().FreeSpins > 0;
   if (spinIsFree_) {
     ++freeSpins_;
     return;
@@ -87,24 +93,26 @@ void AutoPlayTally::onSpinBegin() {
 
 void AutoPlayTally::onSpinDone(std::int64_t won) {
   const slots::Slot* slot = controller_.parts.SlotGame;
-  if (!slot || !slot->refs.compute) return;
+  const slots::SpinOutcome* outcome = slot ? slot->shownOutcome() : nullptr;
+  if (!outcome) return;
   std::int64_t booked = 0;
-  for (const slots::SlotWinDataRef& win : slot->refs.compute->lineResultData) {
-    if (!win) continue;
-    const int jackpot = jackpotOf(*win);
-    if (win->setName == GameController::kFreeSpinsSet && GameController::freeSpinsFor(win->matches) > 0) {
-      ++freeSpinTriggers_[win->matches];
+  for (const slots::SpinWin& win : outcome->wins) {
+    const std::optional<int> jackpot = GameFeatures::jackpotOf(win);
+    if (win.setName == GameFeatures::kFreeSpinsSet && GameFeatures::freeSpinsFor(win.matches) > 0) {
+      ++freeSpinTriggers_[win.matches];
     }
-    if (win->setName == GameController::kBonusGameSet && win->matches == 3) ++bonusTriggers_;
-    if (jackpot >= 0 && jackpots_) jackpotResets_ += jackpots_->scatterResets[static_cast<std::size_t>(jackpot)];
-    if (win->paid <= 0) continue;
-    booked += win->paid;
-    if (jackpot >= 0) {
-      jackpotWins_[win->matches].add(win->paid);
+    if (win.setName == GameFeatures::kBonusGameSet && win.matches == 3) ++bonusTriggers_;
+    if (jackpot && jackpots_) {
+      jackpotResets_ += std::int64_t{jackpots_->restartValue(*jackpot)} * outcome->wager.betPerLine;
+    }
+    if (win.paid <= 0) continue;
+    booked += win.paid;
+    if (jackpot) {
+      jackpotWins_[win.matches].add(win.paid);
     } else if (spinIsFree_) {
-      freeSpinWins_.add(win->paid);
+      freeSpinWins_.add(win.paid);
     } else {
-      (win->lineNumber >= 0 ? lines_ : scatters_)[win->setName].add(win->paid);
+      (win.lineNumber >= 0 ? lines_ : scatters_)[win.setName].add(win.paid);
     }
   }
   if (booked != won) ++unbooked_;
@@ -112,6 +120,19 @@ void AutoPlayTally::onSpinDone(std::int64_t won) {
   totalWon_ += booked;
   roundWon_ += booked;
   if (!spinIsFree_ && won >= 1) ++hits_;
+}
+
+// FNV-1a over every spin's whole columns, its pay and the balance once paid: two runs that show
+// the same grids, pay the same and keep the same books have the same digest.
+void AutoPlayTally::digest(const slots::SpinOutcome& outcome, std::int64_t balance) {
+  const auto mix = [this](std::int64_t v) {
+    for (int byte = 0; byte < 8; ++byte) digest_ = (digest_ ^ ((static_cast<std::uint64_t>(v) >> (8 * byte)) & 0xFF)) * 1099511628211ull;
+  };
+  for (const auto& column : outcome.columns) {
+    for (const int cell : column) mix(cell);
+  }
+  mix(outcome.total);
+  mix(balance);
 }
 
 void AutoPlayTally::bonusGame(int amount) {
@@ -151,7 +172,7 @@ json AutoPlayTally::summary() const {
   std::int64_t jackpotCredits = 0;
   for (const auto& [matches, b] : jackpotWins_) jackpotCredits += b.credits;
 
-  const std::array<int, 3> end = meters(jackpots_);
+  const std::array<std::int64_t, 3> end = meters(jackpots_, betPerLineOf(controller_));
   const std::int64_t meterChange = std::accumulate(end.begin(), end.end(), std::int64_t{0}) -
                                    std::accumulate(metersAtStart_.begin(), metersAtStart_.end(), std::int64_t{0});
 
@@ -165,6 +186,10 @@ json AutoPlayTally::summary() const {
       {"totalWon", totalWon_},
       {"returnPercent", returnPercent},
       {"ci95Percent", {returnPercent - halfWidth, returnPercent + halfWidth}},
+      // Everything the meters gained is paid out in the long run: what was paid, plus what the
+      // meters hold more than at the start. The 6- and 7-symbol meters hit too rarely for any
+      // run to see them paid.
+      {"longRunReturnPercent", percentOf(totalWon_ + meterChange, totalBet_)},
       {"baseGameReturnPercent", percentOf(base, totalBet_)},
       {"hitFrequency", paidSpins_ > 0 ? static_cast<double>(hits_) / static_cast<double>(paidSpins_) : 0.0},
       {"won",
@@ -175,16 +200,20 @@ json AutoPlayTally::summary() const {
         {"jackpots", bookedBy(jackpotWins_, totalBet_)}}},
       {"triggers", {{"freeSpins", freeSpinTriggers}, {"bonusGame", bonusTriggers_}}},
       {"rounds", {{"count", rounds_}, {"standardDeviation", deviation}, {"spinsForOnePoint", forOnePoint}}},
-      // What the meters gained while the run went on: the rise since the start, plus what the
-      // paid jackpots held above their restart values.
+      // What the bets fed the meters while the run went on: the rise since the start, plus what
+      // the paid jackpots held above their restart values (credits at the run's bet per line).
       {"jackpotMeters",
-       {{"start", metersAtStart_}, {"end", end}, {"growth", meterChange + jackpotCredits - jackpotResets_}}},
+       {{"start", metersAtStart_},
+        {"end", end},
+        {"growth", meterChange + jackpotCredits - jackpotResets_},
+        {"growthPercent", percentOf(meterChange + jackpotCredits - jackpotResets_, totalBet_)}}},
       // A free spin counts at the bet of the paid spin that brought it; a round's win includes
       // its free spins and bonus games.
       {"largestWin",
        {{"spin", largestWin(largestSpin_.credits, largestSpin_.bet)},
         {"game", largestWin(largestRound_.credits, largestRound_.bet)}}},
       {"unbookedSpins", unbooked_},
+      {"outcomeDigest", fmt::format("{:016x}", digest_)},
   };
 }
 

@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/outcome/SpinOutcome.h"
 #include "platform/Event.h"
 
 namespace velmora {
@@ -61,6 +62,7 @@ class AutoPlayTally {
  private:
   void onSpinBegin();
   void onSpinDone(std::int64_t won);
+  void digest(const slots::SpinOutcome& outcome, std::int64_t balance);
   void closeRound();
 
   const GameController& controller_;
@@ -75,8 +77,9 @@ class AutoPlayTally {
   Booked bonusGames_;
   std::map<int, std::int64_t> freeSpinTriggers_;  // "Free Spins" wins by symbols
   std::int64_t bonusTriggers_ = 0;                // exactly 3 "Bonus Game" symbols
-  std::array<int, 3> metersAtStart_{};
-  std::int64_t jackpotResets_ = 0;  // restart values of the meters that paid
+  std::array<std::int64_t, 3> metersAtStart_{};  // credits at the run's bet per line
+  std::int64_t jackpotResets_ = 0;  // restart values of the meters that paid, in credits
+  std::uint64_t digest_ = 14695981039346656037ull;
 
   std::int64_t paidSpins_ = 0;
   std::int64_t freeSpins_ = 0;

@@ -19,11 +19,16 @@ DemoRun::DemoRun(platform::Stage& stage, std::ostream& out)
         sceneStart_ = stage_.time();
         out_ << fmt::format("scene \"{}\" at {:.2f} s", name, sceneStart_) << std::endl;
       })),
-      spinDone_(platform::connect(slots::Slot::OnSpinDone, [this](std::int64_t won, std::int64_t bet) {
-        out_ << fmt::format("spin {} at {:.2f} s: bet {}, won {}", spins_, stage_.time(), bet, won) << std::endl;
-      })),
-      // A press that skips a win display begins no spin: only the spins that began count.
-      spinBegun_(platform::connect(slots::Slot::OnSpinBegin, [this](const slots::SlotWinDataRef&) { ++spins_; })) {}
+      machines_(stage, [this](slots::Slot& slot) {
+        machineConnections_.clear();
+        machineConnections_.push_back(
+            platform::connect(slot.signals().OnSpinDone, [this](std::int64_t won, std::int64_t bet) {
+              out_ << fmt::format("spin {} at {:.2f} s: bet {}, won {}", spins_, stage_.time(), bet, won) << std::endl;
+            }));
+        // A press that skips a win display begins no spin: only the spins that began count.
+        machineConnections_.push_back(
+            platform::connect(slot.signals().OnSpinBegin, [this](const slots::SpinWin*) { ++spins_; }));
+      }) {}
 
 bool DemoRun::press(const std::string& binding, const std::string& what) {
   platform::Button* b = query::button(stage_.scene(), binding);

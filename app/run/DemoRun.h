@@ -5,7 +5,9 @@
 // per spin and a summary of the final state.
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "app/run/MachineWatch.h"
 #include "platform/Event.h"
 #include "platform/Stage.h"
 
@@ -32,8 +34,8 @@ class DemoRun {
   platform::Stage& stage_;
   std::ostream& out_;
   platform::ScopedConnection sceneLoaded_;
-  platform::ScopedConnection spinDone_;
-  platform::ScopedConnection spinBegun_;
+  std::vector<platform::ScopedConnection> machineConnections_;
+  MachineWatch machines_;
   int spins_ = 0;
   double sceneStart_ = 0.0;
   bool playPressed_ = false;

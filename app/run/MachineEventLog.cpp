@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/display/SlotWins.h"
 #include "engine/machine/Slot.h"
 #include "platform/GameObject.h"
 
@@ -18,19 +19,6 @@ json toJson(slots::SlotState v) { return std::string(slots::enumName(v)); }
 json toJson(slots::SetsType v) { return std::string(slots::enumName(v)); }
 json toJson(const platform::GameObject* o) { return o ? json(o->name) : json(nullptr); }
 
-json toJson(const slots::SlotWinDataRef& w) {
-  if (!w) return nullptr;
-  json symbols = json::array();
-  for (const platform::GameObject* s : w->symbols) symbols.push_back(toJson(s));
-  return {{"lineNumber", w->lineNumber}, {"paid", w->paid},          {"matches", w->matches},
-          {"setType", toJson(w->setType)}, {"setIndex", w->setIndex}, {"setName", w->setName},
-          {"readout", w->readout},       {"symbols", std::move(symbols)}};
-}
-
-json toJson(const slots::SlotWinSpin& s) {
-  return {{"totalWon", s.totalWon}, {"totalWonAdjusted", s.totalWonAdjusted}};
-}
-
 json toJson(const slots::SlotScatterHitData& h) {
   return {{"wasAnticipating", h.wasAnticipating}, {"reel", h.reel},
           {"hits", h.hits},                       {"setType", toJson(h.setType)},
@@ -38,45 +26,72 @@ json toJson(const slots::SlotScatterHitData& h) {
           {"symbol", toJson(h.symbol)}};
 }
 
+// Arguments that name what stands on the reels are written with the machine's objects.
+struct ArgumentWriter {
+  const slots::Slot& slot;
+
+  template <class T>
+  json operator()(const T& v) const {
+    return toJson(v);
+  }
+  json operator()(const slots::SpinWin& w) const {
+    const slots::SlotWins* display = slot.refs().wins;
+    json symbols = json::array();
+    for (const slots::Cell& cell : w.cells) symbols.push_back(toJson(display ? display->objectAt(cell) : nullptr));
+    return {{"lineNumber", w.lineNumber}, {"paid", w.paid},          {"matches", w.matches},
+            {"setType", toJson(w.setType)}, {"setIndex", w.setIndex}, {"setName", w.setName},
+            {"readout", w.readout},       {"symbols", std::move(symbols)}};
+  }
+  json operator()(const slots::SpinWin* w) const { return w ? (*this)(*w) : json(nullptr); }
+  json operator()(const slots::SpinOutcome& o) const {
+    return {{"totalWon", o.tableTotal}, {"totalWonAdjusted", o.total}};
+  }
+};
+
 }  // namespace
 
-template <class... A>
-void MachineEventLog::listen(platform::Event<A...>& event, const char* name) {
-  connections_.push_back(platform::connect(event, [this, name](A... args) {
+MachineEventLog::MachineEventLog(platform::Stage& stage, std::ostream& out, std::function<double()> now)
+    : out_(out), now_(std::move(now)), watch_(stage, [this](slots::Slot& slot) { attach(slot); }) {}
+
+template <class Signal, class ToJson>
+void MachineEventLog::listen(Signal& signal, const char* name, ToJson toJson) {
+  connections_.push_back(platform::connect(signal, [this, name, toJson](const auto&... args) {
     json line = {{"t", now_()}, {"event", name}, {"args", json::array({toJson(args)...})}};
     out_ << line.dump() << '\n' << std::flush;
   }));
 }
 
-MachineEventLog::MachineEventLog(std::ostream& out, std::function<double()> now)
-    : out_(out), now_(std::move(now)) {
-  using S = slots::Slot;
-  listen(S::OnSlotStateChangeFrom, "OnSlotStateChangeFrom");
-  listen(S::OnSlotStateChangeTo, "OnSlotStateChangeTo");
-  listen(S::OnSpinBegin, "OnSpinBegin");
-  listen(S::OnSpinInsufficentCredits, "OnSpinInsufficentCredits");
-  listen(S::OnReelLand, "OnReelLand");
-  listen(S::OnSpinSnap, "OnSpinSnap");
-  listen(S::OnSpinDone, "OnSpinDone");
-  listen(S::OnSpinDoneNoWins, "OnSpinDoneNoWins");
-  listen(S::OnBeginCreditWinCountOff, "OnBeginCreditWinCountOff");
-  listen(S::OnBeginCreditBonusCountOff, "OnBeginCreditBonusCountOff");
-  listen(S::OnCompletedCreditCountOff, "OnCompletedCreditCountOff");
-  listen(S::OnCompletedBonusCreditCountOff, "OnCompletedBonusCreditCountOff");
-  listen(S::OnLineWinComputed, "OnLineWinComputed");
-  listen(S::OnLineWinDisplayed, "OnLineWinDisplayed");
-  listen(S::OnBeginDelayBetweenLineWinDisplayed, "OnBeginDelayBetweenLineWinDisplayed");
-  listen(S::OnAllWinsComputed, "OnAllWinsComputed");
-  listen(S::OnLinkedSymbolLanded, "OnLinkedSymbolLanded");
-  listen(S::OnScatterSymbolHit, "OnScatterSymbolHit");
-  listen(S::OnScatterSymbolLanded, "OnScatterSymbolLanded");
-  listen(S::OnAnticipationScatterBegin, "OnAnticipationScatterBegin");
-  listen(S::OnWinDisplayedCycle, "OnWinDisplayedCycle");
-  listen(S::OnIncrementLinesPlayed, "OnIncrementLinesPlayed");
-  listen(S::OnDecrementLinesPlayed, "OnDecrementLinesPlayed");
-  listen(S::OnIncrementBetPerLine, "OnIncrementBetPerLine");
-  listen(S::OnDecrementBetPerLine, "OnDecrementBetPerLine");
-  listen(S::OnSymbolReturningToPool, "OnSymbolReturningToPool");
+void MachineEventLog::attach(slots::Slot& slot) {
+  slots::SlotSignals& s = slot.signals();
+  const ArgumentWriter w{slot};
+  listen(s.OnSlotStateChangeFrom, "OnSlotStateChangeFrom", w);
+  listen(s.OnSlotStateChangeTo, "OnSlotStateChangeTo", w);
+  listen(s.OnSpinBegin, "OnSpinBegin", w);
+  listen(s.OnSpinInsufficentCredits, "OnSpinInsufficentCredits", w);
+  listen(s.OnReelLand, "OnReelLand", w);
+  listen(s.OnReelDoneSpinning, "OnReelDoneSpinning", w);
+  listen(s.OnSpinSnap, "OnSpinSnap", w);
+  listen(s.OnLineWinComputed, "OnLineWinComputed", w);
+  listen(s.OnLinkedSymbolLanded, "OnLinkedSymbolLanded", w);
+  listen(s.OnSpinOutcome, "OnSpinOutcome", w);
+  listen(s.OnSpinDone, "OnSpinDone", w);
+  listen(s.OnSpinDoneNoWins, "OnSpinDoneNoWins", w);
+  listen(s.OnAllWinsComputed, "OnAllWinsComputed", w);
+  listen(s.OnBeginCreditWinCountOff, "OnBeginCreditWinCountOff", w);
+  listen(s.OnBeginCreditBonusCountOff, "OnBeginCreditBonusCountOff", w);
+  listen(s.OnCompletedCreditCountOff, "OnCompletedCreditCountOff", w);
+  listen(s.OnCompletedBonusCreditCountOff, "OnCompletedBonusCreditCountOff", w);
+  listen(s.OnLineWinDisplayed, "OnLineWinDisplayed", w);
+  listen(s.OnBeginDelayBetweenLineWinDisplayed, "OnBeginDelayBetweenLineWinDisplayed", w);
+  listen(s.OnScatterSymbolHit, "OnScatterSymbolHit", w);
+  listen(s.OnScatterSymbolLanded, "OnScatterSymbolLanded", w);
+  listen(s.OnAnticipationScatterBegin, "OnAnticipationScatterBegin", w);
+  listen(s.OnWinDisplayedCycle, "OnWinDisplayedCycle", w);
+  listen(s.OnIncrementLinesPlayed, "OnIncrementLinesPlayed", w);
+  listen(s.OnDecrementLinesPlayed, "OnDecrementLinesPlayed", w);
+  listen(s.OnIncrementBetPerLine, "OnIncrementBetPerLine", w);
+  listen(s.OnDecrementBetPerLine, "OnDecrementBetPerLine", w);
+  listen(s.OnSymbolReturningToPool, "OnSymbolReturningToPool", w);
 }
 
 }  // namespace velmora

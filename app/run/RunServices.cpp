@@ -1,8 +1,12 @@
 #include "app/run/RunServices.h"
 
+#include <string>
+
 #include "app/HouseAdService.h"
 #include "engine/random/RNGManager.h"
+#include "platform/services/Log.h"
 #include "platform/services/Random.h"
+#include "platform/services/RandomStreams.h"
 #include "platform/services/RecordingAudio.h"
 #include "platform/services/RecordingLinkOpener.h"
 #include "platform/services/SimpleBusyIndicator.h"
@@ -37,8 +41,19 @@ ScriptRunner::Controls scriptControls(platform::Services& s, const platform::Key
 
 void seedRandomGenerators(std::uint32_t seed) {
   platform::engineRandom().seed(seed);
+  platform::seedRandomStreams(seed);
   slots::RNGManager::seedShared(seed);
 }
 
+void seedRun(std::optional<std::uint32_t> seed, bool playersGame) {
+  if (!seed) return;
+  if (!playersGame) {
+    seedRandomGenerators(*seed);
+    return;
+  }
+  platform::log::info("The seed " + std::to_string(*seed) +
+                      " is not used: the player's own game always draws from the system's random source (a seed "
+                      "applies to scripted, headless, autoplay and demo runs, which play on a store of their own)");
+}
 
 }  // namespace velmora

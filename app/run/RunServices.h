@@ -2,6 +2,7 @@
 // The services of a headless run, and what a script may drive of them; the desktop's headless
 // runs and the browser's scripted runs share them, so a script plays the same on both.
 #include <cstdint>
+#include <optional>
 
 #include "app/run/ScriptRunner.h"
 #include "platform/KeyBindings.h"
@@ -20,5 +21,10 @@ ScriptRunner::Controls scriptControls(platform::Services& s, const platform::Key
 // Seeds every random generator of the game, for a reproducible run.
 void seedRandomGenerators(std::uint32_t seed);
 
+// Seeds a run that plays on a store of its own (scripted, headless, autoplay, demo), so that it
+// can be played again exactly. The player's own game keeps the system's seeds whatever it is
+// given: a seed there would deal the same spins into the player's saved balance on every start
+// (the same link, the same wins). It says once, in the log, that the seed was not used.
+void seedRun(std::optional<std::uint32_t> seed, bool playersGame);
 
 }  // namespace velmora

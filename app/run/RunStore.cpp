@@ -3,12 +3,40 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/services/Log.h"
 #include "platform/services/MemoryPreferenceStore.h"
 #include "platform/services/SqlitePreferenceStore.h"
+#include "platform/services/UnsavedPreferenceStore.h"
 
 namespace velmora {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The run plays on where nothing can be saved (a read-only data folder): on what the file holds,
+// read without writing, and says so once. Two copies on such a file cannot overwrite each
+// other's saves, so no lock is needed.
+RunStore playOnUnsaved(RunStore run, const RunStoreRequest& request, const fs::path& path, const std::string& why) {
+  std::string unreadable;
+  std::optional<platform::SqlitePreferenceStore::Contents> contents;
+  if (!request.freshPrefs) contents = platform::SqlitePreferenceStore::readFile(path, &unreadable);
+  if (!contents) contents.emplace();
+  if (request.autoplay && !request.autoplaySaves) {
+    // The autoplay's copy is never saved anyway.
+    run.store = std::make_shared<platform::MemoryPreferenceStore>(
+        std::vector<std::pair<std::string, platform::PreferenceValue>>(contents->values.begin(), contents->values.end()));
+    return run;
+  }
+  platform::log::error("Preferences: " + why + "; the game plays on, and nothing will be saved" +
+                       (unreadable.empty() ? "" : "; " + path.string() + " cannot be read (" + unreadable +
+                                                      "), so play starts afresh"));
+  run.store = std::make_shared<platform::UnsavedPreferenceStore>(std::move(contents->values),
+                                                                 std::move(contents->tables), why);
+  return run;
+}
+
+}  // namespace
 
 RunStore openRunStore(const RunStoreRequest& request) {
   RunStore run;
@@ -18,27 +46,29 @@ RunStore openRunStore(const RunStoreRequest& request) {
     return run;
   }
   const fs::path path = request.prefs.empty() ? platform::defaultPreferencePath() : fs::path(request.prefs);
+  const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+  std::error_code ec;
   if (!request.prefs.empty()) {
-    std::error_code ec;
-    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
     if (!fs::is_directory(folder, ec)) {
       run.error = "velmora: the folder of the preference file " + path.string() + " does not exist (" +
                   folder.string() + "); make it first, or leave --prefs out";
       run.exitCode = 2;
       return run;
     }
-  } else {
-    std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);  // the store says so if this failed
+  } else if (!fs::create_directories(folder, ec) && ec) {
+    return playOnUnsaved(std::move(run), request, path,
+                         "the folder " + folder.string() + " cannot be made (" + ec.message() + ")");
   }
 
   std::string problem;
-  bool busy = false;
-  run.lock = platform::PreferenceFileLock::acquire(path, &problem, &busy);
+  auto refusal = platform::PreferenceFileLock::Refusal::failed;
+  run.lock = platform::PreferenceFileLock::acquire(path, &problem, &refusal);
   if (!run.lock) {
-    run.error = busy ? "velmora: the game is already running on " + path.string() +
-                           "; close the other copy first (or give this one another --prefs file)"
-                     : "velmora: cannot use the preference file " + path.string() + ": " + problem;
+    using Refusal = platform::PreferenceFileLock::Refusal;
+    if (refusal == Refusal::folderNotWritable) return playOnUnsaved(std::move(run), request, path, problem);
+    run.error = refusal == Refusal::busy ? "velmora: the game is already running on " + path.string() +
+                                               "; close the other copy first (or give this one another --prefs file)"
+                                         : "velmora: cannot use the preference file " + path.string() + ": " + problem;
     run.exitCode = 1;
     return run;
   }

@@ -6,7 +6,9 @@
 //
 // A file is played on by one copy of the game at a time: the run holds its lock to the end, and
 // a second copy is told the game is already running. An explicit --prefs in a folder that does
-// not exist is refused rather than the folder made.
+// not exist is refused rather than the folder made. In a folder that cannot be written (a
+// read-only data folder) the run plays on what the file holds, says once that nothing will be
+// saved, and its store says so to the screen.
 #include <memory>
 #include <optional>
 #include <string>

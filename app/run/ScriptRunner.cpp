@@ -29,7 +29,8 @@ std::string gridProblem(const slots::Slot& slot, const std::vector<std::vector<i
   const std::string mismatch = slot.resultMismatch(grid);
   if (mismatch.empty()) return {};
   return fmt::format("force: machine {} shows {} reels of {} rows, and this grid does not fit: {}",
-                     slot.gameObject().name, slot.numberOfReels, slot.reelHeight - 2 * slot.reelIndent,
+                     slot.gameObject().name, slot.definition().numberOfReels,
+                     slot.definition().reelHeight - 2 * slot.definition().reelIndent,
                      mismatch);
 }
 
@@ -202,8 +203,7 @@ bool ScriptRunner::force(const ScriptCommand& c) {
   if (std::string problem = gridProblem(*slot, c.grid); !problem.empty()) {
     return fail(c, kBadScript, problem);
   }
-  slot->suppliedResult = c.grid;
-  slot->useSuppliedResult = true;
+  slot->forceNextResult(c.grid);
   return true;
 }
 

@@ -3,8 +3,10 @@
 #include <fstream>
 
 #include "app/run/SceneQuery.h"
-#include "engine/machine/Slot.h"
 #include "engine/credits/SlotCredits.h"
+#include "engine/display/CreditCountUp.h"
+#include "engine/machine/Slot.h"
+#include "game/controller/GameController.h"
 
 namespace velmora {
 namespace {
@@ -23,20 +25,22 @@ json byName(const platform::Scene& scene, Key key, Entry entry, T* (*find)(const
   return out;
 }
 
-json machine(const platform::Scene& scene, const StateDump::MachineHook& hook) {
+json machine(const platform::Scene& scene) {
   const slots::Slot* slot = scene.findComponent<slots::Slot>();
   if (!slot) return nullptr;
   json m;
   m["name"] = slot->gameObject().name;
-  m["state"] = std::string(slots::enumName(slot->state));
-  if (const slots::SlotCredits* c = slot->refs.credits) {
-    m["credits"] = c->credits;
-    m["queue"] = c->queue;
+  m["state"] = std::string(slots::enumName(slot->state()));
+  if (const slots::SlotCredits* c = slot->refs().credits) {
+    const int counting = slot->refs().countUp ? slot->refs().countUp->queue() : 0;
+    m["credits"] = c->totalCredits() - counting;
+    m["queue"] = counting;
     m["betPerLine"] = c->betPerLine;
     m["linesPlayed"] = c->linesPlayed;
     m["lastWin"] = c->lastWin;
   }
-  if (hook) hook(scene, m);
+  // The game's own count of free spins beside the machine's fields.
+  if (const auto* controller = scene.findComponent<GameController>(true)) m["FreeSpins"] = controller->flow().FreeSpins;
   return m;
 }
 
@@ -49,13 +53,6 @@ json prefs(const platform::PreferenceStore& store) {
 }
 
 }  // namespace
-
-StateDump::MachineHook& StateDump::hook() {
-  static MachineHook h;
-  return h;
-}
-
-void StateDump::setMachineHook(MachineHook h) { hook() = std::move(h); }
 
 json StateDump::capture(platform::Stage& stage) {
   json out;
@@ -76,7 +73,7 @@ json StateDump::capture(platform::Stage& stage) {
     out["toggles"] = byName<platform::Toggle>(
         scene, [](const platform::Toggle& t) { return t.handler; },
         [](const platform::Toggle& t) { return json{{"isOn", t.isOn()}}; }, &query::toggle);
-    out["machine"] = machine(scene, hook());
+    out["machine"] = machine(scene);
   }
   out["prefs"] = stage.services().prefs ? prefs(*stage.services().prefs) : json::object();
   return out;

@@ -139,7 +139,7 @@ void buildTurbo(platform::GameObject& root, TurboMode& turbo) {
 // anywhere (a locked spin button included) finishes it.
 void buildSkipArea(platform::GameObject& root, GameController& c) {
   platform::Button& area = ui::button(root, "SkipArea", "CLICK_Skip", "", {0.0f, 0.0f},
-                                      platform::makeSprite("", {48.0f, 48.0f}, glm::vec4(0.0f)), [&c] { c.CLICK_Skip(); },
+                                      platform::makeSprite("", ui::kCoversAnyView, glm::vec4(0.0f)), [&c] { c.CLICK_Skip(); },
                                       kLayer);
   area.gameObject().getComponent<platform::Image>()->sortingOrder = 1000;
   area.gameObject().setActive(false);
@@ -193,7 +193,7 @@ void buildBottomBar(platform::GameObject& root, GameController& c) {
 // session's time, spins and net result.
 void buildSessionFigures(platform::GameObject& root, GameController& c) {
   auto& figures = root.addComponent<SessionFigures>();
-  figures.Credits = c.parts.Credits;
+  figures.SlotGame = c.parts.SlotGame;
   figures.SessionText = &ui::label(root, "SessionText", "", {layout::kRightColumn, -1.9f},
                                    {kSmallText, {2.9f, 0.9f}, art::kCream}, kLayer);
   figures.SessionText->wrap = true;

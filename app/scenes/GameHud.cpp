@@ -7,7 +7,8 @@
 #include "app/UiBuilder.h"
 #include "game/progress/Leveling.h"
 #include "game/progress/JackpotMeters.h"
-#include "game/controller/SunportCallbacks.h"
+#include "game/controller/GameFeatures.h"
+#include "game/effects/WinAnimations.h"
 #include "game/hud/HudReadouts.h"
 #include "app/scenes/GameLayout.h"
 #include "platform/Image.h"
@@ -152,13 +153,15 @@ State& attachBetState(platform::GameObject& button, const platform::GameObject& 
 
 }  // namespace
 
-platform::GameObject& buildHud(platform::Scene& scene, platform::GameObject& machine) {
+platform::GameObject& buildHud(platform::Scene& scene, platform::GameObject& machine,
+                               const slots::ProgressiveJackpots& jackpots) {
   platform::GameObject* hud = nullptr;
   scene.build([&](platform::Scene& s) {
     hud = &s.createObject("SunportHUD");
     hud->transform().localPosition = glm::vec3(kRoot, 0.0f);
     auto& gui = hud->addComponent<HudReadouts>();
     auto& scatters = hud->addComponent<JackpotMeters>();
+    scatters.definition = jackpots;
     gui.scatters = &scatters;
     gui.leveling = &buildLevel(*hud, gui);
     buildJackpots(*hud, gui);
@@ -169,10 +172,9 @@ platform::GameObject& buildHud(platform::Scene& scene, platform::GameObject& mac
     scatters.machineName = machine.name;
     gui.leveling->machineName = machine.name;
 
-    auto& callbacks = machine.addComponent<SunportCallbacks>();
-    callbacks.deck = &gui;
-    callbacks.leveling = gui.leveling;
-    callbacks.scatters = &scatters;
+    // The game's pricing of the jackpots and its awards, and the symbols' win animations.
+    machine.addComponent<GameFeatures>().jackpots = &scatters;
+    machine.addComponent<WinAnimations>();
   });
   return *hud;
 }

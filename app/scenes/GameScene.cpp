@@ -5,7 +5,6 @@
 
 #include "app/Art.h"
 #include "app/UiBuilder.h"
-#include "app/run/StateDump.h"
 #include "app/scenes/AdBonusPanel.h"
 #include "app/scenes/AdViewerObject.h"
 #include "app/scenes/BigWinWindowLayout.h"
@@ -68,13 +67,6 @@ void buildMachineProblem(platform::GameObject& root, const GameMachine& machine)
              [] { platform::Stage::current().loadScene(std::string(kTitleScene)); }, "UI");
 }
 
-// Dumps show the game's own count of free spins beside the machine's fields.
-void addFreeSpinsToDumps() {
-  StateDump::setMachineHook([](const platform::Scene& scene, nlohmann::json& machine) {
-    if (const auto* controller = scene.findComponent<GameController>(true)) machine["FreeSpins"] = controller->FreeSpins;
-  });
-}
-
 }  // namespace
 
 void buildGameScene(platform::Scene& scene, const Settings& settings, const UiTemplates& templates) {
@@ -87,7 +79,6 @@ void buildGameScene(platform::Scene& scene, const Settings& settings, const UiTe
   platform::GameObject& root = scene.createObject("Game");
   ui::image(root, "Background", art::machine("background.svg", {16.0f, 9.0f}), {0.0f, 0.0f}, "Background");
 
-  addFreeSpinsToDumps();
 
   const GameMachine& loaded = GameMachine::load(
       settings.machineFile.empty() ? GameMachine::defaultFile(scene.stage().services().app.assetsDir) : settings.machineFile);
@@ -113,8 +104,8 @@ void buildGameScene(platform::Scene& scene, const Settings& settings, const UiTe
   setSounds(controller);
 
   // The HUD's credits count up with the tickets readout, not ahead of it.
-  HudReadouts& hud = *buildHud(scene, machine).getComponent<HudReadouts>();
-  controller.OnTicketsShown = [&hud](std::int64_t shown) { hud.showCredits(shown); };
+  HudReadouts& hud = *buildHud(scene, machine, definition->jackpots).getComponent<HudReadouts>();
+  controller.labels().OnTicketsShown = [&hud](std::int64_t shown) { hud.showCredits(shown); };
   auto& turbo = root.addComponent<TurboMode>();
   turbo.SlotGame = controller.parts.SlotGame;
   buildGameControls(root, controller, turbo);

@@ -6,7 +6,7 @@
 #include "app/UiBuilder.h"
 #include "app/scenes/GameArt.h"
 #include "app/scenes/WindowFrame.h"
-#include "game/controller/GameController.h"
+#include "game/controller/GameFeatures.h"
 #include "game/bonus/MiniGame.h"
 #include "game/screens/HelpWindow.h"
 #include "platform/AudioSource.h"
@@ -168,9 +168,9 @@ void buildWildAndScattersPage(platform::GameObject& page, HelpWindow& help, cons
 
 void buildFeaturesPage(platform::GameObject& page) {
   pageTitle(page, "FEATURES");
-  const std::string freeSpins = std::to_string(GameController::freeSpinsFor(3)) + ", " +
-                                std::to_string(GameController::freeSpinsFor(4)) + " or " +
-                                std::to_string(GameController::freeSpinsFor(5));
+  const std::string freeSpins = std::to_string(GameFeatures::freeSpinsFor(3)) + ", " +
+                                std::to_string(GameFeatures::freeSpinsFor(4)) + " or " +
+                                std::to_string(GameFeatures::freeSpinsFor(5));
   struct Feature {
     const char* icon;
     const char* heading;

@@ -20,6 +20,9 @@ void buildSplashScene(platform::Scene& scene, const Settings& settings) {
           .gameObject();
   splash.LumoSplash = &logo.addComponent<platform::CanvasGroup>();
   splash.LumoSplash->alpha = 0.0f;
+  // Invisible and covering the screen held either way: a tap anywhere goes on to the title.
+  ui::button(root, "SkipArea", "CLICK_Skip", "", scene.view.center,
+             platform::makeSprite("", ui::kCoversAnyView, glm::vec4(0.0f)), [&splash] { splash.CLICK_Skip(); }, "UI");
 }
 
 }  // namespace velmora

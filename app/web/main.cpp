@@ -1,7 +1,8 @@
 // velmora in the browser: the game on the page's canvas, or, with the page's URL giving a
 // script (index.html?seed=N&script=TEXT, which the page passes as --seed N --script TEXT), the
 // scripted run of `velmora --headless --script` on a fresh store, each dump printed as one line
-// "DUMP <name> <json>" and then "SCRIPT END <status>" with the desktop's exit status.
+// "DUMP <name> <json>" and then "SCRIPT END <status>" with the desktop's exit status. A seed
+// without a script is not used (the player's game says so once on the console).
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -82,7 +83,8 @@ void endScript(int status) { std::cout << "SCRIPT END " << status << std::endl; 
 
 int main(int argc, char** argv) {
   const PageArguments args = readArguments(argc, argv);
-  if (args.seed) velmora::seedRandomGenerators(*args.seed);
+  // Without a script the page plays the player's own game, which a link's seed must not reach.
+  velmora::seedRun(args.seed, !args.script);
   const platform::AppInfo app;
   const velmora::Settings settings = velmora::Settings::load(velmora::Settings::defaultPath(app.assetsDir));
 

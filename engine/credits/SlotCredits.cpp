@@ -6,40 +6,31 @@
 #include <fmt/format.h>
 
 #include "engine/machine/Slot.h"
-#include "engine/display/SlotLines.h"
-#include "engine/display/SlotWins.h"
 #include "platform/GameObject.h"
-#include "platform/Stage.h"
 
 namespace slots {
 
 void SlotCredits::awake() { restore(); }
 
 Slot* SlotCredits::machine() {
-  slot = gameObject().getComponent<Slot>();
-  return slot;
+  if (slot_ == nullptr) slot_ = gameObject().getComponent<Slot>();
+  return slot_;
 }
 
 void SlotCredits::setCredits(int creds) {
-  if (slot != nullptr) slot->log("setting credits = " + std::to_string(creds));
+  if (slot_ != nullptr) slot_->log("setting credits = " + std::to_string(creds));
   credits = creds;
 }
 
 void SlotCredits::depositCredits(int deposit) {
-  if (slot != nullptr) slot->log("setting slot credits = " + std::to_string(deposit));
+  if (slot_ != nullptr) slot_->log("setting slot credits = " + std::to_string(deposit));
   credits = cappedSum(credits, deposit);
-}
-
-void SlotCredits::debitBet() {
-  finishCreditCount();
-  // The finished count-off brought credits to totalCredits(), which covers the bet.
-  credits = static_cast<int>(credits - totalBet());
-  totalIn = money::add(totalIn, totalBet());
 }
 
 bool SlotCredits::placeBet() {
   if (!canPlaceBet()) return false;
-  debitBet();
+  credits = static_cast<int>(credits - totalBet());
+  totalIn = money::add(totalIn, totalBet());
   save();
   return true;
 }
@@ -47,7 +38,8 @@ bool SlotCredits::placeBet() {
 bool SlotCredits::takeSpin(bool freeSpin, const std::vector<std::vector<int>>& landing) {
   if (!freeSpin) {
     if (!canPlaceBet()) return false;
-    debitBet();
+    credits = static_cast<int>(credits - totalBet());
+    totalIn = money::add(totalIn, totalBet());
   }
   pendingSpin = PendingSpin{freeSpin ? 0 : totalBet(), betPerLine, linesPlayed, freeSpin, landing};
   writePendingSpin();
@@ -62,14 +54,9 @@ void SlotCredits::storeLanding(const std::vector<std::vector<int>>& landing) {
   save();
 }
 
-void SlotCredits::settleSpin(std::int64_t won) {
+void SlotCredits::strikeOffPendingSpin() {
   pendingSpin.reset();
   writePendingSpin();
-  if (won >= 1) {
-    awardWin(won);  // saves
-  } else {
-    save();
-  }
 }
 
 void SlotCredits::refundPendingSpin() {
@@ -81,130 +68,50 @@ void SlotCredits::refundPendingSpin() {
   save();
 }
 
-void SlotCredits::beginCountOff(int amount, float seconds, bool bonus) {
-  creditsTween = stage().tweens().intValue(
-      [this] { return countingQueue; }, [this](int v) { countingQueue = v; }, amount, seconds,
-      platform::Ease::Linear,
-      [this, bonus] {
-        if (bonus) {
-          completedBonusCreditTween();
-        } else {
-          completedCreditTween();
-        }
-      },
-      &gameObject());
-}
-
-void SlotCredits::awardWin(std::int64_t amount) {
-  finishCreditCount();
+int SlotCredits::payWin(std::int64_t amount) {
   // What passes an int could never be held by the balance either (it stops at the top).
   const int paid = money::toInt(amount);
   lastWin = paid;
-  queue = paid;
-  const float scale = slot != nullptr ? slot->timeScale : 1.0f;
-  beginCountOff(paid, std::clamp(static_cast<float>(paid) * 0.05f, 2.0f, 3.0f) * scale, false);
-  if (slot != nullptr) SlotEvents::beginCreditWinCountOff(lastWin);
+  credits = cappedSum(credits, paid);
   totalOut = money::add(totalOut, paid);
-  save();
+  return paid;
 }
 
-void SlotCredits::awardBonus(int amount, bool addToTotalIn) {
-  finishCreditCount();
-  queue = amount;
-  beginCountOff(amount, std::clamp(static_cast<float>(amount) * 0.0005f, 2.0f, 3.0f), true);
-  if (slot != nullptr) SlotEvents::beginCreditBonusCountOff(amount);
-  if (addToTotalIn) totalOut = money::add(totalOut, amount);
-  save();
-}
-
-void SlotCredits::completedCreditTween() {
-  credits = cappedSum(credits, queue);
-  queue = 0;
-  countingQueue = 0;
-  if (slot != nullptr) SlotEvents::completedCreditCountOff(lastWin);
-}
-
-void SlotCredits::completedBonusCreditTween() {
-  credits = cappedSum(credits, queue);
-  queue = 0;
-  countingQueue = 0;
-  if (slot != nullptr) SlotEvents::completedBonusCreditCountOff();
-}
-
-void SlotCredits::finishCreditCount() {
-  if (creditsTween.valid() && stage().tweens().isActive(creditsTween)) stage().tweens().complete(creditsTween);
+void SlotCredits::payBonus(int amount, bool countsTowardsReturn) {
+  credits = cappedSum(credits, amount);
+  if (countsTowardsReturn) totalOut = money::add(totalOut, amount);
 }
 
 bool SlotCredits::stepBet(int direction) {
-  const auto& bets = slot->betsPerLine;
+  if (machine() == nullptr) return false;
+  const auto& bets = slot_->definition().betsPerLine;
   const int n = static_cast<int>(bets.size());
-  if (std::none_of(bets.begin(), bets.end(), [](const BetOption& b) { return b.canBet; })) {
-    slot->logConfigError(fmt::format("ERROR: No bet per line is allowed; the bet stays at {}.", betPerLine));
+  if (std::none_of(allowed_.begin(), allowed_.end(), [](bool a) { return a; })) {
+    slot_->logConfigError(fmt::format("ERROR: No bet per line is allowed; the bet stays at {}.", betPerLine));
     return false;
   }
   int index = betPerLineIndex;
   do {
     index = ((index + direction) % n + n) % n;
-  } while (!bets[static_cast<std::size_t>(index)].canBet);
+  } while (!betAllowed(static_cast<std::size_t>(index)));
   betPerLineIndex = index;
   betPerLine = bets[static_cast<std::size_t>(index)].value;
   return true;
 }
 
-void SlotCredits::changeBet(int direction) {
-  if (machine() == nullptr) return;
-  if (slot->state == SlotState::playingwins) {
-    // The win display stops cycling; its boxes stay until the next spin.
-    slot->setState(SlotState::ready);
-    changeBet(direction);
-  } else if (slot->state == SlotState::ready && stepBet(direction)) {
-    if (direction > 0) {
-      SlotEvents::incrementedBet(betPerLine);
-    } else {
-      SlotEvents::decrementedBet(betPerLine);
-    }
-  }
-  save();
+int SlotCredits::stepLines(int direction, int lines) {
+  linesPlayed += direction;
+  if (linesPlayed > lines) linesPlayed = 1;
+  if (linesPlayed < 1) linesPlayed = lines;
+  return linesPlayed;
 }
-
-void SlotCredits::incBetPerLine() { changeBet(+1); }
-
-void SlotCredits::decBetPerLine() { changeBet(-1); }
-
-int SlotCredits::numberOfLines() { return slot != nullptr ? static_cast<int>(slot->lines.size()) : 0; }
-
-void SlotCredits::changeLines(int direction) {
-  if (slot == nullptr) return;
-  if (slot->state == SlotState::playingwins) {
-    // Unlike a bet change, a change of lines takes the shown win down: its line may no longer
-    // be played.
-    slot->setState(SlotState::ready);
-    if (slot->refs.wins != nullptr) slot->refs.wins->reset();
-    changeLines(direction);
-  } else if (slot->state == SlotState::ready) {
-    linesPlayed += direction;
-    if (linesPlayed > numberOfLines()) linesPlayed = 1;
-    if (linesPlayed < 1) linesPlayed = numberOfLines();
-    if (direction > 0) {
-      SlotEvents::incrementedLinesPlayed(linesPlayed);
-    } else {
-      SlotEvents::decrementedLinesPlayed(linesPlayed);
-    }
-    if (slot->refs.lines != nullptr) slot->refs.lines->displayLines(linesPlayed);
-  }
-  save();
-}
-
-void SlotCredits::incLinesPlayed() { changeLines(+1); }
-
-void SlotCredits::decLinesPlayed() { changeLines(-1); }
 
 void SlotCredits::betMaxPerLine() {
   if (machine() == nullptr) return;
-  const auto& bets = slot->betsPerLine;
+  const auto& bets = slot_->definition().betsPerLine;
   int best = -1;
   for (std::size_t i = 0; i < bets.size(); ++i) {
-    if (bets[i].canBet && (best < 0 || bets[i].value > bets[static_cast<std::size_t>(best)].value)) {
+    if (betAllowed(i) && (best < 0 || bets[i].value > bets[static_cast<std::size_t>(best)].value)) {
       best = static_cast<int>(i);
     }
   }
@@ -215,12 +122,12 @@ void SlotCredits::betMaxPerLine() {
 
 void SlotCredits::setBetAllowed(int index, bool allowed) {
   if (machine() == nullptr) return;
-  if (index < 0 || index >= static_cast<int>(slot->betsPerLine.size())) {
-    slot->logConfigError(fmt::format("ERROR: There is no bet per line {}; the machine has {}.", index,
-                                     slot->betsPerLine.size()));
+  if (index < 0 || index >= static_cast<int>(allowed_.size())) {
+    slot_->logConfigError(fmt::format("ERROR: There is no bet per line {}; the machine has {}.", index,
+                                      allowed_.size()));
     return;
   }
-  slot->betsPerLine[static_cast<std::size_t>(index)].canBet = allowed;
+  allowed_[static_cast<std::size_t>(index)] = allowed;
   save();
 }
 

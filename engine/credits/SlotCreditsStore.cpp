@@ -41,21 +41,19 @@ void SlotCredits::save() {
   prefs.setInt(key("_betPerLineIndex", keyBetPerLineIndex_), betPerLineIndex);
   prefs.setInt(key("_betPerLine", keyBetPerLine_), betPerLine);
   prefs.setInt(key("_linesPlayed", keyLinesPlayed_), linesPlayed);
-  if (slot != nullptr) {
-    for (std::size_t i = 0; i < slot->betsPerLine.size(); ++i) {
-      prefs.setInt(betKey(i), slot->betsPerLine[i].canBet ? 1 : 0);
-    }
-  }
+  for (std::size_t i = 0; i < allowed_.size(); ++i) prefs.setInt(betKey(i), allowed_[i] ? 1 : 0);
   prefs.flush();
 }
 
 void SlotCredits::restore() {
   if (machine() == nullptr) return;
-  std::vector<BetOption>& bets = slot->betsPerLine;
+  const std::vector<BetOption>& bets = slot_->definition().betsPerLine;
+  allowed_.clear();
+  for (const BetOption& bet : bets) allowed_.push_back(bet.canBet);
   const auto validIndex = [&](int index) { return index >= 0 && index < static_cast<int>(bets.size()); };
   if (!persistant) {
     if (!validIndex(betPerLineDefaultIndex)) {
-      slot->logConfigError("Your machine default bet per line index is greater than the actual bets per line");
+      slot_->logConfigError("Your machine default bet per line index is greater than the actual bets per line");
       return;
     }
     betPerLine = bets[static_cast<std::size_t>(betPerLineDefaultIndex)].value;
@@ -63,17 +61,17 @@ void SlotCredits::restore() {
     return;
   }
 
-  slot->log("restoring slot settings");
+  slot_->log("restoring slot settings");
   const platform::PreferenceStore& prefs = *services().prefs;
   credits = prefs.getInt(key("_credits", keyCredits_), credits);
   if (credits < 0) {
-    slot->logError("stored credits " + std::to_string(credits) + " are negative; the balance starts at 0");
+    slot_->logError("stored credits " + std::to_string(credits) + " are negative; the balance starts at 0");
     credits = 0;
   }
   betPerLineIndex = prefs.getInt(key("_betPerLineIndex", keyBetPerLineIndex_), betPerLineIndex);
   if (!validIndex(betPerLineIndex)) {
     // The machine's bets changed since the value was stored (or it was damaged).
-    slot->logError("stored bet index " + std::to_string(betPerLineIndex) + " is not one of the " +
+    slot_->logError("stored bet index " + std::to_string(betPerLineIndex) + " is not one of the " +
                    std::to_string(bets.size()) + " bets; using the default bet");
     betPerLineIndex = validIndex(betPerLineDefaultIndex) ? betPerLineDefaultIndex : 0;
   }
@@ -82,14 +80,14 @@ void SlotCredits::restore() {
   if (prefs.hasKey(key("_pendingSpin", keyPendingSpin_))) {
     pendingSpin = PendingSpin::fromText(prefs.getString(keyPendingSpin_));
     // Damage: nothing says what was bet, so nothing can be given back.
-    if (!pendingSpin) slot->logError("the stored spin owed from before cannot be read; it is dropped");
+    if (!pendingSpin) slot_->logError("the stored spin owed from before cannot be read; it is dropped");
   }
-  for (std::size_t i = 0; i < bets.size(); ++i) bets[i].canBet = prefs.getInt(betKey(i), bets[i].canBet ? 1 : 0) == 1;
-  const int lines = static_cast<int>(slot->lines.size());
+  for (std::size_t i = 0; i < bets.size(); ++i) allowed_[i] = prefs.getInt(betKey(i), allowed_[i] ? 1 : 0) == 1;
+  const int lines = static_cast<int>(slot_->definition().lines.size());
   linesPlayed = std::min(linesPlayed, lines);
   if (linesPlayed < 1 && lines >= 1) {
     // Fewer than one line would make the total bet 0 or negative, and a spin pay for playing.
-    slot->logError("stored lines played " + std::to_string(linesPlayed) + " is below 1; playing 1 line");
+    slot_->logError("stored lines played " + std::to_string(linesPlayed) + " is below 1; playing 1 line");
     linesPlayed = 1;
   }
 }

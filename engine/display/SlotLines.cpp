@@ -27,7 +27,7 @@ void SlotLines::createPaylines() {
   // Built once: the reels rest on the same rows after every spin, so the lines stay valid.
   if (!slot || lineContainer) return;
   lineContainer = &scene().createObject("Lines", &gameObject());
-  for (std::size_t l = 0; l < slot->lines.size(); ++l) {
+  for (std::size_t l = 0; l < slot->definition().lines.size(); ++l) {
     const int line = static_cast<int>(l);
     std::vector<glm::vec3> points = createPoints(line);
     platform::GameObject& holder = scene().createObject("Line" + std::to_string(line), lineContainer);
@@ -45,16 +45,16 @@ void SlotLines::createPaylines() {
 
 std::vector<glm::vec3> SlotLines::createPoints(int lineNumber) {
   std::vector<glm::vec3> points;
-  if (!slot || lineNumber < 0 || static_cast<std::size_t>(lineNumber) >= slot->lines.size()) return points;
+  if (!slot || lineNumber < 0 || static_cast<std::size_t>(lineNumber) >= slot->definition().lines.size()) return points;
   // The depth follows the holders made so far, which is the line number while building.
   const float z = linesZorder + static_cast<float>(lineRenderers.size()) * kDepthPerLine;
-  const auto& positions = slot->lines[static_cast<std::size_t>(lineNumber)].positions;
+  const auto& positions = slot->definition().lines[static_cast<std::size_t>(lineNumber)].positions;
   const SlotReel* last = nullptr;
   float lastY = 0.0f;
   for (std::size_t k = 0; k < positions.size(); ++k) {
-    const auto reel = slot->reels.find(static_cast<int>(k));
+    const auto reel = slot->reels().find(static_cast<int>(k));
     const int row = positions[k];
-    if (reel == slot->reels.end() || !reel->second || row < 0 ||
+    if (reel == slot->reels().end() || !reel->second || row < 0 ||
         static_cast<std::size_t>(row) >= reel->second->symbols.size()) {
       slot->logConfigError("ERROR: Payline " + std::to_string(lineNumber + 1) + " crosses row " + std::to_string(row) +
                            " of reel " + std::to_string(k + 1) + ", which that reel does not have; it is not drawn.");

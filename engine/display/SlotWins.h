@@ -4,7 +4,7 @@
 // box on the payline's remaining cells; a display, a gap, the next win.
 #include <vector>
 
-#include "engine/outcome/SlotWinData.h"
+#include "engine/outcome/SpinOutcome.h"
 #include "engine/display/PlayingWinsState.h"
 #include "engine/display/SlotWinsConfig.h"
 #include "platform/Component.h"
@@ -33,8 +33,11 @@ class SlotWins : public platform::Component, public SlotWinsConfig {
   void showWin();
   void releaseWinBoxes();
   void releaseLineBoxes();
+  // The symbol object standing in a cell of the reels at rest; null where there is none.
+  platform::GameObject* objectAt(const Cell& cell) const;
 
-  SlotWinDataRef currentWin;
+  // The win on show (it lives in the machine's shown outcome); null when none is.
+  const SpinWin* currentWin = nullptr;
   PlayingWinsState playingstate = PlayingWinsState::starting;
   std::vector<platform::GameObject*> winboxes;
   std::vector<platform::GameObject*> lineboxes;
@@ -42,12 +45,12 @@ class SlotWins : public platform::Component, public SlotWinsConfig {
   int winLineOffset = -1;
   int winDisplayCount = 0;
   bool cycled = false;
-  const Slot* slot = nullptr;  // the machine: read, never written
-  SlotPools* pools = nullptr;   // the machine's pools, which the boxes come from
+  Slot* slot = nullptr;        // the machine, whose outcome is shown
+  SlotPools* pools = nullptr;  // the machine's pools, which the boxes come from
   bool pause = false;
 
  private:
-  const Slot* machine();
+  Slot* machine();
   // Scales box like the machine, attaches it to cell and appends it to into.
   void place(platform::GameObject& box, platform::GameObject& cell, std::vector<platform::GameObject*>& into);
 };

@@ -2,18 +2,18 @@
 
 namespace slots {
 
+class CreditCountUp;
 class SlotCredits;
-class SlotWins;
-class SlotCompute;
 class SlotLines;
+class SlotWins;
 
-// The machine's four sibling components, looked up once when the machine is created. Any of
-// them may be missing: the machine then skips what that component would do.
+// The machine's sibling components, looked up once when the machine wakes. Any of them may be
+// missing: the machine then skips what that component would do.
 struct SlotComponents {
-  SlotCredits* credits = nullptr;
-  SlotWins* wins = nullptr;
-  SlotCompute* compute = nullptr;
-  SlotLines* lines = nullptr;
+  SlotCredits* credits = nullptr;   // the wallet
+  CreditCountUp* countUp = nullptr;  // a win counted into the balance readout
+  SlotWins* wins = nullptr;          // the win display cycle
+  SlotLines* lines = nullptr;        // the paylines drawn
 };
 
 }  // namespace slots

@@ -39,7 +39,7 @@ struct SlotConfig {
   float spinningSpeed = 0.033f;              // seconds per symbol step
   float easeOutTime = 0.5f;
   platform::Ease reelEase = platform::Ease::OutElastic;
-  platform::Transform* reelCenter = nullptr;  // none: the machine uses its own transform
+  platform::Transform* reelCenter = nullptr;  // none: the machine's own transform
   bool usePool = true;
   std::vector<const platform::Prefab*> symbolBgPrefabs;
   std::vector<const platform::Prefab*> symbolPrefabs;
@@ -57,7 +57,8 @@ struct SlotConfig {
   std::vector<Payline> lines;
   int percision = 0;  // the frequency editor's precision; not read at run time
 
-  // Written only with debugMode set.
+  // Progress is written only with debugMode set; errors (of the machine and of its
+  // configuration) always, so that a shipped machine still tells what went wrong.
   void log(std::string_view text) const;
   void logError(std::string_view text) const;
   void logConfigError(std::string_view text) const;

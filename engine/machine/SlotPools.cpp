@@ -4,7 +4,7 @@
 
 #include "engine/machine/SlotConfig.h"
 #include "engine/machine/SlotErrors.h"
-#include "engine/machine/SlotEvents.h"
+#include "engine/machine/SlotSignals.h"
 #include "engine/machine/SlotSymbol.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -135,7 +135,7 @@ platform::GameObject* SlotPools::getSymbolFromPool(int symbolIndex) {
 }
 
 void SlotPools::returnSymbolToPool(platform::GameObject* symbol) {
-  SlotEvents::OnSymbolReturningToPool.raise(symbol);
+  signals_.OnSymbolReturningToPool.raise(SlotSignalKey{}, symbol);
   // A released pool is rebuilt lazily: the container and the lists come back as symbols do.
   if (poolContainer == nullptr) poolContainer = &machine_.scene().createObject("_SymbolPool", &machine_.gameObject());
   const SlotSymbol* marker = symbol->getComponent<SlotSymbol>();

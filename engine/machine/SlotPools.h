@@ -16,12 +16,14 @@ class GameObject;
 namespace slots {
 
 struct SlotConfig;
+struct SlotSignals;
 
 class SlotPools {
  public:
-  // The pools live under the machine's object, copy the machine's templates and scale the
-  // copies like the machine.
-  SlotPools(platform::Component& machine, const SlotConfig& config) : machine_(machine), config_(config) {}
+  // The pools live under the machine's object, copy the machine's templates, scale the copies
+  // like the machine and tell the machine's signals when a symbol comes back.
+  SlotPools(platform::Component& machine, const SlotConfig& config, SlotSignals& signals)
+      : machine_(machine), config_(config), signals_(signals) {}
   SlotPools(const SlotPools&) = delete;
   SlotPools& operator=(const SlotPools&) = delete;
 
@@ -55,6 +57,7 @@ class SlotPools {
 
   platform::Component& machine_;
   const SlotConfig& config_;
+  SlotSignals& signals_;
   std::vector<int> winboxListOf_;               // symbol -> the poolWinbox entry it draws from
   std::vector<glm::vec3> winboxTemplateScale_;  // a fresh copy's scale, by symbol
 };

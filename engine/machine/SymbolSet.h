@@ -9,7 +9,6 @@ namespace slots {
 struct SymbolSet {
   SetsType typeofSet = SetsType::normal;
   std::vector<int> symbols;   // symbol indices in the set
-  int scatterCount = 0;       // landed so far in the current spin; zeroed when a spin begins
   bool allowWilds = true;     // wilds count as members on a payline
 };
 

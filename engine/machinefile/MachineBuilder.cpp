@@ -1,10 +1,11 @@
 #include "engine/machinefile/MachineBuilder.h"
 
-#include "engine/machine/Slot.h"
 #include "engine/credits/SlotCredits.h"
-#include "engine/outcome/SlotCompute.h"
+#include "engine/display/CreditCountUp.h"
 #include "engine/display/SlotLines.h"
 #include "engine/display/SlotWins.h"
+#include "engine/machine/MachineDebugLog.h"
+#include "engine/machine/Slot.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 
@@ -15,11 +16,12 @@ platform::GameObject& buildMachine(platform::Scene& scene, const MachineDefiniti
   platform::GameObject* machine = nullptr;
   scene.build([&](platform::Scene& s) {
     machine = &s.createObject(definition.name, parent);
-    static_cast<SlotConfig&>(machine->addComponent<Slot>()) = definition.slot;
+    machine->addComponent<Slot>(definition.slot);
     static_cast<SlotCreditsConfig&>(machine->addComponent<SlotCredits>()) = definition.credits;
+    machine->addComponent<CreditCountUp>();
     static_cast<SlotWinsConfig&>(machine->addComponent<SlotWins>()) = definition.wins;
-    machine->addComponent<SlotCompute>();
     static_cast<SlotLinesConfig&>(machine->addComponent<SlotLines>()) = definition.lines;
+    machine->addComponent<MachineDebugLog>();
   });
   return *machine;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// Puts a machine into a scene: one object named after the machine, carrying Slot and its four
-// siblings with the definition's field values. The components are added with the scene's hooks
-// held back, in the order Slot, SlotCredits, SlotWins, SlotCompute, SlotLines, so that Slot's
-// creation finds its siblings and credits find the machine's bets already completed.
+// Puts a machine into a scene: one object named after the machine, carrying Slot (made with the
+// definition) and its siblings with the definition's field values. The components are added with
+// the scene's hooks held back, in the order Slot, SlotCredits, CreditCountUp, SlotWins,
+// SlotLines, MachineDebugLog, so that Slot's creation finds its siblings and the wallet finds the
+// machine's bets already completed.
 #include "engine/machinefile/MachineFile.h"
 
 namespace platform {

@@ -118,7 +118,10 @@ class MachineReader : public JsonReader {
     if (!m) return;
     field(*m, "typeofSet", out.typeofSet);
     field(*m, "symbols", out.symbols);
-    field(*m, "scatterCount", out.scatterCount);
+    // A spin's running count, once written with the set: still read, and dropped, since every
+    // spin starts its count at 0.
+    int scatterCount = 0;
+    field(*m, "scatterCount", scatterCount);
     field(*m, "allowWilds", out.allowWilds);
     m->finish();
   }
@@ -221,6 +224,14 @@ class MachineReader : public JsonReader {
     m->finish();
   }
 
+  void read(const json& value, const Pointer& at, ProgressiveJackpots& out) {
+    auto m = members(value, at, "an object with the jackpot meters");
+    if (!m) return;
+    field(*m, "restartValues", out.restartValues);
+    field(*m, "contributionPercent", out.contributionPercent);
+    m->finish();
+  }
+
   void read(const json& value, const Pointer& at, MachineDefinition& out) {
     auto m = members(value, at, "an object with the machine's components");
     if (!m) return;
@@ -229,6 +240,7 @@ class MachineReader : public JsonReader {
     field(*m, "SlotCredits", out.credits);
     field(*m, "SlotWins", out.wins);
     field(*m, "SlotLines", out.lines);
+    field(*m, "Jackpots", out.jackpots);
     field(*m, "returnToPlayer", out.returnToPlayer);
     m->finish();
   }

@@ -1,7 +1,8 @@
 #pragma once
 // A machine file: the field values of the components on a machine's scene object, as JSON.
 //
-//   { "name": "...", "Slot": {...}, "SlotCredits": {...}, "SlotWins": {...}, "SlotLines": {...} }
+//   { "name": "...", "Slot": {...}, "SlotCredits": {...}, "SlotWins": {...}, "SlotLines": {...},
+//     "Jackpots": {"restartValues": [...], "contributionPercent": [...]} }
 //
 // Every field may be left out and keeps its default. Enumerations are written by name, the
 // reel ease by its curve name ("easeOutElastic"), templates by the name of a template in the
@@ -14,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/machine/ProgressiveJackpots.h"
 #include "engine/machine/SlotConfig.h"
 #include "engine/credits/SlotCreditsConfig.h"
 #include "engine/machinefile/TemplateCatalogue.h"
@@ -28,6 +30,8 @@ struct MachineDefinition {
   SlotCreditsConfig credits;
   SlotWinsConfig wins;
   SlotLinesConfig lines;
+  // The progressive meters (none when the file names none).
+  ProgressiveJackpots jackpots;
   // The return to the player as the machine's par sheet states it, for the player to see
   // ("94.88% to 94.97%"); empty when the file does not say.
   std::string returnToPlayer;

@@ -43,6 +43,7 @@ class Validator {
     checkSets();
     checkBets();
     checkLargestWin();
+    checkJackpots();
     return std::move(problems_);
   }
 
@@ -321,6 +322,33 @@ class Validator {
             fmt::format("the largest win of one spin ({} paylines x {} + scatters {}, at the bet of {}: {}) is more than "
                         "a balance can hold ({}): lower the pays or the bets",
                         lines, bestLinePay, scatterPays, bet, largest, std::numeric_limits<int>::max()));
+  }
+
+  // One restart value and one share of the bet per meter; the shares together stay below the
+  // whole bet (a machine cannot feed its meters more than it takes).
+  void checkJackpots() {
+    const ProgressiveJackpots& j = machine_.jackpots;
+    if (j.contributionPercent.size() != j.restartValues.size()) {
+      problem("/Jackpots/contributionPercent",
+              fmt::format("gives {} shares for {} meters (restartValues): one per meter", j.contributionPercent.size(),
+                          j.restartValues.size()));
+    }
+    for (std::size_t i = 0; i < j.restartValues.size(); ++i) {
+      if (j.restartValues[i] < 0) {
+        problem("/Jackpots/restartValues/" + std::to_string(i), fmt::format("a meter cannot restart below 0, found {}", j.restartValues[i]));
+      }
+    }
+    double total = 0.0;
+    for (std::size_t i = 0; i < j.contributionPercent.size(); ++i) {
+      const float share = j.contributionPercent[i];
+      if (!(share >= 0.0f)) {
+        problem("/Jackpots/contributionPercent/" + std::to_string(i), fmt::format("a share cannot be negative, found {}", share));
+      }
+      total += share;
+    }
+    if (total >= 100.0) {
+      problem("/Jackpots/contributionPercent", fmt::format("the shares add up to {}% of every bet: they must stay below 100%", total));
+    }
   }
 
   const MachineDefinition& machine_;

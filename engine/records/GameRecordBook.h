@@ -27,10 +27,17 @@ class GameRecordBook {
   static std::vector<GameRecord> recordsOf(const std::map<std::int64_t, std::string>& rows, std::size_t count);
   std::vector<GameRecord> all() const { return newest(keep_); }
   std::optional<GameRecord> latest() const;
-  // Writes the record (a new one gets the next id) and drops the oldest beyond `keep`.
+  // Writes the record (a new one gets the next id) and drops the oldest beyond `keep`. A table
+  // whose ids leave no next one (ids are 1, 2, ...; an edited file may end at the largest
+  // integer, or below zero) is damaged: its rows are set aside in a table of their own, with a
+  // log line, and the new record is the first again.
   void write(GameRecord& record);
 
  private:
+  static bool hasNextId(const std::map<std::int64_t, std::string>& rows);
+  // Moves the rows into the first empty table game_recall_bad_N; returns its name.
+  std::string setAside(const std::map<std::int64_t, std::string>& rows);
+
   platform::PreferenceStore& store_;
   std::size_t keep_;
 };

@@ -1,12 +1,11 @@
 #pragma once
-// Reads a stopped spin off the machine for its game record: the visible grid from the reels and
-// every win of the evaluation as paid (event handlers may have re-priced them).
+// A published spin outcome as its game record keeps it: the visible grid and every win as paid
+// (the game may have priced some), with the cells of each that lie in the window.
+#include "engine/outcome/SpinOutcome.h"
 #include "engine/records/GameRecord.h"
 
 namespace slots {
 
-class Slot;
-
-RecordedSpin recordSpin(const Slot& slot, bool free);
+RecordedSpin recordSpin(const SpinOutcome& outcome, bool free);
 
 }  // namespace slots

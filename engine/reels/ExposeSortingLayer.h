@@ -10,7 +10,6 @@ namespace slots {
 class ExposeSortingLayer : public platform::Component {
  public:
   std::string sortingLayerName = "Default";
-  int sortingLayerNameIndex = 0;  // the name's place in the layer list, kept by the scenes only
   int sortingLayerOrder = 0;
   bool realTime = false;  // re-apply every frame
 

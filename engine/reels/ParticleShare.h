@@ -16,8 +16,6 @@ namespace slots {
 class ParticleShare : public platform::Component {
  public:
   int emitAmount = 1;  // particles emitted per frame
-  float emitSkip = 0.0f;         // kept by the scenes, not read at run time
-  float emitSkipTimeout = 0.0f;  // kept by the scenes, not read at run time
   std::vector<platform::Transform*> emitTransforms;
   std::vector<platform::GameObject*> emitters;  // one per position; the same one may repeat
   int emitIndex = 0;  // next pair to use

@@ -15,11 +15,13 @@
 
 namespace slots {
 
+const SlotConfig& SlotReel::rules() const { return slot->definition(); }
+
 void SlotReel::onEnable() {
   if (gameObject().parent() != nullptr) {
     if (Slot* machine = gameObject().parent()->getComponent<Slot>()) {
       slot = machine;
-      pools = &machine->pools;
+      pools = &machine->pools();
     }
   }
   if (slot == nullptr) return;
@@ -27,20 +29,20 @@ void SlotReel::onEnable() {
   // Enabled again after a disable, the reel keeps its column.
   if (!symbols.empty()) return;
   homeY_ = transform().position().y;
-  symbols.reserve(static_cast<std::size_t>(slot->reelHeight) + 1);
-  for (int s = 0; s < slot->reelHeight; ++s) createSymbol(s);
+  symbols.reserve(static_cast<std::size_t>(rules().reelHeight) + 1);
+  for (int s = 0; s < rules().reelHeight; ++s) createSymbol(s);
 }
 
 bool SlotReel::layout() {
-  if (slot->symbolPrefabs.empty()) {
+  if (rules().symbolPrefabs.empty()) {
     slot->logConfigError(SlotErrors::NO_SYMBOLS);
     return false;
   }
   cacheSymbolFrequency();
-  if (slot->symbolPrefabs[0] == nullptr) return false;
+  if (rules().symbolPrefabs[0] == nullptr) return false;
 
   const glm::vec3 machineScale = slot->machineScale();
-  platform::GameObject& probe = scene().instantiate(*slot->symbolPrefabs[0]);
+  platform::GameObject& probe = scene().instantiate(*rules().symbolPrefabs[0]);
   probe.transform().localScale *= machineScale;
   const glm::vec3 probeScale = probe.transform().localScale;
   bool measured = true;
@@ -60,11 +62,11 @@ bool SlotReel::layout() {
   scene().destroy(probe);
   if (!measured) return false;
 
-  symbolPadding = symbolHeight * slot->verticalSymbolPaddingPercent / 100.0f;
-  reelPadding = symbolWidth * slot->horizontalReelPaddingPercent / 100.0f;
+  symbolPadding = symbolHeight * rules().verticalSymbolPaddingPercent / 100.0f;
+  reelPadding = symbolWidth * rules().horizontalReelPaddingPercent / 100.0f;
   const glm::vec3 m = slot->transform().position();
-  const auto h = static_cast<float>(slot->reelHeight / 2);
-  const auto w = static_cast<float>(slot->numberOfReels / 2);
+  const auto h = static_cast<float>(rules().reelHeight / 2);
+  const auto w = static_cast<float>(rules().numberOfReels / 2);
   heightOffset = symbolHeight * h + symbolPadding * h - m.y;
   widthOffset = symbolWidth * w + reelPadding * w - m.x;
 
@@ -86,8 +88,8 @@ void SlotReel::spinReel(float spinTime) {
   snapped = false;
   stopped = false;
   // The steps are counted at the configured speed; a quicker motion only shortens each one.
-  symbolsSpinRemaining = static_cast<int>(spinTime / slot->spinningSpeed);
-  speed = slot->spinningSpeed * slot->timeScale;
+  symbolsSpinRemaining = static_cast<int>(spinTime / slot->motion().spinningSpeed);
+  speed = slot->motion().spinningSpeed * slot->timeScale();
   // Every cell of the landing column must enter from the top. (A count of 0 never runs out: the
   // reel spins until it is snapped.)
   if (!landing.empty() && symbolsSpinRemaining > 0)
@@ -98,7 +100,7 @@ void SlotReel::spinReel(float spinTime) {
 }
 
 void SlotReel::snapReel() {
-  if (snapped || slot->waitingForResult) return;
+  if (snapped || slot->waitingForResult()) return;
   snapped = true;
   // With a landing column, enough steps to bring every cell of it onto the reel (the cells below
   // the step count are already there).
@@ -107,7 +109,7 @@ void SlotReel::snapReel() {
 }
 
 void SlotReel::removeBottomSymbol() {
-  if (slot->usePool) {
+  if (rules().usePool) {
     returnToPool();
   } else {
     scene().destroy(*symbols.back());
@@ -129,18 +131,17 @@ void SlotReel::OnNextSymbol() {
     return;
   }
   removeBottomSymbol();
-  createSymbol(slot->reelHeight - 1);
+  createSymbol(rules().reelHeight - 1);
   if (--symbolsSpinRemaining == 0) stopped = true;
-  if (slot->waitingForResult) {
+  if (slot->waitingForResult()) {
     stopped = false;
-    symbolsSpinRemaining = slot->reelHeight;
+    symbolsSpinRemaining = rules().reelHeight;
   } else if (stopped) {
-    const float easeOut = slot->easeOutTime * slot->timeScale;
-    stage().tweens().moveYBy(transform(), -(symbolHeight + symbolPadding), easeOut, slot->reelEase,
+    const float easeOut = slot->motion().easeOutTime * slot->timeScale();
+    stage().tweens().moveYBy(transform(), -(symbolHeight + symbolPadding), easeOut, rules().reelEase,
                              [this] { OnReelStopped(); });
     invoke(easeOut * 0.5f, [this] { checkScatterLanded(); });
-    slot->confirmStored();
-    SlotEvents::reelLanded(reelIndex);
+    slot->reelLanding(*this);
     return;
   }
   nextStep();
@@ -152,11 +153,11 @@ void SlotReel::OnReelStopped() {
     return;
   }
   removeBottomSymbol();
-  createSymbol(slot->reelHeight - 1);
+  createSymbol(rules().reelHeight - 1);
   landing.clear();
   restAtHome();
   spinning_ = false;
-  OnReelDoneSpinning.raise(reelIndex);
+  slot->reelStopped(*this);
   // A handler may already have started the next spin on this reel (a spin from the no-win
   // event): lifting its symbols' children or counting its scatters now would belong to the
   // finished spin and spoil the new one.
@@ -171,7 +172,7 @@ void SlotReel::OnReelStopped() {
 // moves the rows off the drawn paylines a little more each time. At rest it goes back up, and
 // each symbol takes its slot's exact place, so that every rest is the same as the first.
 void SlotReel::restAtHome() {
-  const bool wholeColumn = symbols.size() == static_cast<std::size_t>(slot->reelHeight);
+  const bool wholeColumn = symbols.size() == static_cast<std::size_t>(rules().reelHeight);
   childScratch_.clear();
   std::vector<glm::vec3> kept;
   for (std::size_t i = 0; i < gameObject().childCount(); ++i) {
@@ -188,7 +189,7 @@ void SlotReel::restAtHome() {
   for (std::size_t i = 0; i < symbols.size(); ++i) {
     platform::GameObject* s = symbols[i];
     if (s->getComponent<platform::SpriteRenderer>() == nullptr && s->getComponent<platform::MeshRenderer>() == nullptr) continue;
-    s->transform().localPosition.y = slotLocalY(slot->reelHeight - 1 - static_cast<int>(i));
+    s->transform().localPosition.y = slotLocalY(rules().reelHeight - 1 - static_cast<int>(i));
   }
 }
 

@@ -10,8 +10,8 @@
 // reelIndent .. reelHeight - reelIndent - 1 visible, the rest below.
 #include <vector>
 
+#include "engine/machine/SlotConfig.h"
 #include "platform/Component.h"
-#include "platform/Event.h"
 
 namespace platform {
 class GameObject;
@@ -48,7 +48,6 @@ class SlotReel : public platform::Component {
   // Motion.
   void spinReel(float spinTime);
   void snapReel();
-  void finishSpinning() { stopped = true; }
   void OnNextSymbol();
   void OnReelStopped();
   void returnToPool();
@@ -56,6 +55,8 @@ class SlotReel : public platform::Component {
   void retatchBackgrounds();
   // Between spinReel and the end of OnReelStopped's done report.
   bool isSpinning() const { return spinning_; }
+  // Spinning and not yet in its last, eased step: more steps can still be added.
+  bool stepping() const { return spinning_ && !stopped; }
 
   // Scatters.
   void checkScatterLanded();
@@ -63,8 +64,9 @@ class SlotReel : public platform::Component {
 
   int reelIndex = 0;  // 1 = leftmost
   // The column the spin under way lands on, top first (-1: any cell); empty when none is set.
+  // Set by the machine.
   std::vector<int> landing;
-  Slot* slot = nullptr;         // the machine: its configuration and run-time state
+  Slot* slot = nullptr;         // the machine the reel reports to
   SlotPools* pools = nullptr;   // the machine's pools, which the reel takes symbols from
   std::vector<platform::GameObject*> symbols;  // index 0 is the top
   std::vector<int> cumulativeFrequencyList;
@@ -85,10 +87,8 @@ class SlotReel : public platform::Component {
   std::vector<platform::GameObject*> symbolsChildren;  // lifted off the symbols at rest
   std::vector<platform::GameObject*> symbolsParents;   // where each came from, in step
 
-  // Raised by every reel of every machine as it comes to rest, with its reelIndex.
-  static inline platform::Event<int> OnReelDoneSpinning;
-
  private:
+  const SlotConfig& rules() const;
   // Measures the first symbol and places the reel; false when set-up cannot go on.
   bool layout();
   void removeBottomSymbol();

@@ -25,48 +25,53 @@ bool isSymbol(const platform::GameObject* object, int index) {
 void SlotReel::checkScatterLanded() {
   // Before the last cell is added, rows reelIndent - 1 .. reelHeight - reelIndent - 2 are the
   // ones that will be visible.
-  const int first = std::max(slot->reelIndent - 1, 0);
-  const int last = std::min(slot->reelHeight - slot->reelIndent - 2, static_cast<int>(symbols.size()) - 1);
-  for (const SymbolSet& set : slot->symbolSets) {
+  const int first = std::max(rules().reelIndent - 1, 0);
+  const int last = std::min(rules().reelHeight - rules().reelIndent - 2, static_cast<int>(symbols.size()) - 1);
+  for (std::size_t i = 0; i < rules().symbolSets.size(); ++i) {
+    const SymbolSet& set = rules().symbolSets[i];
     if (set.typeofSet != SetsType::scatter) continue;
     for (int v : set.symbols) {
       for (int k = first; k <= last; ++k) {
-        if (isSymbol(symbols[k], v)) SlotEvents::scatterSymbolLanded(symbols[k], set.scatterCount + 1);
+        if (isSymbol(symbols[k], v)) {
+          slot->signals().OnScatterSymbolLanded.raise(SlotSignalKey{}, symbols[k], slot->scatterCount(i) + 1);
+        }
       }
     }
   }
 }
 
 void SlotReel::inlineScatterCalc() {
-  const int last = std::min(slot->reelHeight - slot->reelIndent - 1, static_cast<int>(symbols.size()) - 1);
-  for (std::size_t i = 0; i < slot->symbolSets.size(); ++i) {
-    const SymbolSet& set = slot->symbolSets[i];
+  const int last = std::min(rules().reelHeight - rules().reelIndent - 1, static_cast<int>(symbols.size()) - 1);
+  for (std::size_t i = 0; i < rules().symbolSets.size(); ++i) {
+    const SymbolSet& set = rules().symbolSets[i];
     if (set.typeofSet != SetsType::scatter) continue;
     SlotScatterHitData hit(reelIndex);
     for (int v : set.symbols) {
-      for (int k = slot->reelIndent; k <= last; ++k) {
+      for (int k = rules().reelIndent; k <= last; ++k) {
         if (!isSymbol(symbols[k], v)) continue;
         hit.hits = slot->countScatterHit(i);
         hit.setType = SetsType::scatter;
         hit.setIndex = static_cast<int>(i);
-        hit.setName = i < slot->symbolSetNames.size() ? slot->symbolSetNames[i] : std::string();
+        hit.setName = i < rules().symbolSetNames.size() ? rules().symbolSetNames[i] : std::string();
         hit.symbol = symbols[k];
-        SlotEvents::scatterSymbolHit(hit);
+        slot->signals().OnScatterSymbolHit.raise(SlotSignalKey{}, hit);
       }
     }
 
-    const int n = set.scatterCount;
-    if (n < 1 || n >= slot->numberOfReels || reelIndex >= slot->numberOfReels) continue;
-    if (i >= slot->setPays.size()) continue;
-    const std::vector<bool>& anticipate = slot->setPays[i].anticipate;
+    const int n = slot->scatterCount(i);
+    if (n < 1 || n >= rules().numberOfReels || reelIndex >= rules().numberOfReels) continue;
+    if (i >= rules().setPays.size()) continue;
+    const std::vector<bool>& anticipate = rules().setPays[i].anticipate;
     if (static_cast<std::size_t>(n - 1) >= anticipate.size() || !anticipate[n - 1]) continue;
-    const auto right = slot->reels.find(reelIndex);
-    if (right == slot->reels.end() || right->second->anticipation) continue;
-    for (int key = reelIndex; key < slot->numberOfReels; ++key) {
-      const auto reel = slot->reels.find(key);
-      if (reel == slot->reels.end()) continue;
+    const auto right = slot->reels().find(reelIndex);
+    if (right == slot->reels().end() || right->second->anticipation) continue;
+    for (int key = reelIndex; key < rules().numberOfReels; ++key) {
+      const auto reel = slot->reels().find(key);
+      // A reel already in its last step (quick reels, a high frame rate) has its cells in place:
+      // more steps there would bring in cells the decided landing does not hold.
+      if (reel == slot->reels().end() || !reel->second->stepping()) continue;
       reel->second->symbolsSpinRemaining += kAnticipationSteps;
-      SlotEvents::anticipationScatterBegin(hit);
+      slot->signals().OnAnticipationScatterBegin.raise(SlotSignalKey{}, hit);
     }
     right->second->anticipation = true;
   }

@@ -31,14 +31,13 @@ int symbolIndexOf(const platform::GameObject* object) {
 void SlotReel::cacheSymbolFrequency() {
   cumulativeFrequencyList.clear();
   int total = 0;
-  for (std::size_t i = 0; i < slot->symbolFrequencies.size(); ++i) {
-    if (i >= slot->symbolPrefabs.size() || slot->symbolPrefabs[i] == nullptr) continue;
-    while (slot->symbolInfo.size() <= i) slot->symbolInfo.emplace_back();
-    int weight = slot->symbolFrequencies[i];
-    if (slot->symbolInfo[i].perReelFrequency) {
+  for (std::size_t i = 0; i < rules().symbolFrequencies.size(); ++i) {
+    if (i >= rules().symbolPrefabs.size() || rules().symbolPrefabs[i] == nullptr) continue;
+    int weight = rules().symbolFrequencies[i];
+    if (rules().symbolInfo[i].perReelFrequency) {
       const auto reel = static_cast<std::size_t>(reelIndex - 1);
-      if (i < slot->reelFrequencies.size() && reel < slot->reelFrequencies[i].freq.size()) {
-        weight = slot->reelFrequencies[i].freq[reel];
+      if (i < rules().reelFrequencies.size() && reel < rules().reelFrequencies[i].freq.size()) {
+        weight = rules().reelFrequencies[i].freq[reel];
       } else {
         slot->logConfigError(fmt::format(
             "ERROR: Symbol {} takes its weights per reel, but reelFrequencies has no weight for reel {}; it weighs 0 there.",
@@ -55,8 +54,8 @@ void SlotReel::cacheSymbolFrequency() {
 template <class OnReel, class OnAll>
 bool SlotReel::acceptable(int p, OnReel onReel, OnAll onAll) const {
   // A weight position without a template (the list skips empty entries) has nothing to show.
-  if (p >= static_cast<int>(slot->symbolPrefabs.size()) || slot->symbolPrefabs[p] == nullptr) return false;
-  const SlotSymbolInfo& info = slot->symbolInfo[p];
+  if (p >= static_cast<int>(rules().symbolPrefabs.size()) || rules().symbolPrefabs[p] == nullptr) return false;
+  const SlotSymbolInfo& info = rules().symbolInfo[p];
   if (!info.active) return false;
   if (info.clampPerReel >= 1) {
     if (onReel(p) >= info.clampPerReel) return false;
@@ -70,11 +69,11 @@ bool SlotReel::acceptable(int p, OnReel onReel, OnAll onAll) const {
 template <class OnReel, class OnAll, class Random>
 int SlotReel::nextCell(int& previous, OnReel onReel, OnAll onAll, Random random) const {
   // The part above a linked bottom or middle part follows it without a draw.
-  if (previous >= 0 && previous < static_cast<int>(slot->symbolInfo.size())) {
-    const SlotSymbolInfo& below = slot->symbolInfo[previous];
+  if (previous >= 0 && previous < static_cast<int>(rules().symbolInfo.size())) {
+    const SlotSymbolInfo& below = rules().symbolInfo[previous];
     if (below.linked && below.linkPosition != LinkPosition::Top) {
       const int link = below.link;
-      if (link >= 0 && link < static_cast<int>(slot->symbolPrefabs.size()) && slot->symbolPrefabs[link] != nullptr) {
+      if (link >= 0 && link < static_cast<int>(rules().symbolPrefabs.size()) && rules().symbolPrefabs[link] != nullptr) {
         previous = link;
         return link;
       }
@@ -94,14 +93,14 @@ int SlotReel::nextCell(int& previous, OnReel onReel, OnAll onAll, Random random)
         previous = p;
         return p;
       }
-      if (p < static_cast<int>(slot->symbolPrefabs.size()) && slot->symbolPrefabs[p] != nullptr) candidate = p;
+      if (p < static_cast<int>(rules().symbolPrefabs.size()) && rules().symbolPrefabs[p] != nullptr) candidate = p;
     }
   }
   // Nothing can be accepted: show something drawable rather than stop the game.
   if (candidate < 0) {
-    const auto first = std::find_if(slot->symbolPrefabs.begin(), slot->symbolPrefabs.end(),
+    const auto first = std::find_if(rules().symbolPrefabs.begin(), rules().symbolPrefabs.end(),
                                     [](const platform::Prefab* p) { return p != nullptr; });
-    candidate = static_cast<int>(first - slot->symbolPrefabs.begin());
+    candidate = static_cast<int>(first - rules().symbolPrefabs.begin());
   }
   slot->logConfigError(fmt::format(
       "ERROR: Reel {} cannot draw any symbol (total weight {}, or every symbol inactive, over its limits or a "
@@ -139,7 +138,7 @@ std::vector<int> SlotReel::decideLanding(std::vector<int>& onAll) const {
     if (leaving >= 0 && leaving < static_cast<int>(onAll.size())) --onAll[leaving];
     const int cell = nextCell(
         previous, [&](int p) { return count(column, p); }, total,
-        [this](int min, int max) { return RNGManager::getRandomRange(slot->activeRNG, min, max); });
+        [this](int min, int max) { return RNGManager::getRandomRange(rules().activeRNG, min, max); });
     if (cell >= 0 && cell < static_cast<int>(onAll.size())) ++onAll[cell];
     column.insert(column.begin(), cell);
   }
@@ -166,19 +165,19 @@ void SlotReel::createSymbol(int slotIndex) {
   } else {
     lastSelected = v;  // the draws after it follow what stands on the reel
   }
-  platform::GameObject* object = slot->usePool ? getFromPool(v) : pools->makeSymbolCopy(v, false);
+  platform::GameObject* object = rules().usePool ? getFromPool(v) : pools->makeSymbolCopy(v, false);
   if (object == nullptr) return;  // reported by the machine
   object->setParent(&gameObject());
   if (object->getComponent<platform::SpriteRenderer>() != nullptr ||
       object->getComponent<platform::MeshRenderer>() != nullptr) {
-    object->transform().localPosition = glm::vec3(slot->reelCenter->position().x, slotLocalY(slotIndex), 0.0f);
+    object->transform().localPosition = glm::vec3(slot->reelCenter().position().x, slotLocalY(slotIndex), 0.0f);
   }
   symbols.insert(symbols.begin(), object);
 }
 
 float SlotReel::slotLocalY(int slotIndex) const {
   const float pitch = symbolHeight + symbolPadding;
-  return slot->reelCenter->position().y + static_cast<float>(slotIndex) * pitch - transform().position().y - heightOffset;
+  return slot->reelCenter().position().y + static_cast<float>(slotIndex) * pitch - transform().position().y - heightOffset;
 }
 
 }  // namespace slots

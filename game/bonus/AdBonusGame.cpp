@@ -8,7 +8,7 @@
 #include "platform/Stage.h"
 #include "platform/TextLabel.h"
 #include "platform/services/Log.h"
-#include "platform/services/Random.h"
+#include "platform/services/RandomStreams.h"
 
 namespace velmora {
 namespace {
@@ -45,7 +45,7 @@ void AdBonusGame::Begin(DONE_AdBonus End) {
 void AdBonusGame::deal() {
   // The bonus game goes to a random position, then 25,000 to a random one of the other two:
   // each of the six arrangements comes up one time in six.
-  platform::Random& random = platform::engineRandom();
+  platform::Random& random = platform::randomStream("ad prizes");
   Rewards.fill(0);
   Rewards[static_cast<std::size_t>(random.range(0, kPositions))] = 2;
   int s = 0;

@@ -9,7 +9,7 @@
 #include "platform/Image.h"
 #include "platform/Scene.h"
 #include "platform/services/NumberFormat.h"
-#include "platform/services/Random.h"
+#include "platform/services/RandomStreams.h"
 
 namespace velmora {
 namespace {
@@ -107,7 +107,7 @@ void MiniGame::Begin(DONE_Minigame FinishedFunction, int betamount) {
 }
 
 void MiniGame::SetupAmounts() {
-  platform::Random& random = platform::engineRandom();
+  platform::Random& random = platform::randomStream(kDealStream);
   const int count = batterCount();
   for (int i = 0; i < count; ++i) {
     WinAmount[static_cast<std::size_t>(i)] = (10 + 5 * random.range(0, 10)) * BetAmount;
@@ -233,7 +233,7 @@ void MiniGame::ResetForClose() { gameObject().setActive(false); }
 
 void MiniGame::PlayVoice() {
   if (Voices.empty()) return;
-  const auto i = static_cast<std::size_t>(platform::engineRandom().range(0, static_cast<int>(Voices.size())));
+  const auto i = static_cast<std::size_t>(platform::randomStream("voices").range(0, static_cast<int>(Voices.size())));
   playOnce(Voices[i], PlayerSettings::SoundVolume);
 }
 

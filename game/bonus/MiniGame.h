@@ -2,12 +2,13 @@
 // The pick-a-batter bonus game: a row of batters, each hiding an amount, of which the player
 // picks three. A ball is thrown at each pick, the batter tilts back and bursts and its amount is
 // added to the total; after the third the rest are shown in grey, the window closes and the total
-// goes to the caller's callback, once. Amounts come from the engine's own generator, not the
-// machine's random source.
+// goes to the caller's callback, once. Amounts come from a random stream of their own (not the
+// machine's, nor any other consumer's), so a seeded run deals the same whatever came before.
 #include <array>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/AudioSource.h"
@@ -25,11 +26,10 @@ class MiniGame : public platform::Component {
   using DONE_Minigame = std::function<void(int WinAmount)>;
 
   static constexpr int kMaxBatters = 15;
+  static constexpr std::string_view kDealStream = "bonus game deals";
   static constexpr int kPicks = 3;
   // A bet of 0 or less plays as this bet.
   static constexpr int kFallbackBet = 3;
-  static constexpr const char* DisplayTotalWinText = "Won: {0:N0}";
-  static constexpr const char* DisplayWinAmountText = "{0:N0}";
 
   platform::TextLabel* Line1 = nullptr;  // its object carries the canvas group the prompt flashes
   platform::TextLabel* Line2 = nullptr;

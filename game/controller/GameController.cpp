@@ -1,91 +1,112 @@
 #include "game/controller/GameController.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <utility>
 
-#include "engine/machine/Slot.h"
 #include "engine/credits/SlotCredits.h"
+#include "engine/display/CreditCountUp.h"
+#include "engine/display/SlotWins.h"
+#include "engine/machine/Slot.h"
 #include "game/ads/AdViewer.h"
-#include "game/progress/GameRecall.h"
-#include "game/settings/PlayerSettings.h"
-#include "game/screens/SceneNames.h"
-#include "game/controller/ScopedTween.h"
-#include "game/controller/SunportCallbacks.h"
 #include "game/bonus/MiniGame.h"
+#include "game/controller/GameFeatures.h"
+#include "game/progress/GameRecall.h"
+#include "game/progress/PlaySession.h"
+#include "game/screens/SceneNames.h"
+#include "game/settings/PlayerSettings.h"
 #include "platform/Animator.h"
+#include "platform/Button.h"
 #include "platform/Scene.h"
 #include "platform/Stage.h"
+#include "platform/Toggle.h"
 #include "platform/services/Log.h"
 #include "platform/services/NumberFormat.h"
-#include "platform/services/Random.h"
 
 namespace velmora {
 namespace {
-
-std::string freeSpinsCaption(int count) { return "Free Spins: " + platform::formatN0(count); }
-
 
 void setInteractable(platform::GameObject* object, bool on) {
   if (auto* button = object ? object->getComponent<platform::Button>() : nullptr) button->interactable = on;
 }
 
+void playWinAnimations(const slots::Slot& slot, const slots::SpinWin& win) {
+  const slots::SlotWins* display = slot.refs().wins;
+  if (!display) return;
+  for (const slots::Cell& cell : win.cells) {
+    platform::GameObject* symbol = display->objectAt(cell);
+    if (auto* animator = symbol ? symbol->getComponent<platform::Animator>() : nullptr) animator->setTrigger("playwin");
+  }
+}
+
+bool isFeature(const slots::SpinWin& win) {
+  return win.setName == GameFeatures::kFreeSpinsSet || win.setName == GameFeatures::kBonusGameSet;
+}
+
 }  // namespace
 
-std::string GameController::winCaption(const slots::SlotWinData& win) {
+std::string GameController::winCaption(const slots::SpinWin& win) {
   const std::string amount = " Wins " + platform::formatN0(win.paid);
-  if (win.setName == SunportCallbacks::kJackpotSetName) return "Jackpot" + amount;
+  if (win.setName == GameFeatures::kJackpotSetName) return "Jackpot" + amount;
   if (win.lineNumber < 0) return "Scatter" + amount;
   return "Line " + std::to_string(win.lineNumber + 1) + amount;
 }
 
-int GameController::freeSpinsFor(int matches) {
-  switch (matches) {
-    case 3: return 5;
-    case 4: return 10;
-    case 5: return 15;
-    default: return 0;
-  }
-}
-
-platform::GameObject* GameController::freeSpinPanel() const {
-  return parts.texts.FreeSpinsText ? parts.texts.FreeSpinsText->gameObject().parent() : nullptr;
-}
+GameController::GameController()
+    : adOffer_(parts.windows, parts.sounds, *this,
+               AdOffer::Hooks{[this](int amount) { payPrize(amount); },
+                              [this](int amount) { DONE_Minigame(amount); }, [this] { NextSpin(); }}),
+      dailyBonus_(parts.windows, parts.texts, *this,
+                  [this](int amount) {
+                    if (parts.Credits && amount > 0) {
+                      parts.Credits->depositCredits(amount);
+                      parts.Credits->save();
+                    }
+                    UpdateTickets();
+                  }),
+      realityCheck_(parts.windows,
+                    RealityCheck::Hooks{
+                        [this] {
+                          const MiniGame* bonus = parts.windows.Minigame;
+                          if (flow_.NeedsMiniGame || (bonus && bonus->gameObject().activeSelf())) return false;
+                          // Over a turning reel the box would hide the outcome: it waits for the spin to stop.
+                          const slots::Slot* slot = parts.SlotGame;
+                          return !slot || (slot->state() != slots::SlotState::spinning &&
+                                           slot->state() != slots::SlotState::snapping);
+                        },
+                        [this] { return parts.Credits ? std::int64_t{parts.Credits->totalCredits()} : PlaySession::StartBalance; },
+                        [this] {
+                          if (parts.buttons.AutoSpin && parts.buttons.AutoSpin->isOn()) {
+                            parts.buttons.AutoSpin->setIsOnWithoutNotify(false);
+                          }
+                          CLICK_Quit();
+                        }}) {}
 
 void GameController::start() {
   PlayerSettings::Load();
 
-  const auto sources = gameObject().getComponents<platform::AudioSource>();
-  SoundPlayer = sources.empty() ? nullptr : sources.front();
-  EffectsPlayer = sources.size() > 1 ? sources[1] : SoundPlayer;
-  if (!parts.Credits && parts.SlotGame) parts.Credits = parts.SlotGame->refs.credits;
+  sounds_.attach(gameObject());
+  if (!parts.Credits && parts.SlotGame) parts.Credits = parts.SlotGame->refs().credits;
   UpdateBetButton();
 
-  if (platform::GameObject* ads = scene().findWithTag(AdViewer::kTag)) Ads = ads->getComponent<AdViewer>();
+  if (platform::GameObject* ads = scene().findWithTag(AdViewer::kTag)) adOffer_.attach(ads->getComponent<AdViewer>());
   if (parts.windows.HelpWindow) parts.windows.HelpWindow->setActive(false);
   if (parts.windows.HistoryWindow) parts.windows.HistoryWindow->setActive(false);
-  if (parts.texts.LineWinText) {
-    LineWinTextCG = parts.texts.LineWinText->gameObject().getComponent<platform::CanvasGroup>();
-    parts.texts.LineWinText->gameObject().setActive(false);
-  }
-  if (platform::GameObject* panel = freeSpinPanel()) panel->setActive(false);
-  if (parts.texts.LastWinText) parts.texts.LastWinText->text = "Last Win: " + platform::formatN0(0);
+  labels_.start();
   if (parts.windows.Minigame) parts.windows.Minigame->gameObject().setActive(false);
 
   UpdateTickets();
-  PlayWinEffectSound();
+  sounds_.voice();
 
-  PlayerSettings::NextAdTimeStamp = services().clock->now() + NextAdTime * platform::kTicksPerMinute;
+  PlayerSettings::NextAdTimeStamp = services().clock->now() + AdOffer::NextAdTime * platform::kTicksPerMinute;
 
-  UpdateBetButton();
   adOffer_.hideAdBonus();
   if (parts.bigWin.BigWinWindow) parts.bigWin.BigWinWindow->setActive(false);
   if (parts.Credits && parts.Credits->persistant) {
     const platform::PreferenceStore& prefs = *services().prefs;
-    FreeSpins = std::max(0, prefs.getInt(kFreeSpinsOwedKey, 0));
-    NeedsMiniGame = prefs.getInt(kBonusGameOwedKey, 0) == 1;
-    if (FreeSpins > 0) showFreeSpins();
+    flow_.FreeSpins = std::max(0, prefs.getInt(kFreeSpinsOwedKey, 0));
+    flow_.NeedsMiniGame = prefs.getInt(kBonusGameOwedKey, 0) == 1;
+    labels_.showFreeSpins(flow_.FreeSpins);
   }
   subscribe();
 }
@@ -98,7 +119,7 @@ void GameController::storeOwed(int freeSpins) {
   } else {
     prefs.deleteKey(kFreeSpinsOwedKey);
   }
-  if (NeedsMiniGame) {
+  if (flow_.NeedsMiniGame) {
     prefs.setInt(kBonusGameOwedKey, 1);
   } else {
     prefs.deleteKey(kBonusGameOwedKey);
@@ -110,100 +131,89 @@ void GameController::storeOwed(int freeSpins) {
 void GameController::resumeOwed() {
   resumeChecked_ = true;
   if (parts.SlotGame && parts.SlotGame->hasPendingSpin()) return;
-  if (FreeSpins > 0 || NeedsMiniGame) {
+  if (flow_.FreeSpins > 0 || flow_.NeedsMiniGame) {
     setControlsInteractable(false);
     NextSpin();
   }
 }
 
 void GameController::subscribe() {
-  using slots::Slot;
-  connections_.push_back(platform::connect(Slot::OnIncrementBetPerLine, [this](int bet) { BetChanged(bet); }));
-  connections_.push_back(platform::connect(Slot::OnDecrementBetPerLine, [this](int bet) { BetChanged(bet); }));
-  connections_.push_back(
-      platform::connect(Slot::OnSpinBegin, [this](const slots::SlotWinDataRef& win) { OnSpinBegin(win); }));
-  connections_.push_back(platform::connect(Slot::OnReelLand, [this](int reel) { OnReelLand(reel); }));
-  connections_.push_back(platform::connect(Slot::OnAnticipationScatterBegin,
-                                           [this](const slots::SlotScatterHitData&) { OnAnticipationScatterBegin(); }));
-  connections_.push_back(platform::connect(Slot::OnLineWinComputed,
-                                           [this](const slots::SlotWinDataRef& win) { OnLineWinComputed(win); }));
-  connections_.push_back(platform::connect(Slot::OnSpinDone, [this](std::int64_t won, std::int64_t bet) { OnSpinDone(won, bet); }));
-  connections_.push_back(platform::connect(Slot::OnSpinDoneNoWins, [this] { OnSpinDoneNoWins(); }));
+  if (!parts.SlotGame) return;
+  slots::SlotSignals& s = parts.SlotGame->signals();
+  connections_.push_back(platform::connect(s.OnIncrementBetPerLine, [this](int) { UpdateBetButton(); }));
+  connections_.push_back(platform::connect(s.OnDecrementBetPerLine, [this](int) { UpdateBetButton(); }));
+  connections_.push_back(platform::connect(s.OnSpinBegin, [this](const slots::SpinWin*) { OnSpinBegin(); }));
+  connections_.push_back(platform::connect(s.OnReelLand, [this](int) { sounds_.play(parts.sounds.ReelsStopSound); }));
+  connections_.push_back(platform::connect(s.OnAnticipationScatterBegin,
+                                           [this](const slots::SlotScatterHitData&) { sounds_.play(parts.sounds.SOUND_MoveUp); }));
+  connections_.push_back(platform::connect(s.OnSpinOutcome, [this](const slots::SpinOutcome& o) { OnSpinOutcome(o); }));
+  connections_.push_back(platform::connect(s.OnSpinDone, [this](std::int64_t, std::int64_t) {
+    UpdateTickets();
+    sounds_.stopSpinLoop();
+  }));
+  connections_.push_back(platform::connect(s.OnSpinDoneNoWins, [this] { NextSpin(); }));
   connections_.push_back(platform::connect(
-      Slot::OnLineWinDisplayed,
-      [this](const slots::SlotWinDataRef& win, bool isFirstLoop) { OnLineWinDisplayed(win, isFirstLoop); }));
-  connections_.push_back(platform::connect(Slot::OnSpinInsufficentCredits, [this] { OnSpinInsufficentCredits(); }));
+      s.OnLineWinDisplayed, [this](const slots::SpinWin& win, bool isFirstLoop) { OnLineWinDisplayed(win, isFirstLoop); }));
+  connections_.push_back(platform::connect(s.OnSpinInsufficentCredits, [this] { OnSpinInsufficentCredits(); }));
   // The readout catches up when a win has been counted into the balance, also after the win
   // display has stopped refreshing it (a refused spin, a changed bet).
-  connections_.push_back(platform::connect(Slot::OnCompletedCreditCountOff, [this](int) { UpdateTickets(); }));
+  connections_.push_back(platform::connect(s.OnCompletedCreditCountOff, [this](int) { UpdateTickets(); }));
 }
 
 // Only the screen that is showing hears the machine: a controller that goes with its scene
 // takes its subscriptions along.
-void GameController::onDestroy() {
-  connections_.clear();
-  *self_ = nullptr;
-}
+void GameController::onDestroy() { connections_.clear(); }
 
 void GameController::update(float /*dt*/) {
   if (!resumeChecked_) resumeOwed();
-  if (!windowOpen_ && dailyBonus_.isDue()) openWindow(dailyBonus_);
-  if (!windowOpen_ && realityCheck_.isDue()) openWindow(realityCheck_);
+  if (!flow_.windowOpen() && dailyBonus_.isDue()) openWindow(dailyBonus_);
+  if (!flow_.windowOpen() && realityCheck_.isDue()) openWindow(realityCheck_);
   dailyBonus_.showCountdown();
   adOffer_.checkAdOffer();
-  if (parts.buttons.SkipArea) {
+  if (platform::GameObject* skip = parts.buttons.SkipArea) {
     const bool counting = countUpRunning();
-    if (parts.buttons.SkipArea->activeSelf() != counting) parts.buttons.SkipArea->setActive(counting);
+    if (skip->activeSelf() != counting) skip->setActive(counting);
   }
 }
 
 // The windows, one at a time.
 
-void GameController::openWindow(ScreenWindow& window) {
-  windowOpen_ = true;
-  window.open([this] { windowClosed(); });
-}
-
-void GameController::windowClosed() {
-  windowOpen_ = false;
-  if (auto step = std::exchange(waiting_, nullptr)) step();
-}
-
-bool GameController::waitForWindow(std::function<void()> step) {
-  if (!windowOpen_) return false;
-  waiting_ = std::move(step);
-  return true;
+void GameController::openWindow(ScreenWindow& window, std::function<void()> afterClose) {
+  flow_.windowOpened();
+  window.open([this, afterClose = std::move(afterClose)] {
+    flow_.windowClosed();
+    if (afterClose) afterClose();
+  });
 }
 
 bool GameController::DisplayWinEffect() {
   // The bonus game comes first; the window is considered again with its win added.
-  if (NeedsMiniGame || !parts.Credits) return false;
-  TotalWin = parts.Credits->lastWin;
-  platform::log::info("Last Win: " + std::to_string(TotalWin));
+  if (flow_.NeedsMiniGame || !parts.Credits) return false;
+  bigWin_.consider(parts.Credits->lastWin, parts.Credits->betPerLine);
+  platform::log::info("Last Win: " + std::to_string(bigWin_.TotalWin));
   if (!bigWin_.isDue()) return false;
-  openWindow(bigWin_);
+  openWindow(bigWin_, [this] { NextSpin(); });
   return true;
 }
 
 void GameController::followUpWin() {
-  showLastWin();  // this win, also while a big-win window shows it
-  if (waitForWindow([this] { followUpWin(); })) return;
+  if (parts.Credits) labels_.showLastWin(parts.Credits->lastWin);  // this win, also while a big-win window shows it
+  if (flow_.waitForWindow([this] { followUpWin(); })) return;
   if (!DisplayWinEffect()) NextSpin();
 }
 
 bool GameController::countUpRunning() const {
-  const auto& tweens = stage().tweens();
-  const bool credits = parts.Credits && parts.Credits->creditsTween.valid() && tweens.isActive(parts.Credits->creditsTween);
-  return credits || bigWin_.counting();
+  const slots::CreditCountUp* countUp = parts.SlotGame ? parts.SlotGame->refs().countUp : nullptr;
+  return (countUp && countUp->isCounting()) || bigWin_.counting();
 }
 
 bool GameController::finishCountUps() {
   if (!countUpRunning()) return false;
   bigWin_.showWholeAmount();
   // The balance first: the readout then counts to where the balance ends, and ends there at once.
-  if (parts.Credits) parts.Credits->finishCreditCount();
+  if (parts.SlotGame && parts.SlotGame->refs().countUp) parts.SlotGame->refs().countUp->finish();
   UpdateTickets();
-  if (ticketsCountUp_.valid() && stage().tweens().isActive(ticketsCountUp_)) stage().tweens().complete(ticketsCountUp_);
+  labels_.finishTicketsCount();
   return true;
 }
 
@@ -214,61 +224,14 @@ void GameController::PRESS_Spin() {
   CLICK_Spin();
 }
 
-// Sounds.
-
-void GameController::PlaySound(const platform::AudioClipRef& clip) {
-  if (EffectsPlayer && clip) EffectsPlayer->playOneShot(clip, PlayerSettings::SoundVolume);
-}
-
-void GameController::PlayWinEffectSound() {
-  if (parts.sounds.Voices.empty()) return;
-  const auto i = static_cast<std::size_t>(platform::engineRandom().range(0, static_cast<int>(parts.sounds.Voices.size())));
-  PlaySound(parts.sounds.Voices[i]);
-}
-
-void GameController::PlayStopSound() { PlaySound(parts.sounds.ReelsStopSound); }
-
 // Labels.
 
-void GameController::showTickets(std::int64_t shown) {
-  if (parts.texts.TicketsText) parts.texts.TicketsText->text = platform::formatN0(shown);
-  if (OnTicketsShown) OnTicketsShown(shown);
-}
-
 void GameController::UpdateTickets() {
-  if (!parts.Credits) return;
-  const int target = parts.Credits->totalCreditsReadout();
-  // Asked again for the value it is counting to (NextSpin follows the display's own refresh in
-  // the same frame), a running count goes on rather than jump to its end.
-  if (target == LastTickets && stage().tweens().isKeyRunning("DecTickets", &gameObject())) return;
-  const int old = LastTickets;
-  LastTickets = target;
-  showTickets(target);
-  const platform::TweenId tween = scopedTween(
-      gameObject(), "DecTickets", static_cast<float>(old), static_cast<float>(target), kTicketsCountSeconds,
-      [this, old, target](float v) {
-        // Kept between the two ends: a float rounds a balance near the top of an int past it.
-        showTickets(std::clamp(static_cast<std::int64_t>(std::trunc(v)), std::int64_t{std::min(old, target)},
-                               std::int64_t{std::max(old, target)}));
-      },
-      [this, target] {
-        // A float does not hold every large balance exactly: the count ends on the balance itself.
-        showTickets(target);
-        PlayerSettings::Save();
-      });
-  // A rise ends at once when a tap finishes a win's count; the bet's fall runs its course.
-  ticketsCountUp_ = target > old ? tween : platform::TweenId{};
+  if (parts.SlotGame && parts.Credits) labels_.updateTickets(parts.SlotGame->creditsReadout());
 }
 
 void GameController::UpdateBetButton() {
-  if (!parts.Credits) return;
-  if (parts.texts.TotalBetText) parts.texts.TotalBetText->text = "Total Bet: " + platform::formatN0(parts.Credits->totalBet());
-  if (parts.texts.BetText) parts.texts.BetText->text = platform::formatN0(parts.Credits->betPerLine);
-}
-
-void GameController::showFreeSpins() {
-  if (platform::GameObject* panel = freeSpinPanel()) panel->setActive(true);
-  if (parts.texts.FreeSpinsText) parts.texts.FreeSpinsText->text = freeSpinsCaption(FreeSpins);
+  if (parts.Credits) labels_.showBet(*parts.Credits);
 }
 
 // Controls.
@@ -282,202 +245,164 @@ void GameController::setControlsInteractable(bool on) {
 }
 
 void GameController::CLICK_Spin() {
-  if (SoundPlayer) {
-    SoundPlayer->clip = parts.sounds.ReelsSpinMusic;
-    SoundPlayer->loop = true;
-    SoundPlayer->setVolume(PlayerSettings::MusicVolume);
-    SoundPlayer->play();
-  }
-  PlaySound(parts.sounds.ButtonSound);
+  sounds_.startSpinLoop();
+  sounds_.play(parts.sounds.ButtonSound);
+  const bool free = flow_.FreeSpins > 0;
   // The free spin used is struck off in the save that stores the spin.
-  if (FreeSpins > 0) storeOwed(FreeSpins - 1);
-  if (parts.SlotGame) parts.SlotGame->spin(FreeSpins > 0);
-  if (FreeSpins > 0) {
-    --FreeSpins;
-    if (FreeSpins == 0) {
-      if (platform::GameObject* panel = freeSpinPanel()) panel->setActive(false);
-    } else if (parts.texts.FreeSpinsText) {
-      parts.texts.FreeSpinsText->text = freeSpinsCaption(FreeSpins);
-    }
-  }
+  if (free) storeOwed(flow_.FreeSpins - 1);
+  if (parts.SlotGame) parts.SlotGame->spin(free);
+  if (flow_.takeFreeSpin()) labels_.showFreeSpins(flow_.FreeSpins);
 }
 
 void GameController::CLICK_RaiseBet() {
-  PlaySound(parts.sounds.ButtonSound);
-  if (parts.Credits) parts.Credits->incBetPerLine();
+  sounds_.play(parts.sounds.ButtonSound);
+  if (parts.SlotGame) parts.SlotGame->incBetPerLine();
   UpdateBetButton();
 }
 
 void GameController::CLICK_LowerBet() {
-  PlaySound(parts.sounds.ButtonSound);
-  if (parts.Credits) parts.Credits->decBetPerLine();
+  sounds_.play(parts.sounds.ButtonSound);
+  if (parts.SlotGame) parts.SlotGame->decBetPerLine();
   UpdateBetButton();
 }
 
 // The switch is read when a spin ends; turning it on while idle starts nothing.
-void GameController::CLICK_AutoSpin() { PlaySound(parts.sounds.ButtonSound); }
+void GameController::CLICK_AutoSpin() { sounds_.play(parts.sounds.ButtonSound); }
 
 void GameController::CLICK_Help() {
   if (parts.windows.HelpWindow) parts.windows.HelpWindow->setActive(true);
-  PlaySound(parts.sounds.ButtonSound);
+  sounds_.play(parts.sounds.ButtonSound);
 }
 
 void GameController::CLICK_History() {
   if (parts.windows.HistoryWindow) parts.windows.HistoryWindow->setActive(true);
-  PlaySound(parts.sounds.ButtonSound);
+  sounds_.play(parts.sounds.ButtonSound);
 }
 
 void GameController::CLICK_Options() {
-  PlaySound(parts.sounds.ButtonSound);
+  sounds_.play(parts.sounds.ButtonSound);
   if (!parts.windows.OptionsScreen) return;
   platform::GameObject& window = scene().instantiate(*parts.windows.OptionsScreen, parts.windows.Holder);
   window.transform().localPosition = glm::vec3(0.0f);
 }
 
 void GameController::CLICK_Quit() {
-  PlaySound(parts.sounds.ButtonSound);
+  sounds_.play(parts.sounds.ButtonSound);
   stage().loadScene(std::string(kTitleScene));
 }
 
-// Machine events.
+// Machine signals.
 
-void GameController::BetChanged(int /*bet*/) { UpdateBetButton(); }
-
-void GameController::OnSpinBegin(const slots::SlotWinDataRef& /*win*/) {
+void GameController::OnSpinBegin() {
   if (parts.Confetti) scene().instantiate(*parts.Confetti);
   UpdateTickets();
   setControlsInteractable(false);
 }
 
-void GameController::OnReelLand(int /*reel*/) { PlaySound(parts.sounds.ReelsStopSound); }
-
-void GameController::OnAnticipationScatterBegin() { PlaySound(parts.sounds.SOUND_MoveUp); }
-
-void GameController::playWinAnimations(const slots::SlotWinData& win) const {
-  for (platform::GameObject* symbol : win.symbols) {
-    if (auto* animator = symbol ? symbol->getComponent<platform::Animator>() : nullptr) animator->setTrigger("playwin");
+void GameController::OnSpinOutcome(const slots::SpinOutcome& outcome) {
+  for (const slots::SpinWin& win : outcome.wins) {
+    if (isFeature(win) && win.matches == 3 && parts.SlotGame) playWinAnimations(*parts.SlotGame, win);
   }
-}
-
-void GameController::OnLineWinComputed(const slots::SlotWinDataRef& win) {
-  if (!win) return;
-  const bool freeSpins = win->setName == kFreeSpinsSet;
-  const bool bonusGame = win->setName == kBonusGameSet;
-  if ((freeSpins || bonusGame) && win->matches == 3) playWinAnimations(*win);
-  if (freeSpins) {
-    FreeSpins += freeSpinsFor(win->matches);
-    if (FreeSpins > 0) showFreeSpins();
-    platform::log::info("FreeSpins Earned: " + std::to_string(FreeSpins));
-  }
-  if (bonusGame) {
-    if (win->matches == 3) NeedsMiniGame = true;
-    platform::log::info("Bonus Game Earned");
-  }
+  if (outcome.freeSpins == 0 && !outcome.bonusGame) return;
+  flow_.award(outcome.freeSpins, outcome.bonusGame);
+  if (outcome.freeSpins > 0) platform::log::info("FreeSpins Earned: " + std::to_string(flow_.FreeSpins));
+  if (outcome.bonusGame) platform::log::info("Bonus Game Earned");
+  labels_.showFreeSpins(flow_.FreeSpins);
   // Saved by the machine with the spin's win.
-  if (freeSpins || bonusGame) storeOwed(FreeSpins);
+  storeOwed(flow_.FreeSpins);
 }
 
-void GameController::OnSpinDone(std::int64_t /*won*/, std::int64_t /*bet*/) {
-  UpdateTickets();
-  if (SoundPlayer) SoundPlayer->stop();
-}
-
-void GameController::OnSpinDoneNoWins() { NextSpin(); }
-
-void GameController::OnLineWinDisplayed(const slots::SlotWinDataRef& win, bool isFirstLoop) {
-  if (!win) return;
+void GameController::OnLineWinDisplayed(const slots::SpinWin& win, bool isFirstLoop) {
   UpdateTickets();
   if (isFirstLoop) {
-    const bool freeSpins = win->setName == kFreeSpinsSet;
-    const bool bonusGame = win->setName == kBonusGameSet;
-    if (freeSpins || bonusGame) playWinAnimations(*win);
-    if (win->paid >= 1) {
-      DoneWins = false;
-      PlaySound(parts.sounds.MultiLineWinSound);
-      if (parts.texts.LineWinText) {
-        parts.texts.LineWinText->gameObject().setActive(true);
-        if (LineWinTextCG) LineWinTextCG->alpha = 0.0f;
-        if (freeSpins) {
-          if (const int added = freeSpinsFor(win->matches); added > 0) {
-            parts.texts.LineWinText->text = "+ " + std::to_string(added) + " Free Spins";
-          }
-        } else if (bonusGame) {
-          parts.texts.LineWinText->text = "Bonus Mini-Game!";
-        } else {
-          parts.texts.LineWinText->text = winCaption(*win);
+    if (isFeature(win) && parts.SlotGame) playWinAnimations(*parts.SlotGame, win);
+    if (win.paid >= 1) {
+      doneWins_ = false;
+      sounds_.play(parts.sounds.MultiLineWinSound);
+      std::string caption;
+      if (win.setName == GameFeatures::kFreeSpinsSet) {
+        if (const int added = GameFeatures::freeSpinsFor(win.matches); added > 0) {
+          caption = "+ " + std::to_string(added) + " Free Spins";
         }
+      } else if (win.setName == GameFeatures::kBonusGameSet) {
+        caption = "Bonus Mini-Game!";
+      } else {
+        caption = winCaption(win);
       }
-      scopedTween(
-          gameObject(), "LineWinTextCG", 0.0f, 1.0f, kCaptionFadeSeconds,
-          [this](float v) {
-            if (LineWinTextCG) LineWinTextCG->alpha = v;
-          },
-          nullptr);
+      labels_.showCaption(caption);
     }
   }
-  if (DoneWins || isFirstLoop) return;
+  if (doneWins_ || isFirstLoop) return;
 
   // The display has begun its second pass: the spin's follow-up starts, once.
-  DoneWins = true;
+  doneWins_ = true;
   followUpWin();
-  scopedTween(
-      gameObject(), "LineWinTextCG", 1.0f, 0.0f, kCaptionFadeSeconds,
-      [this](float v) {
-        if (LineWinTextCG) LineWinTextCG->alpha = v;
-      },
-      [this] {
-        if (parts.texts.LineWinText) parts.texts.LineWinText->gameObject().setActive(false);
-      });
+  labels_.fadeCaptionOut();
 }
 
 // An auto spin that the machine refuses raises nothing after this, so the controls would stay
 // locked from the spin before: they are given back here, auto spin is switched off, and the
 // spin loop started for the refused spin is stopped.
 void GameController::OnSpinInsufficentCredits() {
-  if (SoundPlayer) SoundPlayer->stop();
+  sounds_.stopSpinLoop();
   if (parts.buttons.AutoSpin && parts.buttons.AutoSpin->isOn()) parts.buttons.AutoSpin->setIsOnWithoutNotify(false);
   setControlsInteractable(true);
 }
 
-void GameController::showLastWin() {
-  if (parts.texts.LastWinText && parts.Credits) parts.texts.LastWinText->text = "Last Win: " + platform::formatN0(parts.Credits->lastWin);
-}
-
 void GameController::NextSpin() {
-  showLastWin();
+  if (parts.Credits) labels_.showLastWin(parts.Credits->lastWin);
   UpdateTickets();
   // A box that opened beside the game (the daily bonus) is dealt with first.
-  if (waitForWindow([this] { NextSpin(); })) return;
+  if (flow_.waitForWindow([this] { NextSpin(); })) return;
   // Nothing more belongs to the game that was played: its record closes with the balance.
-  if (parts.Recall && !NeedsMiniGame && !NeedsAd && FreeSpins == 0) parts.Recall->gameEnded();
+  if (parts.Recall && flow_.gameOver(adOffer_.isDue())) parts.Recall->gameEnded();
 
-  if (NeedsMiniGame) {
-    if (!parts.windows.Minigame) {
-      DONE_Minigame(0);  // a screen without the bonus game plays it as won nothing
-      return;
+  const bool autoSpin = parts.buttons.AutoSpin && parts.buttons.AutoSpin->isOn();
+  switch (flow_.next(adOffer_.isDue(), autoSpin)) {
+    case GameFlow::Next::BonusGame: {
+      MiniGame* bonus = parts.windows.Minigame;
+      if (!bonus) {
+        DONE_Minigame(0);  // a screen without the bonus game plays it as won nothing
+        return;
+      }
+      flow_.windowOpened();
+      bonus->gameObject().setActive(true);
+      bonus->Begin(
+          [this](int amount) {
+            flow_.windowClosed();
+            DONE_Minigame(amount);
+          },
+          parts.Credits ? parts.Credits->betPerLine : 0);
+      break;
     }
-    windowOpen_ = true;
-    parts.windows.Minigame->gameObject().setActive(true);
-    parts.windows.Minigame->Begin(
-        [this](int amount) {
-          windowClosed();
-          DONE_Minigame(amount);
-        },
-        parts.Credits ? parts.Credits->betPerLine : 0);
-  } else if (adOffer_.isDue()) {
-    openWindow(adOffer_);
-  } else if (FreeSpins > 0 || (parts.buttons.AutoSpin && parts.buttons.AutoSpin->isOn())) {
-    CLICK_Spin();
-  } else {
-    setControlsInteractable(true);
+    case GameFlow::Next::AdOffer:
+      openWindow(adOffer_);
+      break;
+    case GameFlow::Next::Spin:
+      CLICK_Spin();
+      break;
+    case GameFlow::Next::PlayerControls:
+      setControlsInteractable(true);
+      break;
   }
 }
 
+void GameController::payPrize(int amount) {
+  if (parts.Recall) parts.Recall->adPrize(amount);
+  if (parts.Credits) {
+    parts.Credits->depositCredits(amount);
+    parts.Credits->save();  // stored at once, like every prize of the screen
+  }
+  UpdateTickets();
+}
+
 void GameController::DONE_Minigame(int amountWon) {
-  NeedsMiniGame = false;
-  storeOwed(FreeSpins);  // struck off in the save of its prize
+  flow_.NeedsMiniGame = false;
+  storeOwed(flow_.FreeSpins);  // struck off in the save of its prize
   if (parts.windows.Minigame) parts.windows.Minigame->gameObject().setActive(false);
-  if (parts.Recall) parts.Recall->bonusGameEnded(parts.windows.Minigame ? parts.windows.Minigame->Picks : std::vector<int>{}, amountWon);
+  if (parts.Recall) {
+    parts.Recall->bonusGameEnded(parts.windows.Minigame ? parts.windows.Minigame->Picks : std::vector<int>{}, amountWon);
+  }
   if (parts.Credits) {
     parts.Credits->depositCredits(amountWon);
     // Stored at once: otherwise the win would reach the store only with the next bet, and be

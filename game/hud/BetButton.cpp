@@ -18,7 +18,7 @@ void BetButton::start() {
 void BetButton::update(float /*dt*/) {
   if (!slot || !button) return;
   // The bet cannot change mid-spin.
-  showMachineState(slot->state, image_, *button, {enabledSprite, disabledSprite, disabledSprite}, true, false);
+  showMachineState(slot->state(), image_, *button, {enabledSprite, disabledSprite, disabledSprite}, true, false);
 }
 
 }  // namespace velmora

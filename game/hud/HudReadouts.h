@@ -2,7 +2,7 @@
 // The themed machine's heads-up display: total bet, lines played, the last win (or "GOOD
 // LUCK!" while the reels spin), the credits as they count up, each with thousands separators;
 // the readout of the win on show, the level and the three progressive jackpots in dollars
-// ("$1,000").
+// ("$1,000"), each as it pays at the bet per line chosen.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -6,7 +6,8 @@
 
 namespace velmora {
 
-std::string SaveNotice::failingText(const std::string& problem) {
+std::string SaveNotice::failingText(const std::string& problem, bool retrying) {
+  if (!retrying) return "Your progress is not being saved: " + problem + ".";
   return "Your progress is not being saved (" + problem + "). Trying again...";
 }
 
@@ -24,7 +25,8 @@ void SaveNotice::show(std::string text) {
 void SaveNotice::update(float dt) {
   const platform::PreferenceStore::SaveStatus status = services().prefs->saveStatus();
   if (!status.ok) {
-    if (!failing_ || (Text && Text->text != failingText(status.problem))) show(failingText(status.problem));
+    const std::string text = failingText(status.problem, status.retrying);
+    if (!failing_ || (Text && Text->text != text)) show(text);
     failing_ = true;
     return;
   }

@@ -12,7 +12,8 @@ namespace velmora {
 class SaveNotice : public platform::Component {
  public:
   static constexpr float kRecoveredSeconds = 4.0f;
-  static std::string failingText(const std::string& problem);
+  // What the notice says while saving fails; without "Trying again" when nothing will be saved.
+  static std::string failingText(const std::string& problem, bool retrying = true);
   static constexpr const char* kRecoveredText = "Saving works again: your progress is saved.";
 
   platform::TextLabel* Text = nullptr;  // its object is shown only while there is something to say

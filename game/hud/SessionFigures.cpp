@@ -1,15 +1,16 @@
 #include "game/hud/SessionFigures.h"
 
 #include "engine/credits/SlotCredits.h"
-#include "engine/machine/SlotEvents.h"
+#include "engine/machine/Slot.h"
 #include "game/progress/PlaySession.h"
 #include "platform/services/NumberFormat.h"
 
 namespace velmora {
 
 void SessionFigures::start() {
-  if (Credits) PlaySession::BeginIfNew(Credits->totalCredits());
-  spinBegun_ = platform::connect(slots::SlotEvents::OnSpinBegin, [](const slots::SlotWinDataRef&) { ++PlaySession::Spins; });
+  const slots::SlotCredits* wallet = SlotGame ? SlotGame->refs().credits : nullptr;
+  if (wallet) PlaySession::BeginIfNew(wallet->totalCredits());
+  if (SlotGame) spinBegun_ = platform::connect(SlotGame->signals().OnSpinBegin, [](const slots::SpinWin*) { ++PlaySession::Spins; });
   if (SessionText) SessionText->text = text();
 }
 
@@ -19,7 +20,8 @@ void SessionFigures::update(float dt) {
 }
 
 std::string SessionFigures::text() const {
-  const std::int64_t balance = Credits ? Credits->totalCredits() : PlaySession::StartBalance;
+  const slots::SlotCredits* wallet = SlotGame ? SlotGame->refs().credits : nullptr;
+  const std::int64_t balance = wallet ? wallet->totalCredits() : PlaySession::StartBalance;
   return "Played " + PlaySession::clockText(PlaySession::SecondsPlayed) + "   Spins " +
          platform::formatN0(PlaySession::Spins) + "\nNet " + PlaySession::signedText(PlaySession::Net(balance));
 }

@@ -8,14 +8,14 @@
 #include "platform/TextLabel.h"
 
 namespace slots {
-class SlotCredits;
+class Slot;
 }
 
 namespace velmora {
 
 class SessionFigures : public platform::Component {
  public:
-  slots::SlotCredits* Credits = nullptr;
+  slots::Slot* SlotGame = nullptr;  // the machine whose spins and balance are counted
   platform::TextLabel* SessionText = nullptr;
 
   void start() override;

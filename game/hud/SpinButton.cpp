@@ -19,8 +19,8 @@ void SpinButton::start() {
 void SpinButton::update(float /*dt*/) {
   if (!slot || !button) return;
   // Pressable between spins when a spin is affordable; while the reels spin a press stops them.
-  const bool affordable = !slot->refs.credits || slot->refs.credits->canPlaceBet();
-  showMachineState(slot->state, image_, *button, {enabledSprite, stopSprite, disabledSprite}, affordable, std::nullopt);
+  const bool affordable = !slot->refs().credits || slot->refs().credits->canPlaceBet();
+  showMachineState(slot->state(), image_, *button, {enabledSprite, stopSprite, disabledSprite}, affordable, std::nullopt);
 }
 
 }  // namespace velmora

@@ -23,7 +23,6 @@ class SpinButton : public platform::Component {
  public:
   platform::SpriteRef enabledSprite;
   platform::SpriteRef disabledSprite;
-  platform::SpriteRef autoSprite;  // carried for the scene; not shown
   platform::SpriteRef stopSprite;
   slots::Slot* slot = nullptr;
   platform::Button* button = nullptr;  // on this object

@@ -7,9 +7,9 @@
 namespace velmora {
 
 void TurboMode::start() {
-  if (SlotGame && SlotGame->refs.wins) {
-    showWinTime_ = SlotGame->refs.wins->showWinTime;
-    delayBetweenWins_ = SlotGame->refs.wins->delayBetweenShowingWins;
+  if (SlotGame && SlotGame->refs().wins) {
+    showWinTime_ = SlotGame->refs().wins->showWinTime;
+    delayBetweenWins_ = SlotGame->refs().wins->delayBetweenShowingWins;
   }
   on_ = services().prefs && services().prefs->getInt(kKey, 0) == 1;
   if (Switch) Switch->setIsOnWithoutNotify(on_);
@@ -29,8 +29,8 @@ void TurboMode::SELECT_Turbo(bool on) {
 void TurboMode::apply() {
   if (!SlotGame) return;
   const float scale = on_ ? kTimeScale : 1.0f;
-  SlotGame->timeScale = scale;
-  if (slots::SlotWins* wins = SlotGame->refs.wins) {
+  SlotGame->setTimeScale(scale);
+  if (slots::SlotWins* wins = SlotGame->refs().wins) {
     wins->showWinTime = showWinTime_ * scale;
     wins->delayBetweenShowingWins = delayBetweenWins_ * scale;
   }

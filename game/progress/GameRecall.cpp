@@ -21,9 +21,10 @@ std::string localTimeText(platform::Ticks now) {
 }  // namespace
 
 void GameRecall::start() {
-  using slots::Slot;
-  connections_.push_back(platform::connect(Slot::OnSpinBegin, [this](const slots::SlotWinDataRef&) { onSpinBegin(); }));
-  connections_.push_back(platform::connect(Slot::OnSpinDone, [this](int won, int) { onSpinDone(won); }));
+  slots::Slot* slot = Controller ? Controller->parts.SlotGame : nullptr;
+  if (!slot) return;
+  connections_.push_back(platform::connect(slot->signals().OnSpinBegin, [this](const slots::SpinWin*) { onSpinBegin(); }));
+  connections_.push_back(platform::connect(slot->signals().OnSpinDone, [this](std::int64_t won, std::int64_t) { onSpinDone(won); }));
 }
 
 void GameRecall::onDestroy() { connections_.clear(); }
@@ -44,7 +45,7 @@ void GameRecall::settleCutOffRecord() {
   // Play goes on with it: the spin it was cut off in is played again, and what it won follows.
   const bool spinOwed = Controller->parts.SlotGame && Controller->parts.SlotGame->hasPendingSpin();
   current_->finishedOnRestart = true;
-  if (spinOwed || Controller->FreeSpins > 0 || Controller->NeedsMiniGame) return;
+  if (spinOwed || Controller->flow().FreeSpins > 0 || Controller->flow().NeedsMiniGame) return;
   gameEnded();
 }
 
@@ -68,7 +69,7 @@ void GameRecall::onSpinBegin() {
     settleCutOffRecord();
   }
   const slots::Slot* slot = Controller ? Controller->parts.SlotGame : nullptr;
-  if (slot && slot->replaying && Controller->parts.Credits && Controller->parts.Credits->pendingSpin) {
+  if (slot && slot->replaying() && Controller->parts.Credits && Controller->parts.Credits->pendingSpin) {
     // The spin the game was cut off in belongs to the game it began (its record, when that
     // reached the file before the cut; else a new one).
     spinIsFree_ = Controller->parts.Credits->pendingSpin->free;
@@ -78,7 +79,7 @@ void GameRecall::onSpinBegin() {
     return;
   }
   // The controller spins for free while it holds free spins, and counts one off afterwards.
-  spinIsFree_ = Controller && Controller->FreeSpins > 0;
+  spinIsFree_ = Controller && Controller->flow().FreeSpins > 0;
   if (!spinIsFree_) {
     gameEnded();  // a game still open here had nothing more to come
     beginRecord(true);
@@ -89,9 +90,10 @@ void GameRecall::onSpinBegin() {
   flush();
 }
 
-void GameRecall::onSpinDone(int won) {
-  if (!current_ || !Controller || !Controller->parts.SlotGame) return;
-  current_->spins.push_back(slots::recordSpin(*Controller->parts.SlotGame, spinIsFree_));
+void GameRecall::onSpinDone(std::int64_t won) {
+  const slots::SpinOutcome* outcome = Controller && Controller->parts.SlotGame ? Controller->parts.SlotGame->shownOutcome() : nullptr;
+  if (!current_ || !outcome) return;
+  current_->spins.push_back(slots::recordSpin(*outcome, spinIsFree_));
   write();
   // A win is saved with the balance it pays into; a spin that pays nothing saves nothing else.
   if (won < 1) flush();

@@ -8,6 +8,7 @@
 //
 // A record left open by a process that was cut off is taken up again when play resumes with the
 // game's free spins or bonus game still owed, and otherwise closed at the balance as restored.
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -37,7 +38,7 @@ class GameRecall : public platform::Component {
 
  private:
   void onSpinBegin();
-  void onSpinDone(int won);
+  void onSpinDone(std::int64_t won);
   void beginRecord(bool paid);
   void write();
   bool flush();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/machine/Slot.h"
+#include "engine/credits/Money.h"
 #include "engine/credits/SlotCredits.h"
 #include "game/controller/MachineLookup.h"
 #include "platform/GameObject.h"
@@ -61,7 +62,8 @@ void Leveling::start() {
                          ", so there is no level curve; the level reads 0");
   }
   slot = findMachine(scene(), machineName, "Leveling");
-  if (!slot || !slot->refs.credits || !slot->refs.credits->persistant) return;
+  listen();
+  if (!slot || !slot->refs().credits || !slot->refs().credits->persistant) return;
   computeLevel();
   // A negative stored value can only be damage; experience never falls.
   AwardXp(std::max(0, services().prefs->getInt(kCurrentXPKey, 0)));
@@ -70,5 +72,19 @@ void Leveling::start() {
     xpMeter->setActive(true);
   }
 }
+
+void Leveling::listen() {
+  if (!slot || !isActiveAndEnabled()) return;
+  // Saved with the bet; a spin played again after a cut (a quit or a kill mid-spin) is not taken
+  // again, so it earns nothing more.
+  spinTaken_ = platform::connect(slot->signals().OnSpinTaken, [this](const slots::Wager& wager, bool) {
+    AwardXp(slots::money::toInt(wager.total()));
+  });
+}
+
+// Found at start; heard again once enabled after a disable.
+void Leveling::onEnable() { listen(); }
+
+void Leveling::onDisable() { spinTaken_.reset(); }
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #pragma once
-// The player's experience and level. Every spin adds its total bet as experience; level n
+// The player's experience and level. Every spin of its machine adds its total bet as experience,
+// once (a free spin too: its bet is what the player would have staked; a spin played again after a
+// cut earns nothing more); level n
 // begins at (n - 1)² × xpBase experience, so with xpBase 50 levels begin at 0, 50, 200, 450,
 // 800, ... The meter object carries this component and shows the way to the next level as its
 // horizontal scale. Experience is stored under "CurrentXP" at every award (flushed with the
@@ -8,6 +10,7 @@
 #include <string_view>
 
 #include "platform/Component.h"
+#include "platform/Event.h"
 
 namespace platform {
 class GameObject;
@@ -41,9 +44,14 @@ class Leveling : public platform::Component {
   int GetLevel();
 
   void start() override;
+  void onEnable() override;
+  void onDisable() override;
 
  private:
   void showMeter();
+  void listen();
+
+  platform::ScopedConnection spinTaken_;
 };
 
 }  // namespace velmora

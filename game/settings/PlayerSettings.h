@@ -35,10 +35,6 @@ class PlayerSettings {
   // Date-times as ticks of the local wall clock.
   static inline platform::Ticks NextDailyBonusTimeStamp = 0;
   static inline platform::Ticks NextAdTimeStamp = 0;  // never stored
-  static inline std::string Notification_DailyBonus =
-      "It's a home run! Your Daily Bonus is here, come and get it!";
-  static inline std::string Notification_MissYou =
-      "Take me out to the ball game! Play Velmora slots again.";
   static inline std::int32_t AskNotifications = 1;
   // Minutes of play between reality checks: 0 (none), 30 or 60. Stored like the sound switches,
   // by the options window's Save; a stored value of any other number means none.
@@ -53,10 +49,6 @@ class PlayerSettings {
   static bool Save();
   // Stores the music and sound switches as they are in effect, then saves.
   static bool SaveSwitches();
-
-  static void SetNotifications() {}
-  static void RegisterNotifications() {}
-  static bool GetNotificationsAllowed() { return true; }
 
   // Sets every field to its initial value, the time stamps from the clock now, as a new process
   // would. Runs by itself at the first Load or Save; tests call it to begin a fresh run.

@@ -3,15 +3,14 @@
 #include <string>
 #include <utility>
 
-#include "engine/credits/SlotCredits.h"
 #include "game/ads/AdViewer.h"
-#include "game/controller/GameController.h"
-#include "game/progress/GameRecall.h"
-#include "game/settings/PlayerSettings.h"
-#include "game/controller/ScopedTween.h"
 #include "game/bonus/AdBonusGame.h"
 #include "game/bonus/MiniGame.h"
+#include "game/controller/ScopedTween.h"
 #include "game/screens/MessageBox.h"
+#include "game/settings/PlayerSettings.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
 #include "platform/Stage.h"
 #include "platform/services/Log.h"
 
@@ -19,55 +18,56 @@ namespace velmora {
 namespace {
 
 constexpr platform::Ticks kRetryDelay = platform::kTicksPerMinute;
+constexpr platform::Ticks kInterval = AdOffer::NextAdTime * platform::kTicksPerMinute;
 constexpr float kPrizeWaitSeconds = 1.0f;
 
 }  // namespace
 
+void AdOffer::setNextOffer() { PlayerSettings::NextAdTimeStamp = owner_.services().clock->now() + kInterval; }
+
 void AdOffer::checkAdOffer() {
-  const platform::Ticks now = c_.services().clock->now();
+  const platform::Ticks now = owner_.services().clock->now();
   // A wait longer than the offers' interval means the device clock was set back: it counts
   // from now, rather than keep the offers away until the clock catches up.
-  const platform::Ticks interval = GameController::NextAdTime * platform::kTicksPerMinute;
-  if (PlayerSettings::NextAdTimeStamp - now > interval) PlayerSettings::NextAdTimeStamp = now + interval;
-  if (!(PlayerSettings::NextAdTimeStamp < now) || c_.NeedsAd) return;
+  if (PlayerSettings::NextAdTimeStamp - now > kInterval) PlayerSettings::NextAdTimeStamp = now + kInterval;
+  if (!(PlayerSettings::NextAdTimeStamp < now) || NeedsAd) return;
   PlayerSettings::NextAdTimeStamp = now + kRetryDelay;
-  if (c_.Ads && c_.Ads->GetAdAvailable()) {
-    c_.NeedsAd = true;
+  if (ads_ && ads_->GetAdAvailable()) {
+    NeedsAd = true;
   } else {
-    PlayerSettings::NextAdTimeStamp = now + GameController::NextAdTime * platform::kTicksPerMinute;
+    PlayerSettings::NextAdTimeStamp = now + kInterval;
   }
 }
 
-bool AdOffer::isDue() const { return c_.NeedsAd; }
-
 void AdOffer::open(std::function<void()> closed) {
   closed_ = std::move(closed);
-  if (!c_.parts.windows.MBPrefab || !c_.parts.windows.Holder) {
+  if (!windows_.MBPrefab || !windows_.Holder) {
     DONE_MessageBox_Bonus(MessageBox::kCancel);  // nowhere to offer it: as if skipped
     return;
   }
-  MessageBox::Show(*c_.parts.windows.MBPrefab, *c_.parts.windows.Holder, MessageBoxTexts::rewardOffer(),
+  MessageBox::Show(*windows_.MBPrefab, *windows_.Holder, MessageBoxTexts::rewardOffer(),
                    [this](int answer) { DONE_MessageBox_Bonus(answer); });
 }
 
 void AdOffer::hideAdBonus() {
-  if (c_.parts.windows.AdBonus) c_.parts.windows.AdBonus->gameObject().setActive(false);
+  if (windows_.AdBonus) windows_.AdBonus->gameObject().setActive(false);
 }
 
 // Already playing (the offer was declined), it goes on rather than start again.
 void AdOffer::restoreBackgroundSound() {
-  if (!c_.parts.sounds.BackgroundSound) return;
-  if (!c_.parts.sounds.BackgroundSound->isPlaying()) c_.parts.sounds.BackgroundSound->play();
-  c_.parts.sounds.BackgroundSound->setVolume(PlayerSettings::SoundVolume);
+  platform::AudioSource* background = sounds_.BackgroundSound;
+  if (!background) return;
+  if (!background->isPlaying()) background->play();
+  background->setVolume(PlayerSettings::SoundVolume);
 }
 
 void AdOffer::endAdOfferWithoutPrize() {
   restoreBackgroundSound();
-  c_.NeedsAd = false;
-  PlayerSettings::NextAdTimeStamp = c_.services().clock->now() + GameController::NextAdTime * platform::kTicksPerMinute;
+  NeedsAd = false;
+  setNextOffer();
   PlayerSettings::Save();
   close();
-  c_.NextSpin();
+  hooks_.goOn();
 }
 
 void AdOffer::DONE_MessageBox_Bonus(int Answer) {
@@ -75,19 +75,19 @@ void AdOffer::DONE_MessageBox_Bonus(int Answer) {
     endAdOfferWithoutPrize();
     return;
   }
-  if (c_.parts.sounds.BackgroundSound) c_.parts.sounds.BackgroundSound->stop();
+  if (sounds_.BackgroundSound) sounds_.BackgroundSound->stop();
   watchAd();
 }
 
 void AdOffer::watchAd() {
-  if (!c_.Ads) {
+  if (!ads_) {
     OnAdComplete(false);
     return;
   }
   // The viewer outlives scenes: its answer may come after this screen (and so this offer) has
   // gone.
-  c_.Ads->ViewAd([this, screen = c_.alive()](bool succeeded) {
-    if (auto c = screen.lock(); c && *c) OnAdComplete(succeeded);
+  ads_->ViewAd([offer = std::weak_ptr<AdOffer*>(self_)](bool succeeded) {
+    if (auto o = offer.lock(); o && *o) (*o)->OnAdComplete(succeeded);
   });
 }
 
@@ -96,50 +96,45 @@ void AdOffer::OnAdComplete(bool Succeeded) {
     // The timer keeps the minute it was given when the offer came due: a new offer can come
     // about a minute later.
     restoreBackgroundSound();
-    c_.NeedsAd = false;
+    NeedsAd = false;
     close();
-    c_.NextSpin();
+    hooks_.goOn();
     return;
   }
-  if (!c_.parts.windows.AdBonus) {
+  if (!windows_.AdBonus) {
     endAdOfferWithoutPrize();
     return;
   }
-  c_.parts.windows.AdBonus->Begin([this](int amount) { DONE_AdBonus(amount); });
-  c_.NeedsAd = false;
+  windows_.AdBonus->Begin([this](int amount) { DONE_AdBonus(amount); });
+  NeedsAd = false;
 }
 
 void AdOffer::DONE_AdBonus(int Amount) {
-  PlayerSettings::NextAdTimeStamp = c_.services().clock->now() + GameController::NextAdTime * platform::kTicksPerMinute;
+  setNextOffer();
   PlayerSettings::Save();
-  c_.NeedsAd = false;
+  NeedsAd = false;
   restoreBackgroundSound();
   platform::log::info("Ad Bonus: " + std::to_string(Amount));
   if (Amount <= 0) {
     platform::log::info("Starting ad bonus minigame");
     // The offer stays open through its bonus game, and closes before the game's win is shown.
-    if (c_.parts.windows.Minigame) {
-      c_.parts.windows.Minigame->Begin(
+    if (windows_.Minigame) {
+      windows_.Minigame->Begin(
           [this](int amount) {
             close();
-            c_.DONE_Minigame(amount);
+            hooks_.bonusGamePlayed(amount);
           },
-          GameController::kAdBonusGameBet);
+          kAdBonusGameBet);
     } else {
       close();
-      c_.DONE_Minigame(0);
+      hooks_.bonusGamePlayed(0);
     }
     return;
   }
-  if (c_.parts.Recall) c_.parts.Recall->adPrize(Amount);
-  if (c_.parts.Credits) {
-    c_.parts.Credits->depositCredits(Amount);
-    c_.parts.Credits->save();  // stored at once, like every prize of the screen
-  }
-  c_.UpdateTickets();
-  scopedTween(c_.gameObject(), "NextSpinWait", 1.0f, 0.0f, kPrizeWaitSeconds, nullptr, [this] {
+  hooks_.payPrize(Amount);
+  scopedTween(owner_.gameObject(), "NextSpinWait", 1.0f, 0.0f, kPrizeWaitSeconds, nullptr, [this] {
     close();
-    c_.NextSpin();
+    hooks_.goOn();
   });
 }
 

@@ -7,6 +7,7 @@
 #include <SDL2/SDL_mixer.h>
 
 #include "platform/sdl/QuietAlsa.h"
+#include "platform/sdl/SoundFile.h"
 #include "platform/services/Log.h"
 
 namespace platform::sdl {
@@ -25,7 +26,7 @@ std::unique_ptr<MixerAudio> MixerAudio::open(std::string assetsDir, std::string&
     error = std::string("no audio: ") + SDL_GetError();
     return nullptr;
   }
-  Mix_Init(MIX_INIT_OGG);  // WAV needs no decoder library; OGG clips fail alone when this does
+  Mix_Init(MIX_INIT_OGG);  // WAV needs no decoder library; Ogg clips fail alone when this does
   if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     error = std::string("no audio device: ") + Mix_GetError();
     Mix_Quit();
@@ -51,7 +52,7 @@ MixerAudio::~MixerAudio() {
 
 Mix_Chunk* MixerAudio::chunk(const std::string& name) {
   if (auto it = chunks_.find(name); it != chunks_.end()) return it->second;
-  Mix_Chunk* c = Mix_LoadWAV((assetsDir_ + "/" + name).c_str());
+  Mix_Chunk* c = Mix_LoadWAV((assetsDir_ + "/" + soundFile(name)).c_str());
   if (!c) log::error("Sound '" + name + "' cannot be played: " + Mix_GetError());
   chunks_.emplace(name, c);
   return c;

@@ -45,10 +45,12 @@ class PreferenceStore {
 
   // Blocks until every flush so far has been written or has failed; true when all were written.
   virtual bool waitForWrites() { return saveStatus().ok; }
-  // Whether the last write landed, and what went wrong when it did not.
+  // Whether the last write landed, what went wrong when it did not, and whether saving is tried
+  // again (false: nothing will be saved in this run).
   struct SaveStatus {
     bool ok = true;
     std::string problem;
+    bool retrying = true;
   };
   virtual SaveStatus saveStatus() const { return {}; }
   // How many flushes have been written since the store opened (a flush with nothing to write

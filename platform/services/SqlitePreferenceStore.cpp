@@ -54,6 +54,12 @@ std::string describe(sqlite3* db, int rc) {
   return fmt::format("cannot be used ({})", message);
 }
 
+// What is wrong, with busy telling a file another process holds from a bad one.
+std::string failureOf(sqlite3* db, int rc, bool& busy) {
+  busy = isBusy(rc);
+  return describe(db, rc);
+}
+
 // Runs a constant statement to its end; with firstText, returns the first column of its first row.
 int run(sqlite3* db, const char* sql, std::string* firstText = nullptr) {
   Statement s(db, sql);
@@ -221,7 +227,7 @@ std::string SqlitePreferenceStore::tryOpen(bool& busy) {
   PreferenceTable::Map values;
   std::string problem = checkIntegrity(busy);
   if (problem.empty()) problem = checkTable(busy);
-  if (problem.empty()) problem = readValues(values, busy);
+  if (problem.empty()) problem = readValues(db_, values, busy);
   if (problem.empty()) problem = prepareWrites(busy);
   if (problem.empty()) {
     table_.load(std::move(values));
@@ -245,10 +251,7 @@ void SqlitePreferenceStore::loadSideTables() {
   rows_.load(std::move(sideTables));
 }
 
-std::string SqlitePreferenceStore::failure(int rc, bool& busy) const {
-  busy = isBusy(rc);
-  return describe(db_, rc);
-}
+std::string SqlitePreferenceStore::failure(int rc, bool& busy) const { return failureOf(db_, rc, busy); }
 
 std::string SqlitePreferenceStore::checkIntegrity(bool& busy) {
   // (A hot journal left by a crash is rolled back by this first read, as recovery must.)
@@ -323,9 +326,9 @@ std::string SqlitePreferenceStore::checkTableShape(bool& busy) {
   return {};
 }
 
-std::string SqlitePreferenceStore::readValues(PreferenceTable::Map& values, bool& busy) {
-  Statement rows(db_, "SELECT key, kind, ivalue, svalue FROM prefs");
-  if (!rows.ok()) return failure(rows.rc(), busy);
+std::string SqlitePreferenceStore::readValues(sqlite3* db, PreferenceTable::Map& values, bool& busy) {
+  Statement rows(db, "SELECT key, kind, ivalue, svalue FROM prefs");
+  if (!rows.ok()) return failureOf(db, rows.rc(), busy);
   int rc = SQLITE_OK;
   while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
     sqlite3_stmt* r = rows.get();
@@ -347,7 +350,7 @@ std::string SqlitePreferenceStore::readValues(PreferenceTable::Map& values, bool
       return fmt::format("holds a value of unknown kind for the key \"{}\"", key);
     }
   }
-  return rc == SQLITE_DONE ? std::string() : failure(rc, busy);
+  return rc == SQLITE_DONE ? std::string() : failureOf(db, rc, busy);
 }
 
 std::string SqlitePreferenceStore::prepareWrites(bool& busy) {
@@ -407,6 +410,31 @@ bool SqlitePreferenceStore::readSideTable(sqlite3* db, const std::string& name, 
   return rc == SQLITE_DONE;
 }
 
+namespace {
+
+using ReadOnlyDatabase = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+// The file opened for reading only (nothing is written, recovered or set aside); null, with why
+// in error, when it cannot be.
+ReadOnlyDatabase openReadOnly(const fs::path& path, std::string& error) {
+  ReadOnlyDatabase none(nullptr, sqlite3_close_v2);
+  if (!hasSqliteHeader(path)) {
+    error = "it is not an SQLite database";
+    return none;
+  }
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  ReadOnlyDatabase opened(db, sqlite3_close_v2);
+  if (rc != SQLITE_OK) {
+    error = describe(db, rc);
+    return none;
+  }
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  return opened;
+}
+
+}  // namespace
+
 std::optional<PreferenceRows::Rows> SqlitePreferenceStore::readRows(const fs::path& path, std::string_view table,
                                                                     std::string* error) {
   auto fail = [error](std::string why) -> std::optional<PreferenceRows::Rows> {
@@ -414,17 +442,40 @@ std::optional<PreferenceRows::Rows> SqlitePreferenceStore::readRows(const fs::pa
     return std::nullopt;
   };
   if (!PreferenceRows::isTableName(table)) return fail(fmt::format("\"{}\" is not a table name", table));
-  if (!hasSqliteHeader(path)) return fail("it is not an SQLite database");
-  sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-  std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(db, sqlite3_close_v2);
-  if (rc != SQLITE_OK) return fail(describe(db, rc));
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
-  PreferenceRows::Rows rows;
   std::string problem;
-  if (!readSideTable(db, std::string(table), rows, &problem))
-    return fail(problem.empty() ? describe(db, sqlite3_errcode(db)) : problem);
+  const ReadOnlyDatabase db = openReadOnly(path, problem);
+  if (!db) return fail(problem);
+  PreferenceRows::Rows rows;
+  if (!readSideTable(db.get(), std::string(table), rows, &problem))
+    return fail(problem.empty() ? describe(db.get(), sqlite3_errcode(db.get())) : problem);
   return rows;
+}
+
+std::optional<SqlitePreferenceStore::Contents> SqlitePreferenceStore::readFile(const fs::path& path,
+                                                                               std::string* error) {
+  auto fail = [error](std::string why) -> std::optional<Contents> {
+    if (error) *error = std::move(why);
+    return std::nullopt;
+  };
+  if (!pathExists(path)) return Contents{};
+  std::string problem;
+  const ReadOnlyDatabase db = openReadOnly(path, problem);
+  if (!db) return fail(problem);
+  Contents contents;
+  bool busy = false;
+  if (problem = readValues(db.get(), contents.values, busy); !problem.empty()) return fail(problem);
+  Statement tables(db.get(), "SELECT name FROM sqlite_master WHERE type = 'table'");
+  if (!tables.ok()) return fail(describe(db.get(), tables.rc()));
+  int rc;
+  while ((rc = sqlite3_step(tables.get())) == SQLITE_ROW) {
+    const std::string name = columnText(tables.get(), 0);
+    if (name == "prefs" || !PreferenceRows::isTableName(name)) continue;
+    // Tables of another shape are not the game's, as when the store opens the file.
+    PreferenceRows::Rows rows;
+    if (readSideTable(db.get(), name, rows, nullptr)) contents.tables.emplace(name, std::move(rows));
+  }
+  if (rc != SQLITE_DONE) return fail(describe(db.get(), rc));
+  return contents;
 }
 
 // Writes the batch's rows of the side tables inside its transaction; SQLITE_DONE when every one
@@ -520,7 +571,8 @@ std::uint64_t SqlitePreferenceStore::writtenFlushes() const { return writer_->wr
 // As the writer stands now: a retry that landed by itself is seen at once.
 PreferenceStore::SaveStatus SqlitePreferenceStore::saveStatus() const {
   std::string problem = writer_->problem();
-  return {problem.empty(), std::move(problem)};
+  // A file that never opened is never written: the store said so once, when it opened.
+  return {problem.empty(), std::move(problem), isOpen()};
 }
 
 // Said once when saving starts failing and once when it works again, however many saves fail
@@ -528,7 +580,7 @@ PreferenceStore::SaveStatus SqlitePreferenceStore::saveStatus() const {
 void SqlitePreferenceStore::reportStatus() {
   std::string problem = writer_->problem();
   if (problem.empty() == status_.ok && problem == status_.problem) return;
-  if (!problem.empty() && status_.ok) {
+  if (!problem.empty() && status_.ok && isOpen()) {
     log::error(fmt::format("Preferences: saving to {} failed ({}); the changes are kept and saving is tried again",
                            path_.string(), problem));
   } else if (problem.empty()) {
@@ -538,7 +590,7 @@ void SqlitePreferenceStore::reportStatus() {
 }
 
 std::string SqlitePreferenceStore::commit(const PreferenceBatch& batch) {
-  if (db_ == nullptr) return "the file is not open";
+  if (db_ == nullptr) return "the preference file could not be opened";
   auto stepOnce = [](sqlite3_stmt* s) {
     const int rc = sqlite3_step(s);
     sqlite3_reset(s);

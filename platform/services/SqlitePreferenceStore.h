@@ -66,6 +66,15 @@ class SqlitePreferenceStore final : public TablePreferenceStore {
   static std::optional<PreferenceRows::Rows> readRows(const std::filesystem::path& path, std::string_view table,
                                                       std::string* error);
 
+  // Every value and side table of the file, opened read-only as readRows does (for a run that
+  // cannot write where the file lies). Nothing for a file that is not there; nullopt (with why in
+  // error) when the file cannot be read.
+  struct Contents {
+    PreferenceTable::Map values;
+    PreferenceRows::Tables tables;
+  };
+  static std::optional<Contents> readFile(const std::filesystem::path& path, std::string* error);
+
  private:
   void open();
   // Opens and reads the file into table_; returns an empty string or what is wrong with it.
@@ -76,7 +85,7 @@ class SqlitePreferenceStore final : public TablePreferenceStore {
   std::string checkIntegrity(bool& busy);
   std::string checkTable(bool& busy);
   std::string checkTableShape(bool& busy);
-  std::string readValues(PreferenceTable::Map& values, bool& busy);
+  static std::string readValues(sqlite3* db, PreferenceTable::Map& values, bool& busy);
   std::string prepareWrites(bool& busy);
   void closeDatabase();
   // Reads one side table of the file into rows; false when it is not of the side tables' shape.

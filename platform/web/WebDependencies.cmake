@@ -32,10 +32,11 @@ foreach(lib SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf SDL2_mixer::SDL
 endforeach()
 
 # Sources that stay out of the browser: the SQLite store (the browser's own storage takes its
-# place), the fontconfig lookup (the fonts ship with the site) and ALSA's quieting (no ALSA);
-# platform/web has the browser's own of the last two.
+# place), the fontconfig lookup (the fonts ship with the site), ALSA's quieting (no ALSA) and
+# the clips' file names (the site's clips are Ogg); platform/web has the browser's own of the
+# last three.
 set(VELMORA_NOT_IN_BROWSER
-  "/platform/services/SqlitePreferenceStore\\.cpp$|/platform/sdl/FontLocator\\.cpp$|/platform/sdl/QuietAlsa\\.cpp$")
+  "/platform/services/SqlitePreferenceStore\\.cpp$|/platform/sdl/FontLocator\\.cpp$|/platform/sdl/QuietAlsa\\.cpp$|/platform/sdl/SoundFile\\.cpp$")
 
 # The game reports bad files through exceptions; the browser build catches them as the native
 # one does.

@@ -57,11 +57,11 @@ void play(const slots::MachineDefinition& machine) {
   auto* slot = object.getComponent<slots::Slot>();
   stage.frame(kDt);
   slot->spin(false);
-  auto spinning = [slot] { return slot->state == slots::SlotState::spinning || slot->state == slots::SlotState::snapping; };
+  auto spinning = [slot] { return slot->state() == slots::SlotState::spinning || slot->state() == slots::SlotState::snapping; };
   for (int frame = 0; frame < kMaxFrames && spinning(); ++frame) stage.frame(kDt);
   if (spinning()) fail("the spin of a machine the checker calls sound never ended");
-  for (const auto& [key, reel] : slot->reels) {
-    if (static_cast<int>(reel->symbols.size()) != slot->reelHeight) fail("a reel lost or gained symbols");
+  for (const auto& [key, reel] : slot->reels()) {
+    if (static_cast<int>(reel->symbols.size()) != slot->definition().reelHeight) fail("a reel lost or gained symbols");
   }
 }
 

@@ -3,6 +3,8 @@
 // starts on every one of them, shows sane values, plays, and stores sane values again.
 #include <gtest/gtest.h>
 
+#include "engine/display/CreditCountUp.h"
+
 #include <climits>
 #include <functional>
 #include <memory>
@@ -88,7 +90,7 @@ TEST_F(EditedPreferences, BetsLinesAndBalancesOutOfRangeStillPlay) {
     ASSERT_NE(credits, nullptr);
     EXPECT_EQ(credits->credits, c.credits);
     EXPECT_EQ(credits->betPerLineIndex, c.betIndex);
-    EXPECT_EQ(credits->betPerLine, app.slot()->betsPerLine[static_cast<std::size_t>(c.betIndex)].value);
+    EXPECT_EQ(credits->betPerLine, app.slot()->definition().betsPerLine[static_cast<std::size_t>(c.betIndex)].value);
     EXPECT_EQ(credits->linesPlayed, c.lines);
 
     // A spin takes a positive bet when the balance covers it, or is refused and gives the
@@ -98,8 +100,7 @@ TEST_F(EditedPreferences, BetsLinesAndBalancesOutOfRangeStillPlay) {
     const bool affordable = credits->canPlaceBet();
     // A grid that pays nothing: a random one now and then opens the bonus game, which waits
     // for the player's picks and keeps the controls.
-    app.slot()->suppliedResult = {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}};
-    app.slot()->useSuppliedResult = true;
+    app.slot()->forceNextResult({{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}});
     ASSERT_TRUE(app.tap("CLICK_Spin"));
     EXPECT_EQ(credits->credits, affordable ? before - credits->totalBet() : before);
     EXPECT_TRUE(app.runUntil([&] { return app.controlsBack(); }, 30.0));
@@ -164,14 +165,13 @@ TEST_F(EditedPreferences, ABalanceAtTheTopOfTheRangeNeverWraps) {
   ASSERT_NE(credits, nullptr);
   ASSERT_EQ(credits->credits, INT_MAX - 5);
   // Baseballs everywhere: every line pays.
-  slot->suppliedResult = slots::Slot::Result(5, std::vector<int>(3, 0));
-  slot->useSuppliedResult = true;
+  slot->forceNextResult(slots::Slot::Result(5, std::vector<int>(3, 0)));
   ASSERT_TRUE(app.tap("CLICK_Spin"));
-  ASSERT_TRUE(app.runUntil([&] { return slot->state == slots::SlotState::playingwins; }, 30.0));
+  ASSERT_TRUE(app.runUntil([&] { return slot->state() == slots::SlotState::playingwins; }, 30.0));
   EXPECT_GT(credits->lastWin, 0);
   EXPECT_EQ(credits->totalCredits(), INT_MAX);
   EXPECT_EQ(app.prefs().getInt("Tamberlyn_credits"), INT_MAX);
-  ASSERT_TRUE(app.runUntil([&] { return credits->queue == 0; }, 30.0));
+  ASSERT_TRUE(app.runUntil([&] { return slot->refs().countUp->queue() == 0; }, 30.0));
   EXPECT_EQ(credits->credits, INT_MAX);
   EXPECT_TRUE(app.runUntil([&] { return app.controlsBack(); }, 60.0));
   EXPECT_EQ(app.label("TicketsText")->text, "2,147,483,647");

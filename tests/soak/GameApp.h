@@ -47,7 +47,7 @@ class GameApp : public velmora::testing::HeadlessGame {
   slots::Slot* slot() { return stage.scene().findComponent<slots::Slot>(); }
   slots::SlotCredits* credits() {
     slots::Slot* s = slot();
-    return s != nullptr ? s->refs.credits : nullptr;
+    return s != nullptr ? s->refs().credits : nullptr;
   }
 };
 

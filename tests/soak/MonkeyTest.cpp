@@ -12,12 +12,14 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "GameApp.h"
+#include "app/run/MachineWatch.h"
 #include "engine/random/RNGManager.h"
 #include "engine/machine/SlotSymbol.h"
 #include "engine/reels/SlotReel.h"
@@ -86,22 +88,30 @@ class Monkey {
     slots::RNGManager::seedShared(seed);
     app_.ads().setReady(true);
     connections_.push_back(platform::connect(app_.stage.sceneLoaded, [this](const std::string&) { stale_ = true; }));
-    connections_.push_back(platform::connect(slots::Slot::OnSpinBegin, [this](const slots::SlotWinDataRef&) {
+    machines_.emplace(app_.stage, [this](slots::Slot& slot) { watch(slot); });
+    app_.open(kTitleScene);
+    balance_ = expected_ = balance();
+  }
+
+ private:
+  // The books follow every machine the monkey meets.
+  void watch(slots::Slot& slot) {
+    connections_.push_back(platform::connect(slot.signals().OnSpinBegin, [this](const slots::SpinWin*) {
       // The game spins free while free spins remain (it counts them down after the spin starts),
       // and a spin owed from before (left by a quit mid-spin) is finished without a bet.
       const Screen& s = screen();
-      if (s.controller != nullptr && s.controller->FreeSpins == 0 && !s.slot->replaying)
+      if (s.controller != nullptr && s.controller->flow().FreeSpins == 0 && !s.slot->replaying())
         expected_ -= s.credits->totalBet();
       ++spins_;
       lastSpinAt_ = app_.stage.time();
     }));
-    connections_.push_back(platform::connect(slots::Slot::OnBeginCreditWinCountOff, [this](int amount) {
+    connections_.push_back(platform::connect(slot.signals().OnBeginCreditWinCountOff, [this](int amount) {
       expected_ += amount;
       ++wins_;
     }));
-    app_.open(kTitleScene);
-    balance_ = expected_ = balance();
   }
+
+ public:
 
   void run() {
     for (int action = 1; action <= kActions && !::testing::Test::HasFatalFailure(); ++action) {
@@ -134,7 +144,7 @@ class Monkey {
     screen_ = Screen{};
     screen_.controller = scene.findComponent<GameController>(true);
     screen_.slot = scene.findComponent<slots::Slot>(true);
-    screen_.credits = screen_.slot != nullptr ? screen_.slot->refs.credits : nullptr;
+    screen_.credits = screen_.slot != nullptr ? screen_.slot->refs().credits : nullptr;
     screen_.miniGame = scene.findComponent<MiniGame>(true);
     screen_.adBonus = scene.findComponent<AdBonusGame>(true);
     screen_.help = scene.findComponent<HelpWindow>(true);
@@ -298,8 +308,7 @@ class Monkey {
       default:  // drawn at random
         return;
     }
-    slot->suppliedResult = grid;
-    slot->useSuppliedResult = true;
+    slot->forceNextResult(grid);
   }
 
   // Steps frames for that long, checking after each.
@@ -333,34 +342,34 @@ class Monkey {
     if (slots::Slot* slot = screen().slot) checkPools(*slot);
   }
 
-  void checkPools(const slots::Slot& slot) {
-    if (!slot.usePool) return;
-    const std::size_t copies = static_cast<std::size_t>(slot.numberOfReels * slot.reelHeight);
-    std::vector<std::size_t> onReels(slot.pools.pool.size(), 0);
-    for (const auto& [key, reel] : slot.reels) {
+  void checkPools(slots::Slot& slot) {
+    if (!slot.definition().usePool) return;
+    const std::size_t copies = static_cast<std::size_t>(slot.definition().numberOfReels * slot.definition().reelHeight);
+    std::vector<std::size_t> onReels(slot.pools().pool.size(), 0);
+    for (const auto& [key, reel] : slot.reels()) {
       for (const platform::GameObject* s : reel->symbols) {
         ASSERT_TRUE(s->activeSelf()) << "an inactive symbol on reel " << key;
         ++onReels.at(static_cast<std::size_t>(s->getComponent<slots::SlotSymbol>()->symbolIndex));
       }
     }
-    for (std::size_t i = 0; i < slot.pools.pool.size(); ++i) {
-      for (const platform::GameObject* s : slot.pools.pool[i]) ASSERT_FALSE(s->activeSelf()) << "an active symbol in pool " << i;
-      ASSERT_EQ(slot.pools.pool[i].size() + onReels[i], copies) << "symbol " << i << " at " << app_.stage.time() << " s";
+    for (std::size_t i = 0; i < slot.pools().pool.size(); ++i) {
+      for (const platform::GameObject* s : slot.pools().pool[i]) ASSERT_FALSE(s->activeSelf()) << "an active symbol in pool " << i;
+      ASSERT_EQ(slot.pools().pool[i].size() + onReels[i], copies) << "symbol " << i << " at " << app_.stage.time() << " s";
     }
     if (app_.stage.frameCount() % kSceneScanFrames == 0) {
       std::size_t inScene = 0;
       for (const slots::SlotSymbol* s : app_.stage.scene().findComponents<slots::SlotSymbol>(true)) {
         if (!s->gameObject().pendingDestroy()) ++inScene;
       }
-      ASSERT_EQ(inScene, copies * slot.pools.pool.size()) << "symbol copies outside both the reels and the pools";
+      ASSERT_EQ(inScene, copies * slot.pools().pool.size()) << "symbol copies outside both the reels and the pools";
     }
 
     if (winboxPool_.empty()) {
-      for (const auto& list : slot.pools.poolWinbox) winboxPool_.push_back(list.size());
+      for (const auto& list : slot.pools().poolWinbox) winboxPool_.push_back(list.size());
     }
-    if (slot.state == slots::SlotState::spinning) {
-      for (std::size_t i = 0; i < slot.pools.poolWinbox.size(); ++i) {
-        ASSERT_EQ(slot.pools.poolWinbox[i].size(), winboxPool_[i]) << "win boxes of symbol " << i << " not back while spinning";
+    if (slot.state() == slots::SlotState::spinning) {
+      for (std::size_t i = 0; i < slot.pools().poolWinbox.size(); ++i) {
+        ASSERT_EQ(slot.pools().poolWinbox[i].size(), winboxPool_[i]) << "win boxes of symbol " << i << " not back while spinning";
       }
     }
   }
@@ -374,7 +383,7 @@ class Monkey {
       const bool idle = openWindows().empty();
       if (GameController* c = screen().controller) {
         if (c->parts.buttons.AutoSpin != nullptr && c->parts.buttons.AutoSpin->isOn()) c->parts.buttons.AutoSpin->setIsOn(false);
-        if (idle && app_.controlsBack() && c->FreeSpins == 0) return;
+        if (idle && app_.controlsBack() && c->flow().FreeSpins == 0) return;
       } else if (platform::Button* play = query::button(app_.stage.scene(), "BUTTON_CLICK_Play");
                  idle && play != nullptr && play->interactable && query::isLive(*play)) {
         return;
@@ -398,6 +407,7 @@ class Monkey {
   std::mt19937 random_;
   GameApp app_;
   std::vector<platform::ScopedConnection> connections_;
+  std::optional<MachineWatch> machines_;
   Screen screen_;
   bool stale_ = true;
   double lastSpinAt_ = 0.0;

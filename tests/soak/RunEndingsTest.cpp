@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,9 +49,11 @@ struct GameRun {
   }
 };
 
-// Starts the game with the arguments (and XDG_DATA_HOME set to home when given).
+// Starts the game with the arguments (and XDG_DATA_HOME set to home when given). A run in a window
+// gets SDL's dummy display, so that it runs anywhere, shows nothing and loads no GL driver. With a file size
+// limit, every write past that many bytes of a file fails as on a full disk.
 GameRun start(const fs::path& dir, std::vector<std::string> args, const std::string& name,
-          std::optional<fs::path> home = std::nullopt) {
+              std::optional<fs::path> home = std::nullopt, std::optional<rlim_t> fileSizeLimit = std::nullopt) {
   GameRun r{-1, dir / (name + ".out"), dir / (name + ".err")};
   args.insert(args.begin(), VELMORA_EXE);
   r.pid = fork();
@@ -60,6 +63,13 @@ GameRun start(const fs::path& dir, std::vector<std::string> args, const std::str
     dup2(out, STDOUT_FILENO);
     dup2(err, STDERR_FILENO);
     if (home) setenv("XDG_DATA_HOME", home->c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (fileSizeLimit) {
+      // The write then fails with EFBIG rather than the signal ending the process.
+      signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{*fileSizeLimit, *fileSizeLimit};
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+    }
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -90,11 +100,12 @@ class RunEndings : public ::testing::Test {
   fs::path prefs = dir / "prefs.db";
 };
 
-// Five minutes on the game screen: the jackpot meters rise and the last save is long past. The
-// end of the script saves what the screen shows.
+// A spin, then five minutes on the game screen: the last save is long past. The end of the script
+// saves what the screen shows.
 TEST_F(RunEndings, TheEndOfAScriptSavesEverything) {
   const fs::path dump = dir / "end.json";
-  const fs::path script = writeScript(dir, "idle", std::string(kToTheGame) + "wait 300\ndump " + dump.string() + "\n");
+  const fs::path script =
+      writeScript(dir, "idle", std::string(kToTheGame) + "tap CLICK_Spin\nwait 300\ndump " + dump.string() + "\n");
   GameRun r = start(dir, {"--headless", "--seed", "3", "--prefs", prefs.string(), "--script", script.string()}, "idle");
   ASSERT_EQ(r.wait(), 0) << r.text(r.err);
   const json shown = json::parse(r.text(dump))["prefs"];
@@ -121,13 +132,32 @@ TEST_F(RunEndings, ASignalEndsTheRunWithASave) {
   EXPECT_EQ(lines.back()["n"], lines[lines.size() - 2]["n"]);
 }
 
+// A scripted run that played to its end but whose last save could not be written (a full disk)
+// failed: exit 1, saying why, not 0.
+TEST_F(RunEndings, ARunWhoseLastSaveFailedExitsWithOne) {
+  const fs::path boot = writeScript(dir, "boot", std::string(kToTheGame) + "wait 1\n");
+  ASSERT_EQ(start(dir, {"--headless", "--prefs", prefs.string(), "--script", boot.string()}, "boot").wait(), 0);
+  const fs::path play = writeScript(dir, "play", std::string(kToTheGame) + "tap CLICK_Spin\nwait 3\n");
+  // The file is several pages: the journal of a change to one does not fit in a page.
+  GameRun r = start(dir, {"--headless", "--seed", "1", "--prefs", prefs.string(), "--script", play.string()}, "full",
+                    std::nullopt, 4096);
+  const int status = r.wait();
+  EXPECT_EQ(status, 1) << r.text(r.err);
+  EXPECT_NE(r.text(r.err).find("the last changes could not be saved"), std::string::npos) << r.text(r.err);
+}
+
 TEST_F(RunEndings, ASecondCopyOnTheSameFileIsToldTheGameIsRunning) {
   const fs::path script = writeScript(dir, "hold", "wait 3600\nwait 3600\nwait 3600\n");
   GameRun first = start(dir, {"--headless", "--prefs", prefs.string(), "--script", script.string()}, "first");
   for (int i = 0; i < 100 && !fs::exists(prefs); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  GameRun second = start(dir, {"--headless", "--prefs", prefs.string(), "--frames", "10"}, "second");
-  EXPECT_EQ(second.wait(), 1);
-  EXPECT_NE(second.text(second.err).find("already running"), std::string::npos) << second.text(second.err);
+  // By any name of the file: its own, a symlink to it, a path through "..".
+  fs::create_directory(dir / "sub");
+  fs::create_symlink(prefs, dir / "link.db");
+  for (const fs::path& name : {prefs, dir / "link.db", dir / "sub" / ".." / "prefs.db"}) {
+    GameRun second = start(dir, {"--headless", "--prefs", name.string(), "--frames", "10"}, "second");
+    EXPECT_EQ(second.wait(), 1) << name;
+    EXPECT_NE(second.text(second.err).find("already running"), std::string::npos) << name << ": " << second.text(second.err);
+  }
   kill(first.pid, SIGTERM);
   first.wait();
   // The first copy has gone: the file is free again.
@@ -142,6 +172,56 @@ TEST_F(RunEndings, TheAutoplayNeverWritesThePlayersFile) {
   GameRun autoplay = start(dir, {"--autoplay", "50", "--quick", "--seed", "1", "--prefs", prefs.string()}, "autoplay");
   ASSERT_EQ(autoplay.wait(), 0) << autoplay.text(autoplay.err);
   EXPECT_EQ(stored(prefs), before);
+}
+
+// Saved into a player's file, the autoplay plays with the file's own balance, never topped up,
+// and stops when it no longer covers the bet: no measuring bankroll reaches the file.
+TEST_F(RunEndings, ASavedAutoplayPlaysTheFilesOwnBalanceUntilItRunsOut) {
+  const fs::path script = writeScript(dir, "boot", std::string(kToTheGame) + "wait 1\n");
+  ASSERT_EQ(start(dir, {"--headless", "--prefs", prefs.string(), "--script", script.string()}, "boot").wait(), 0);
+  {
+    platform::SqlitePreferenceStore file(prefs);
+    file.setInt("Tamberlyn_credits", 300);
+    ASSERT_TRUE(file.saveNow());
+  }
+  GameRun autoplay = start(
+      dir, {"--autoplay", "100000", "--quick", "--seed", "1", "--save-autoplay", "--prefs", prefs.string()}, "saved");
+  ASSERT_EQ(autoplay.wait(), 0) << autoplay.text(autoplay.err);
+  const json summary = json::parse(autoplay.text(autoplay.out));
+  const json& balance = summary["balance"];
+  EXPECT_EQ(balance["start"], 300);
+  EXPECT_EQ(balance["toppedUp"], 0);
+  EXPECT_TRUE(balance["ranOut"].get<bool>());
+  EXPECT_TRUE(balance["agrees"].get<bool>());
+  EXPECT_LT(summary["spins"].get<int>(), 100000);
+  EXPECT_LT(balance["end"].get<int>(), summary["bet"]["total"].get<int>());
+  EXPECT_EQ(json(std::get<std::int32_t>(stored(prefs).at("Tamberlyn_credits"))), balance["end"]);
+}
+
+// The player's own game, on the default save or on a file named, never takes a seed: the same
+// option would deal the same spins into the player's save on every start. It says so once. A run
+// on a store of its own takes the seed without a word.
+TEST_F(RunEndings, ThePlayersGameIgnoresASeedAndSaysSoOnce) {
+  const fs::path home = dir / "home";
+  fs::create_directories(home);
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    int said;
+  } cases[] = {
+      {"the game in a window", {"--seed", "5", "--frames", "30"}, 1},
+      {"the game in a window on a file named", {"--seed", "5", "--frames", "30", "--prefs", prefs.string()}, 1},
+      {"a headless run", {"--headless", "--seed", "5", "--frames", "30"}, 0},
+  };
+  for (const auto& c : cases) {
+    GameRun r = start(dir, c.args, "seeded", home);
+    EXPECT_EQ(r.wait(), 0) << c.name << ": " << r.text(r.err);
+    const std::string err = r.text(r.err);
+    int said = 0;
+    for (std::size_t at = err.find("seed 5 is not used"); at != std::string::npos; at = err.find("seed 5 is not used", at + 1))
+      ++said;
+    EXPECT_EQ(said, c.said) << c.name << ": " << err;
+  }
 }
 
 // The player's own save lives under XDG_DATA_HOME: runs that are not the game in a window never

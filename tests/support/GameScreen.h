@@ -26,6 +26,8 @@ class GameScreen : public HeadlessGame {
     stage.setOutputSize(output);
     enter();
   }
+  // The game on the services given (a store kept from an earlier run).
+  explicit GameScreen(platform::Services services) : HeadlessGame(std::move(services)) { enter(); }
 
   // Loads the game scene now and runs its first frame.
   void enter() {
@@ -38,16 +40,13 @@ class GameScreen : public HeadlessGame {
   // The symbol index of a template of the machine file.
   int symbol(std::string_view name) const { return symbolIndex(*slot, name); }
 
-  void force(const slots::Slot::Result& grid) {
-    slot->suppliedResult = grid;
-    slot->useSuppliedResult = true;
-  }
+  void force(const slots::Slot::Result& grid) { slot->forceNextResult(grid); }
 
   // Every spin from now on shows the grid. An outcome is decided as its spin begins, so the
-  // next one is set now and again as each spin ends.
+  // next one is set now and again as each spin begins.
   platform::ScopedConnection forceEverySpin(slots::Slot::Result grid) {
     force(grid);
-    return platform::connect(slots::Slot::OnSpinDone, [this, grid](int, int) { force(grid); });
+    return platform::connect(slot->signals().OnSpinBegin, [this, grid](const slots::SpinWin*) { force(grid); });
   }
 
   // Reels 0 and 1 never match, and no scatter shows: no win on any line.

@@ -18,6 +18,7 @@
 #include "platform/Prefab.h"
 #include "platform/Stage.h"
 #include "platform/services/Random.h"
+#include "platform/services/RandomStreams.h"
 #include "platform/services/RecordingAudio.h"
 #include "platform/services/TestAdService.h"
 #include "platform/services/VirtualClock.h"
@@ -29,8 +30,8 @@ inline constexpr std::uint32_t kSeed = 20260601u;
 
 // The index of the machine's symbol whose template has this name; a test failure when none has.
 inline int symbolIndex(const slots::Slot& slot, std::string_view name) {
-  for (std::size_t i = 0; i < slot.symbolPrefabs.size(); ++i) {
-    if (slot.symbolPrefabs[i] && slot.symbolPrefabs[i]->name == name) return static_cast<int>(i);
+  for (std::size_t i = 0; i < slot.definition().symbolPrefabs.size(); ++i) {
+    if (slot.definition().symbolPrefabs[i] && slot.definition().symbolPrefabs[i]->name == name) return static_cast<int>(i);
   }
   ADD_FAILURE() << "the machine has no symbol " << name;
   return 0;
@@ -51,6 +52,7 @@ class HeadlessGame {
   // next run rather than once in a while.
   explicit HeadlessGame(platform::Services services = platform::Services::forTests()) : stage(std::move(services)) {
     platform::engineRandom().seed(kSeed);
+    platform::seedRandomStreams(kSeed);
     slots::RNGManager::seedShared(kSeed);
     PlayerSettings::Initialize();
     registerScenes(stage, Settings{});

@@ -16,11 +16,10 @@
 #include "engine/credits/SlotCredits.h"
 #include "engine/machine/SlotSymbol.h"
 #include "engine/machinefile/TemplateCatalogue.h"
-#include "engine/outcome/SlotCompute.h"
 #include "engine/display/SlotWins.h"
 #include "game/progress/Leveling.h"
 #include "game/progress/JackpotMeters.h"
-#include "game/controller/SunportCallbacks.h"
+#include "game/controller/GameFeatures.h"
 #include "game/hud/HudReadouts.h"
 #include "platform/Animator.h"
 #include "platform/SpriteRenderer.h"
@@ -41,6 +40,8 @@ struct HudOptions {
   // Values in the store before the machine is built.
   std::vector<std::pair<std::string, int>> stored;
   int credits = 1000;
+  // The meters of the machine file; none: the built-in restart values, fed nothing.
+  slots::ProgressiveJackpots jackpots{};
 };
 
 inline platform::Prefab animatedSymbol(std::string name) {
@@ -107,12 +108,11 @@ class HudStage {
       : stage(servicesWith(options)),
         scene(stage.openEmptyScene("Game")),
         machine(slots::buildMachine(scene, jackpotMachine(catalogue, options))),
-        hud(buildHud(scene, machine)) {
+        hud(buildHud(scene, machine, options.jackpots)) {
     slot = machine.getComponent<slots::Slot>();
     credits = machine.getComponent<slots::SlotCredits>();
-    compute = machine.getComponent<slots::SlotCompute>();
     wins = machine.getComponent<slots::SlotWins>();
-    callbacks = machine.getComponent<SunportCallbacks>();
+    features = machine.getComponent<GameFeatures>();
     gui = hud.getComponent<HudReadouts>();
     scatters = hud.getComponent<JackpotMeters>();
     leveling = gui->leveling;
@@ -122,10 +122,23 @@ class HudStage {
   // Shows the grid through a free spin and steps until it has been evaluated; false if never.
   bool show(const slots::Slot::Result& grid) {
     int evaluations = 0;
-    auto done = platform::connect(slots::Slot::OnAllWinsComputed, [&](slots::SlotWinSpin, std::int64_t) { ++evaluations; });
+    auto done =
+        platform::connect(slot->signals().OnAllWinsComputed, [&](const slots::SpinOutcome&, std::int64_t) { ++evaluations; });
     slot->spinWithResult(grid, true);
     for (int frame = 0; frame < 64 * 60 && evaluations == 0; ++frame) stage.frame(kFrame);
     return evaluations == 1;
+  }
+
+  // The wins of the last spin shown, in the order found.
+  const std::vector<slots::SpinWin>& results() const {
+    static const std::vector<slots::SpinWin> none;
+    return slot->shownOutcome() ? slot->shownOutcome()->wins : none;
+  }
+  // The objects standing in a win's cells.
+  std::vector<platform::GameObject*> objectsOf(const slots::SpinWin& win) const {
+    std::vector<platform::GameObject*> out;
+    for (const slots::Cell& c : win.cells) out.push_back(wins->objectAt(c));
+    return out;
   }
 
   // Steps frames until the condition holds; false if it never did within a minute.
@@ -149,9 +162,8 @@ class HudStage {
   platform::GameObject& hud;
   slots::Slot* slot = nullptr;
   slots::SlotCredits* credits = nullptr;
-  slots::SlotCompute* compute = nullptr;
   slots::SlotWins* wins = nullptr;
-  SunportCallbacks* callbacks = nullptr;
+  GameFeatures* features = nullptr;
   HudReadouts* gui = nullptr;
   JackpotMeters* scatters = nullptr;
   Leveling* leveling = nullptr;

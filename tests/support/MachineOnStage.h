@@ -9,7 +9,6 @@
 #include "engine/machinefile/MachineFile.h"
 #include "engine/machine/Slot.h"
 #include "engine/credits/SlotCredits.h"
-#include "engine/outcome/SlotCompute.h"
 #include "engine/display/SlotLines.h"
 #include "engine/display/SlotWins.h"
 #include "engine/reels/SlotReel.h"
@@ -46,7 +45,6 @@ class MachineOnStage {
   explicit MachineOnStage(const MachineDefinition& definition)
       : scene(stage.openEmptyScene("Test")), object(buildMachine(scene, definition)) {
     slot = object.getComponent<Slot>();
-    compute = object.getComponent<SlotCompute>();
     wins = object.getComponent<SlotWins>();
     lines = object.getComponent<SlotLines>();
     credits = object.getComponent<SlotCredits>();
@@ -57,22 +55,33 @@ class MachineOnStage {
   // until the spin has been evaluated; false if it never was.
   bool show(const Slot::Result& grid) {
     int evaluations = 0;
-    auto done = platform::connect(Slot::OnAllWinsComputed, [&](SlotWinSpin, std::int64_t) { ++evaluations; });
+    auto done = platform::connect(slot->signals().OnAllWinsComputed, [&](const SpinOutcome&, std::int64_t) { ++evaluations; });
     slot->spinWithResult(grid, true);
     for (int frame = 0; frame < 64 * 60 && evaluations == 0; ++frame) stage.frame(kFrame);
     return evaluations == 1;
   }
 
+  // The wins of the last spin shown, in the order found (none before the first).
+  const std::vector<SpinWin>& results() const {
+    static const std::vector<SpinWin> none;
+    return slot->shownOutcome() ? slot->shownOutcome()->wins : none;
+  }
+
   // The object standing in a visible cell.
   platform::GameObject* cell(int reel, int visibleRow) const {
-    return slot->reels.at(reel)->symbols.at(static_cast<std::size_t>(slot->reelIndent + visibleRow));
+    return slot->reels().at(reel)->symbols.at(static_cast<std::size_t>(slot->definition().reelIndent + visibleRow));
+  }
+  // The objects standing in a win's cells.
+  std::vector<platform::GameObject*> objectsOf(const SpinWin& win) const {
+    std::vector<platform::GameObject*> out;
+    for (const Cell& c : win.cells) out.push_back(wins->objectAt(c));
+    return out;
   }
 
   platform::Stage stage;
   platform::Scene& scene;
   platform::GameObject& object;
   Slot* slot = nullptr;
-  SlotCompute* compute = nullptr;
   SlotWins* wins = nullptr;
   SlotLines* lines = nullptr;
   SlotCredits* credits = nullptr;

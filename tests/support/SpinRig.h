@@ -13,6 +13,7 @@
 #include "engine/machinefile/MachineFile.h"
 #include "engine/machine/Slot.h"
 #include "engine/credits/SlotCredits.h"
+#include "engine/display/CreditCountUp.h"
 #include "engine/machine/SlotSymbol.h"
 #include "engine/machinefile/TemplateCatalogue.h"
 #include "engine/reels/SlotReel.h"
@@ -54,10 +55,11 @@ class Rig {
     stage.frame(kDt);  // every component has started
   }
 
-  SlotReel& reel(int key) { return *slot.reels.at(key); }
+  SlotReel& reel(int key) { return *slot.reels().at(key); }
+  CreditCountUp& countUp() { return *slot.refs().countUp; }
 
   bool anyReelSpinning() const {
-    for (const auto& [key, r] : slot.reels) {
+    for (const auto& [key, r] : slot.reels()) {
       if (r->isSpinning()) return true;
     }
     return false;
@@ -75,7 +77,7 @@ class Rig {
 
   // Until the spin under way has been evaluated and every reel rests.
   bool runToRest(double maxSeconds = 60.0) {
-    return runUntil([this] { return slot.state != SlotState::spinning && slot.state != SlotState::snapping && !anyReelSpinning(); },
+    return runUntil([this] { return slot.state() != SlotState::spinning && slot.state() != SlotState::snapping && !anyReelSpinning(); },
                     maxSeconds);
   }
 
@@ -86,47 +88,47 @@ class Rig {
   SlotCredits& credits;
 };
 
-// Every machine event, and the reels' done reports, as one line each ("OnReelLand 2").
+// Every signal of a machine but its published outcome, as one line each ("OnReelLand 2").
 class EventTape {
  public:
-  EventTape() {
+  explicit EventTape(Slot& slot) {
     const auto add = [this](std::string line) { lines.push_back(std::move(line)); };
     const auto state = [](SlotState s) { return std::string(enumName(s)); };
-    const auto win = [](const SlotWinDataRef& w) { return w ? fmt::format("{}:{}", w->lineNumber, w->paid) : std::string("none"); };
+    const auto win = [](const SpinWin* w) { return w ? fmt::format("{}:{}", w->lineNumber, w->paid) : std::string("none"); };
     const auto hit = [](const SlotScatterHitData& h) {
       return fmt::format("reel={} hits={} set={} {}", h.reel, h.hits, h.setIndex, enumName(h.setType));
     };
-    watch(Slot::OnSlotStateChangeFrom, [=](SlotState s) { add("OnSlotStateChangeFrom " + state(s)); });
-    watch(Slot::OnSlotStateChangeTo, [=](SlotState s) { add("OnSlotStateChangeTo " + state(s)); });
-    watch(Slot::OnSpinBegin, [=](SlotWinDataRef w) { add("OnSpinBegin " + win(w)); });
-    watch(Slot::OnSpinInsufficentCredits, [=] { add("OnSpinInsufficentCredits"); });
-    watch(Slot::OnReelLand, [=](int r) { add(fmt::format("OnReelLand {}", r)); });
-    watch(Slot::OnSpinSnap, [=] { add("OnSpinSnap"); });
-    watch(Slot::OnSpinDone, [=](std::int64_t won, std::int64_t bet) { add(fmt::format("OnSpinDone {} {}", won, bet)); });
-    watch(Slot::OnSpinDoneNoWins, [=] { add("OnSpinDoneNoWins"); });
-    watch(Slot::OnBeginCreditWinCountOff, [=](int a) { add(fmt::format("OnBeginCreditWinCountOff {}", a)); });
-    watch(Slot::OnBeginCreditBonusCountOff, [=](int a) { add(fmt::format("OnBeginCreditBonusCountOff {}", a)); });
-    watch(Slot::OnCompletedCreditCountOff, [=](int a) { add(fmt::format("OnCompletedCreditCountOff {}", a)); });
-    watch(Slot::OnCompletedBonusCreditCountOff, [=] { add("OnCompletedBonusCreditCountOff"); });
-    watch(Slot::OnLineWinComputed, [=](SlotWinDataRef w) { add("OnLineWinComputed " + win(w)); });
-    watch(Slot::OnLineWinDisplayed,
-          [=](SlotWinDataRef w, bool first) { add(fmt::format("OnLineWinDisplayed {} {}", win(w), first)); });
-    watch(Slot::OnBeginDelayBetweenLineWinDisplayed,
-          [=](SlotWinDataRef w) { add("OnBeginDelayBetweenLineWinDisplayed " + win(w)); });
-    watch(Slot::OnAllWinsComputed,
-          [=](SlotWinSpin s, std::int64_t x) { add(fmt::format("OnAllWinsComputed {} {}", s.totalWonAdjusted, x)); });
-    watch(Slot::OnLinkedSymbolLanded, [=](int r, std::string n) { add(fmt::format("OnLinkedSymbolLanded {} {}", r, n)); });
-    watch(Slot::OnScatterSymbolHit, [=](SlotScatterHitData h) { add("OnScatterSymbolHit " + hit(h)); });
-    watch(Slot::OnScatterSymbolLanded,
+    watch(slot.signals().OnSlotStateChangeFrom, [=](SlotState s) { add("OnSlotStateChangeFrom " + state(s)); });
+    watch(slot.signals().OnSlotStateChangeTo, [=](SlotState s) { add("OnSlotStateChangeTo " + state(s)); });
+    watch(slot.signals().OnSpinBegin, [=](const SpinWin* w) { add("OnSpinBegin " + win(w)); });
+    watch(slot.signals().OnSpinInsufficentCredits, [=] { add("OnSpinInsufficentCredits"); });
+    watch(slot.signals().OnReelLand, [=](int r) { add(fmt::format("OnReelLand {}", r)); });
+    watch(slot.signals().OnSpinSnap, [=] { add("OnSpinSnap"); });
+    watch(slot.signals().OnSpinDone, [=](std::int64_t won, std::int64_t bet) { add(fmt::format("OnSpinDone {} {}", won, bet)); });
+    watch(slot.signals().OnSpinDoneNoWins, [=] { add("OnSpinDoneNoWins"); });
+    watch(slot.signals().OnBeginCreditWinCountOff, [=](int a) { add(fmt::format("OnBeginCreditWinCountOff {}", a)); });
+    watch(slot.signals().OnBeginCreditBonusCountOff, [=](int a) { add(fmt::format("OnBeginCreditBonusCountOff {}", a)); });
+    watch(slot.signals().OnCompletedCreditCountOff, [=](int a) { add(fmt::format("OnCompletedCreditCountOff {}", a)); });
+    watch(slot.signals().OnCompletedBonusCreditCountOff, [=] { add("OnCompletedBonusCreditCountOff"); });
+    watch(slot.signals().OnLineWinComputed, [=](const SpinWin& w) { add("OnLineWinComputed " + win(&w)); });
+    watch(slot.signals().OnLineWinDisplayed,
+          [=](const SpinWin& w, bool first) { add(fmt::format("OnLineWinDisplayed {} {}", win(&w), first)); });
+    watch(slot.signals().OnBeginDelayBetweenLineWinDisplayed,
+          [=](const SpinWin& w) { add("OnBeginDelayBetweenLineWinDisplayed " + win(&w)); });
+    watch(slot.signals().OnAllWinsComputed,
+          [=](const SpinOutcome& o, std::int64_t x) { add(fmt::format("OnAllWinsComputed {} {}", o.total, x)); });
+    watch(slot.signals().OnLinkedSymbolLanded, [=](int r, const std::string& n) { add(fmt::format("OnLinkedSymbolLanded {} {}", r, n)); });
+    watch(slot.signals().OnScatterSymbolHit, [=](const SlotScatterHitData& h) { add("OnScatterSymbolHit " + hit(h)); });
+    watch(slot.signals().OnScatterSymbolLanded,
           [=](platform::GameObject* s, int n) { add(fmt::format("OnScatterSymbolLanded {} {}", symbolOf(s), n)); });
-    watch(Slot::OnAnticipationScatterBegin, [=](SlotScatterHitData h) { add("OnAnticipationScatterBegin " + hit(h)); });
-    watch(Slot::OnWinDisplayedCycle, [=](int n) { add(fmt::format("OnWinDisplayedCycle {}", n)); });
-    watch(Slot::OnIncrementLinesPlayed, [=](int n) { add(fmt::format("OnIncrementLinesPlayed {}", n)); });
-    watch(Slot::OnDecrementLinesPlayed, [=](int n) { add(fmt::format("OnDecrementLinesPlayed {}", n)); });
-    watch(Slot::OnIncrementBetPerLine, [=](int n) { add(fmt::format("OnIncrementBetPerLine {}", n)); });
-    watch(Slot::OnDecrementBetPerLine, [=](int n) { add(fmt::format("OnDecrementBetPerLine {}", n)); });
-    watch(Slot::OnSymbolReturningToPool, [=](platform::GameObject*) { add("OnSymbolReturningToPool"); });
-    watch(SlotReel::OnReelDoneSpinning, [=](int r) { add(fmt::format("OnReelDoneSpinning {}", r)); });
+    watch(slot.signals().OnAnticipationScatterBegin, [=](const SlotScatterHitData& h) { add("OnAnticipationScatterBegin " + hit(h)); });
+    watch(slot.signals().OnWinDisplayedCycle, [=](int n) { add(fmt::format("OnWinDisplayedCycle {}", n)); });
+    watch(slot.signals().OnIncrementLinesPlayed, [=](int n) { add(fmt::format("OnIncrementLinesPlayed {}", n)); });
+    watch(slot.signals().OnDecrementLinesPlayed, [=](int n) { add(fmt::format("OnDecrementLinesPlayed {}", n)); });
+    watch(slot.signals().OnIncrementBetPerLine, [=](int n) { add(fmt::format("OnIncrementBetPerLine {}", n)); });
+    watch(slot.signals().OnDecrementBetPerLine, [=](int n) { add(fmt::format("OnDecrementBetPerLine {}", n)); });
+    watch(slot.signals().OnSymbolReturningToPool, [=](platform::GameObject*) { add("OnSymbolReturningToPool"); });
+    watch(slot.signals().OnReelDoneSpinning, [=](int r) { add(fmt::format("OnReelDoneSpinning {}", r)); });
   }
 
   // The lines whose event is one of the names, in order.
@@ -155,8 +157,8 @@ class EventTape {
   std::vector<std::string> lines;
 
  private:
-  template <class E, class F>
-  void watch(E& event, F handler) {
+  template <class Signal, class F>
+  void watch(Signal& event, F handler) {
     connections_.push_back(platform::connect(event, std::move(handler)));
   }
   std::vector<platform::ScopedConnection> connections_;

@@ -36,13 +36,20 @@ function findChromium(given) {
   throw new Error("chromium is not on PATH: install Debian's chromium or set VELMORA_CHROMIUM");
 }
 
-// Serves the site's files on 127.0.0.1 at a free port.
+// Serves the site's files on 127.0.0.1 at a free port; `down` makes it refuse every request, as
+// a lost network would.
 async function serve(siteDir) {
   const site = path.resolve(siteDir);
-  const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream" };
+  const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream",
+    ".webmanifest": "application/manifest+json", ".png": "image/png" };
+  const served = { down: false };
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, "http://localhost").pathname);
     const file = path.join(site, name === "/" ? "index.html" : name);
+    if (served.down) {
+      req.socket.destroy();
+      return;
+    }
     if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       res.writeHead(404).end();
       return;
@@ -51,7 +58,7 @@ async function serve(siteDir) {
     fs.createReadStream(file).pipe(res);
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  return { server, url: `http://127.0.0.1:${server.address().port}/` };
+  return { server, served, url: `http://127.0.0.1:${server.address().port}/` };
 }
 
 async function launch(chromium) {
@@ -64,14 +71,27 @@ async function launch(chromium) {
   return { browser, profile };
 }
 
+// The player's game takes no seed: the tests fix what it is seeded from instead, the browser's
+// entropy (every byte crypto.getRandomValues gives is this one), so that it deals the same spins
+// on every run of a case. With it, the first three spins of a new game start no free spins and
+// no bonus game, and the second one pays.
+const fixedEntropyByte = 7;
+
+function fixEntropy(byte) {
+  crypto.getRandomValues = (array) => array.fill(byte);
+}
+
 // A page of the game with its console watched: every error, failed request and uncaught
-// exception is kept in `problems`, every console line in `lines`. The phone is held sideways
-// unless `viewport` says otherwise; `beforeLoad` runs in the page before its own scripts.
+// exception is kept in `problems`, every console line in `lines`. beforeLoad (with args) runs in
+// the page before its scripts; realEntropy leaves the browser's random source as it is, and
+// entropy fixes it to another byte. The phone is held sideways unless viewport says otherwise.
 let lastPage = null;  // for a picture of what the page showed when a case failed
-async function openPage(browser, { viewport = phone, beforeLoad, beforeLoadArgs = [] } = {}) {
+async function openPage(browser, { beforeLoad, args = [], realEntropy = false, entropy = fixedEntropyByte,
+  viewport = phone } = {}) {
   const page = await browser.newPage();
   lastPage = page;
   await page.emulate({ viewport, userAgent: await browser.userAgent() });
+  if (!realEntropy) await page.evaluateOnNewDocument(fixEntropy, entropy);
   const watch = { problems: [], lines: [] };
   page.on("console", (m) => {
     if (process.env.VELMORA_BROWSER_DEBUG) console.log(`console.${m.type()}: ${m.text().slice(0, 400)}`);
@@ -80,7 +100,7 @@ async function openPage(browser, { viewport = phone, beforeLoad, beforeLoadArgs 
   });
   page.on("pageerror", (e) => watch.problems.push(`uncaught: ${e.message}`));
   page.on("requestfailed", (r) => watch.problems.push(`request failed: ${r.url()} ${r.failure()?.errorText}`));
-  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad, ...beforeLoadArgs);
+  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad, ...args);
   return { page, watch };
 }
 
@@ -135,6 +155,11 @@ async function playFromTitle(page) {
   await waitForScene(page, "Title Screen");
   await waitForButton(page, "BUTTON_CLICK_Play");
   await tap(page, "BUTTON_CLICK_Play");
+  return intoGame(page);
+}
+
+// After PLAY: past the first-play offer if it opens, into the game with its controls ready.
+async function intoGame(page) {
   const next = await waitFor("the game or the first-play offer", async () => {
     const s = await state(page);
     if (s.scene === "Game") return "game";
@@ -155,6 +180,28 @@ async function waitForButton(page, binding) {
 }
 
 const formatTickets = (n) => n.toLocaleString("en-US");
+
+// Puts the text in the page's storage as the saved game, once: a reload finds what the page
+// saved since.
+function plant(text) {
+  if (!sessionStorage.getItem("planted")) {
+    if (text === null) localStorage.removeItem("velmora.prefs");
+    else localStorage.setItem("velmora.prefs", text);
+    sessionStorage.setItem("planted", "1");
+  }
+}
+
+// Presses spin and gives the grid the machine decided for it, reel by reel: the outcome is
+// stored with the bet, before the reels stop.
+async function spinGrid(page) {
+  await waitForButton(page, "CLICK_Spin");
+  await tap(page, "CLICK_Spin");
+  const s = await waitFor("the spin's stored outcome", async () => {
+    const now = await state(page);
+    return now.prefs.Tamberlyn_pendingSpin ? now : null;
+  });
+  return JSON.parse(s.prefs.Tamberlyn_pendingSpin).columns;
+}
 
 // The canvas fills the page held either way, at the phone's pixel ratio: the game is told its
 // size (after a turn, once the page has followed it).
@@ -263,34 +310,137 @@ function check(ok, message) {
   if (!ok) throw new Error(message);
 }
 
+// Waits until a service worker serves the page and one version of the site is kept; returns the
+// name of its cache.
+async function siteKept(page) {
+  return waitFor("the service worker to keep the site", () =>
+    page.evaluate(async () => {
+      if (!navigator.serviceWorker.controller) return null;
+      const kept = (await caches.keys()).filter((n) => n.startsWith("velmora-"));
+      return kept.length === 1 ? kept[0] : null;
+    }).catch(() => null));  // the page is between two documents
+}
+
+// From the start of a load to a PLAY that answers a tap (the first-play offer opens, or the title
+// fades into the game): the milliseconds to the title's PLAY taking presses and to its answer.
+async function timeToPlay(page, load) {
+  const start = Date.now();
+  await load();
+  await waitForButton(page, "BUTTON_CLICK_Play");
+  const ready = Date.now() - start;
+  await tap(page, "BUTTON_CLICK_Play");
+  await waitFor("PLAY to answer", async () => {
+    const s = await state(page);
+    return s.scene === "Game" || (s.buttons.CLICK_Cancel && s.buttons.CLICK_Cancel.active);
+  });
+  return { ready, answered: Date.now() - start };
+}
+
 function noProblems(watch) {
   check(watch.problems.length === 0, `the page reported:\n  ${watch.problems.join("\n  ")}`);
 }
 
 const cases = {
-  // The page loads without an error, reaches the title, and a tap on PLAY reaches the game.
+  // The page loads without an error, reaches the title, and a tap on PLAY reaches the game; and
+  // again as a returning player, whose splash is shorter. Prints how long each took.
   async loads({ browser, url }) {
     const { page, watch } = await openPage(browser);
     const start = Date.now();
-    await page.goto(url);
+    const first = await timeToPlay(page, async () => {
+      await page.goto(url);
+      await waitForScene(page, "Splash");
+      console.log(`load to the first frame: ${Date.now() - start} ms`);
+    });
+    await intoGame(page);
+    await siteKept(page);
+    const returning = await timeToPlay(page, () => page.reload());
+    await intoGame(page);
+    for (const [who, t] of [["first visit", first], ["returning player", returning]]) {
+      console.log(`${who}: load to PLAY taking presses ${t.ready} ms, to its answer ${t.answered} ms`);
+    }
+    noProblems(watch);
+  },
+
+  // After the first visit the service worker keeps the site: a reload with the network cut
+  // (DevTools offline, and the server refusing too) reaches the title, and the game spins.
+  async offline({ browser, url, served }) {
+    const { page, watch } = await openPage(browser);
+    await page.goto(`${url}index.html?seed=4`);
     await waitForScene(page, "Splash");
-    const running = Date.now() - start;
-    await waitForScene(page, "Title Screen");
-    console.log(`load to the first frame: ${running} ms; load to the title (after the splash): ${Date.now() - start} ms`);
+    await siteKept(page);
+    await page.setOfflineMode(true);
+    served.down = true;
+    await page.reload();
+    await playFromTitle(page);
+    await spinOnce(page);
+    noProblems(watch);
+  },
+
+  // A rebuilt site with another version is picked up: the page the old worker serves reloads
+  // into the new version while it is still on the splash, and only the new version is kept.
+  async update({ browser, url, siteDir }) {
+    const { page, watch } = await openPage(browser);
+    // A busy headless chromium (SwiftShader drawing 3 pixels a point, or a loaded machine) can
+    // hold a worker's update back for a minute before it runs; at 1 pixel a point on a quiet
+    // machine it runs at once. The wait for the new version allows for the minute.
+    await page.setViewport({ ...phone, deviceScaleFactor: 1 });
+    await page.goto(url);
+    const old = await siteKept(page);
+    // The next build, as far as a browser can tell: another page and a worker of another version.
+    const rewrite = (file, from, to) => {
+      const where = path.join(siteDir, file);
+      const text = fs.readFileSync(where, "utf8");
+      check(from.test(text), `${file} has nothing to rewrite`);
+      fs.writeFileSync(where, text.replace(from, to));
+    };
+    rewrite("index.html", /<title>/, '<meta name="velmora-build" content="next">\n<title>');
+    rewrite("sw.js", /const VERSION = "([0-9a-f]+)"/, 'const VERSION = "next$1"');
+    await page.reload();
+    await waitFor("the new version's page", () =>
+      page.evaluate(() => document.querySelector('meta[name="velmora-build"]') !== null).catch(() => false), 150_000);
+    const kept = await waitFor("only the new version to be kept", async () => {
+      const name = await siteKept(page);
+      return name !== old ? name : null;
+    });
+    check(kept === old.replace("velmora-", "velmora-next"), `the new version is kept as ${kept}`);
     await playFromTitle(page);
     noProblems(watch);
   },
 
-  // Taps spin the reels, and the balance changes as the machine says. With seed 4 the second
-  // spin pays (as it does natively) and none starts free spins or the bonus game.
+  // Taps spin the reels, and the balance changes as the machine says.
   async spins({ browser, url }) {
     const { page, watch } = await openPage(browser);
-    await page.goto(`${url}index.html?seed=4`);
+    await page.goto(`${url}index.html`);
     await playFromTitle(page);
     let paid = 0;
     for (let i = 0; i < 3; ++i) paid += (await spinOnce(page)).won;
     check(paid > 0, "no spin paid: the win path went untested");
     noProblems(watch);
+  },
+
+  // A link's seed does not reach the player's game: the same saved game opened twice by the
+  // same link deals two different first spins (a seed would deal the same win every time), and
+  // each start says once on the console that the seed is not used.
+  async seedIgnored({ browser, url }) {
+    const link = `${url}index.html?seed=4`;
+    const first = await openPage(browser, { realEntropy: true });
+    await first.page.goto(link);
+    await playFromTitle(first.page);
+    const saved = await first.page.evaluate(() => localStorage.getItem("velmora.prefs"));
+    const firstGrid = await spinGrid(first.page);
+    await first.page.close();
+    // The same saved game as the first start had before its spin.
+    const second = await openPage(browser, { realEntropy: true, beforeLoad: plant, args: [saved] });
+    await second.page.goto(link);
+    await playFromTitle(second.page);
+    const secondGrid = await spinGrid(second.page);
+    check(JSON.stringify(firstGrid) !== JSON.stringify(secondGrid),
+      `both starts dealt the grid ${JSON.stringify(firstGrid)}: the link's seed reached the player's game`);
+    for (const { watch } of [first, second]) {
+      const said = watch.lines.filter((l) => /seed 4 is not used/.test(l)).length;
+      check(said === 1, `a start said ${said} times that the seed is not used, not once`);
+      noProblems(watch);
+    }
   },
 
   // The golden script gives the same dumps and status in the browser as natively.
@@ -331,8 +481,8 @@ const cases = {
   // A reload keeps the balance and the settings.
   async reload({ browser, url }) {
     const { page, watch } = await openPage(browser);
-    // Seed 1: the first spins pay nothing and start nothing, so the saved game is plain.
-    await page.goto(`${url}index.html?seed=1`);
+    // The first spin starts nothing, so the saved game is plain.
+    await page.goto(`${url}index.html`);
     await waitForScene(page, "Title Screen");
     await waitForButton(page, "BUTTON_CLICK_Options");
     await tap(page, "BUTTON_CLICK_Options");
@@ -362,7 +512,7 @@ const cases = {
         });
       },
     });
-    await page.goto(`${url}index.html?seed=1`);
+    await page.goto(`${url}index.html`);
     await playFromTitle(page);
     await spinOnce(page);
     const notice = await page.$eval("#notice", (n) => ({ shown: getComputedStyle(n).display !== "none", text: n.textContent }));
@@ -376,16 +526,8 @@ const cases = {
   // and leaving the page saves it.
   async unreadablePrefs({ browser, url }) {
     const broken = '{"Tamberlyn_credits": 123, "Mus';
-    const { page, watch } = await openPage(browser, {
-      beforeLoad: (text) => {
-        if (!sessionStorage.getItem("planted")) {
-          localStorage.setItem("velmora.prefs", text);
-          sessionStorage.setItem("planted", "1");
-        }
-      },
-      beforeLoadArgs: [broken],
-    });
-    await page.goto(`${url}index.html?seed=1`);
+    const { page, watch } = await openPage(browser, { beforeLoad: plant, args: [broken] });
+    await page.goto(`${url}index.html`);
     await playFromTitle(page);
     const { after } = await spinOnce(page);
     await page.evaluate(() => window.dispatchEvent(new Event("pagehide")));
@@ -435,7 +577,7 @@ const cases = {
   // (events, stage frame, drawing) and the page's frame interval, beside bench_game_frame.
   async frameTime({ browser, url }) {
     const { page } = await openPage(browser);
-    await page.goto(`${url}index.html?seed=1`);
+    await page.goto(`${url}index.html`);
     await playFromTitle(page);
     await new Promise((r) => setTimeout(r, 4000));
     const figures = await page.evaluate(async () => {
@@ -453,15 +595,15 @@ const cases = {
 };
 
 // Not a test (CTest does not run it): the README's pictures of the game on a phone, held upright
-// and sideways, just after the paying second spin of seed 4, at 2 pixels a point, into --out.
+// and sideways, just after the paying second spin of a new game, at 2 pixels a point, into --out.
 cases.phoneScreens = async ({ browser, url, out }) => {
   check(out, "phoneScreens needs --out, the folder for the pictures");
   for (const [name, viewport] of [["web_phone_portrait.png", upright], ["web_phone_landscape.png", phone]]) {
     const { page, watch } = await openPage(browser, { viewport: { ...viewport, deviceScaleFactor: 2 } });
-    await page.goto(`${url}index.html?seed=4`);
+    await page.goto(`${url}index.html`);
     await playFromTitle(page);
     await spinOnce(page);
-    check((await spinOnce(page)).won > 0, "the second spin of seed 4 did not pay");
+    check((await spinOnce(page)).won > 0, "the second spin did not pay");
     await page.screenshot({ path: path.join(out, name) });
     console.log(path.join(out, name));
     noProblems(watch);
@@ -490,10 +632,13 @@ async function main() {
     console.error(`usage: node browser.mjs (${Object.keys(cases).join("|")}) --site DIR [--velmora EXE] [--chromium PATH] [--out DIR]`);
     process.exit(2);
   }
-  const { server, url } = await serve(o.site);
+  // A copy of the site, which a case may rewrite as a new build would.
+  const siteDir = fs.mkdtempSync(path.join(os.tmpdir(), "velmora-site-"));
+  fs.cpSync(o.site, siteDir, { recursive: true });
+  const { server, served, url } = await serve(siteDir);
   const { browser, profile } = await launch(findChromium(o.chromium));
   try {
-    await run({ browser, url, velmora: o.velmora, out: o.out });
+    await run({ browser, url, served, siteDir, velmora: o.velmora, out: o.out });
     console.log(`${o.case}: passed`);
   } catch (e) {
     console.error(`${o.case}: FAILED: ${e.message}`);
@@ -506,6 +651,7 @@ async function main() {
     await browser.close();
     server.close();
     fs.rmSync(profile, { recursive: true, force: true });
+    fs.rmSync(siteDir, { recursive: true, force: true });
   }
 }
 

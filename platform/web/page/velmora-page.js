@@ -1,5 +1,6 @@
 // The page around the game: the loading bar, touch and sound as browsers want them, the
-// page's visibility, the notice line, and the scripted-run entry (?seed=N&script=TEXT).
+// page's visibility, the notice line, the service worker that keeps the site for play with no
+// network, and the scripted-run entry (?seed=N&script=TEXT).
 "use strict";
 (function () {
   const canvas = document.getElementById("canvas");
@@ -55,6 +56,25 @@
     loading.querySelector(".label").textContent = text;
   }
 
+  // The service worker is registered once the game runs: a newer version that takes over then
+  // cannot swap files under a page still loading them. A page that a worker already served, and
+  // that sees a newer one take over while the player is still on the splash or the title, reloads
+  // into the new version; one further in plays on, and the next start is the new version.
+  function keepSiteForOffline() {
+    if (!("serviceWorker" in navigator) || params.has("script")) return;
+    const servedByOlder = navigator.serviceWorker.controller !== null;
+    navigator.serviceWorker.addEventListener("controllerchange", () => {
+      if (!servedByOlder) return;
+      const game = JSON.parse(Module.UTF8ToString(Module._velmora_state()));
+      if (game && (game.scene === "Splash" || game.scene === "Title Screen")) window.location.reload();
+    });
+    // A worker already in place asks the server at once for a newer one; with no network the
+    // kept version plays, and the next start asks again.
+    navigator.serviceWorker.register("sw.js")
+      .then((registration) => servedByOlder && registration.update().catch(() => {}))
+      .catch((e) => console.warn("Velmora cannot be kept for offline play: " + e.message));
+  }
+
   window.Module = {
     canvas: canvas,
     arguments: args,
@@ -66,7 +86,10 @@
       const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);
       if (m) setProgress(Number(m[1]), Number(m[2]));
     },
-    onRuntimeInitialized: () => { loading.style.display = "none"; },
+    onRuntimeInitialized: () => {
+      loading.style.display = "none";
+      keepSiteForOffline();
+    },
     onAbort: (what) => fail("Velmora stopped: " + what),
     locateFile: (path) => path,
   };

@@ -14,6 +14,7 @@
 #include "engine/machine/Slot.h"
 #include "engine/reels/SlotReel.h"
 #include "game/controller/GameController.h"
+#include "game/controller/GameFeatures.h"
 #include "game/settings/PlayerSettings.h"
 #include "game/screens/SceneNames.h"
 #include "game/settings/Settings.h"
@@ -59,16 +60,13 @@ class AutoPlayTest : public ::testing::Test {
     });
   }
 
-  // From now on the first spin shows first and every later one shows later. An outcome is
-  // decided as its spin begins: each is set before its spin, the later ones as a spin ends.
+  // From now on the first spin shows first and every later one shows later: each is set before
+  // its spin, the later ones as the spin before begins.
   void forceSpins(slots::Slot::Result first, slots::Slot::Result later) {
     slots::Slot& slot = *controller()->parts.SlotGame;
-    slot.suppliedResult = first;
-    slot.useSuppliedResult = true;
-    forcing = platform::connect(slots::Slot::OnSpinDone, [this, later](int, int) {
-      slots::Slot& s = *controller()->parts.SlotGame;
-      s.suppliedResult = later;
-      s.useSuppliedResult = true;
+    slot.forceNextResult(first);
+    forcing = platform::connect(slot.signals().OnSpinBegin, [&slot, later](const slots::SpinWin*) {
+      slot.forceNextResult(later);
     });
   }
 
@@ -105,7 +103,7 @@ TEST_F(AutoPlayTest, BooksBalanceAndEveryFeatureIsAccountedFor) {
   const json& triggers = s["triggers"];
   std::int64_t granted = 0;
   for (const auto& [matches, count] : triggers["freeSpins"].items()) {
-    granted += velmora::GameController::freeSpinsFor(std::stoi(matches)) * count.get<std::int64_t>();
+    granted += velmora::GameFeatures::freeSpinsFor(std::stoi(matches)) * count.get<std::int64_t>();
   }
   EXPECT_GT(granted, 0) << "no free spins in 3000 spins: the run proves nothing about them";
   EXPECT_EQ(s["freeSpins"], granted);
@@ -182,12 +180,12 @@ TEST_F(AutoPlayTest, ShortenedMotionDrawsAWholeColumnOnEveryReelInStopOrder) {
   stage.loadSceneNow(velmora::kGameScene);
   stage.frame(kDt);
   slots::Slot& slot = *controller()->parts.SlotGame;
-  AutoPlay::shortenMotion(slot, slot.refs.wins);
+  AutoPlay::shortenMotion(slot, slot.refs().wins);
   slot.spin(false);
   int before = 0;
-  for (const auto& [key, reel] : slot.reels) {
+  for (const auto& [key, reel] : slot.reels()) {
     // Every step and the stop bring in a cell: a whole new column at the least.
-    EXPECT_GE(reel->symbolsSpinRemaining + 1, slot.reelHeight) << "reel " << key;
+    EXPECT_GE(reel->symbolsSpinRemaining + 1, slot.definition().reelHeight) << "reel " << key;
     EXPECT_GT(reel->symbolsSpinRemaining, before) << "reel " << key << " would not stop after the one before";
     before = reel->symbolsSpinRemaining;
   }

@@ -1,8 +1,7 @@
-// The --events writer: one JSON line per machine event, records as objects with their field
-// names, and silence once it has gone.
+// The --events writer: one JSON line per signal of the machine shown, records as objects with
+// their field names, the machines of later scenes too, and silence once it has gone.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,9 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/run/MachineEventLog.h"
-#include "engine/machine/Slot.h"
-#include "platform/Stage.h"
 #include "support/JsonLines.h"
+#include "support/MachineOnStage.h"
 
 namespace velmora_test {
 namespace {
@@ -20,45 +18,79 @@ namespace {
 using nlohmann::json;
 using velmora::testing::jsonLines;
 
-TEST(MachineEventLogTest, WritesEveryEventAsOneJsonLine) {
-  platform::Stage stage;
-  platform::GameObject& symbol = stage.openEmptyScene("Game").createObject("ball");
-  std::ostringstream out;
-  double t = 1.5;
-  {
-    velmora::MachineEventLog log(out, [&t] { return t; });
-    slots::Slot::OnSpinDone.raise(40, 25);
-    auto win = std::make_shared<slots::SlotWinData>(3);
-    win->paid = 40;
-    win->matches = 4;
-    win->setType = slots::SetsType::scatter;
-    win->setName = "Balls";
-    win->symbols = {&symbol, nullptr};
-    t = 2.0;
-    slots::Slot::OnLineWinDisplayed.raise(win, true);
-    slots::Slot::OnSlotStateChangeTo.raise(slots::SlotState::playingwins);
-    slots::SlotScatterHitData hit(2);
-    hit.hits = 3;
-    hit.symbol = &symbol;
-    slots::Slot::OnAnticipationScatterBegin.raise(hit);
-    slots::Slot::OnAllWinsComputed.raise(slots::SlotWinSpin{40, 45}, 25);
-    slots::Slot::OnLinkedSymbolLanded.raise(4, "Tall");
-    slots::Slot::OnSpinSnap.raise();
+constexpr int A = 0, S = 1, X = 2;
+
+// Three reels; "Ball" pays three A along the middle row, "Stars" three S anywhere.
+slots::MachineDefinition machine(slots::TemplateCatalogue& catalogue) {
+  slots::MachineDefinition m = slots::testing::plainMachine(catalogue, 3, 3);
+  m.name = "Logged";
+  slots::SymbolSet ball, stars;
+  ball.symbols = {A};
+  stars.typeofSet = slots::SetsType::scatter;
+  stars.symbols = {S};
+  m.slot.symbolSets = {ball, stars};
+  m.slot.setPays = {slots::SetPays{{0, 0, 5}, {}, {}, {}}, slots::SetPays{{0, 0, 2}, {}, {}, {}}};
+  m.slot.symbolSetNames = {"Ball", "Stars"};
+  m.slot.lines = {slots::testing::rowLine(m, 1)};
+  return m;
+}
+
+std::vector<json> linesOf(const std::vector<json>& log, const std::string& event) {
+  std::vector<json> out;
+  for (const json& line : log) {
+    if (line["event"] == event) out.push_back(line);
   }
-  slots::Slot::OnSpinDone.raise(1, 1);  // after the log has gone
+  return out;
+}
+
+TEST(MachineEventLogTest, WritesEverySignalOfTheMachineAsOneJsonLine) {
+  slots::TemplateCatalogue catalogue(slots::TemplateCatalogue::Mode::Placeholders);
+  slots::testing::MachineOnStage m(machine(catalogue));
+  std::ostringstream out;
+  {
+    velmora::MachineEventLog log(m.stage, out, [] { return 1.5; });
+    ASSERT_TRUE(m.show({{S, A, X}, {X, A, S}, {S, A, X}}));
+  }
+  m.slot->spin(true);  // after the log has gone
 
   const std::vector<json> got = jsonLines(out.str());
-  ASSERT_EQ(got.size(), 7u);
-  EXPECT_EQ(got[0], json::parse(R"({"t": 1.5, "event": "OnSpinDone", "args": [40, 25]})"));
-  EXPECT_EQ(got[1], json::parse(R"({"t": 2.0, "event": "OnLineWinDisplayed", "args": [
-      {"lineNumber": 3, "paid": 40, "matches": 4, "setType": "scatter", "setIndex": 0,
-       "setName": "Balls", "readout": "", "symbols": ["ball", null]}, true]})"));
-  EXPECT_EQ(got[2]["args"], json::parse(R"(["playingwins"])"));
-  EXPECT_EQ(got[3]["args"][0], json::parse(R"({"wasAnticipating": false, "reel": 2, "hits": 3,
-      "setType": "normal", "setIndex": 0, "setName": "", "symbol": "ball"})"));
-  EXPECT_EQ(got[4]["args"], json::parse(R"([{"totalWon": 40, "totalWonAdjusted": 45}, 25])"));
-  EXPECT_EQ(got[5]["args"], json::parse(R"([4, "Tall"])"));
-  EXPECT_EQ(got[6], json::parse(R"({"t": 2.0, "event": "OnSpinSnap", "args": []})"));
+  ASSERT_FALSE(got.empty());
+  for (const json& line : got) {
+    EXPECT_EQ(line["t"], 1.5);
+    EXPECT_TRUE(line["args"].is_array()) << line.dump();
+  }
+  const std::vector<json> done = linesOf(got, "OnSpinDone");
+  ASSERT_EQ(done.size(), 1u);
+  EXPECT_EQ(done[0]["args"], json::parse("[7, 1]"));
+  const std::vector<json> wins = linesOf(got, "OnLineWinComputed");
+  ASSERT_EQ(wins.size(), 2u);
+  const std::string ball = m.cell(0, 1)->name;
+  EXPECT_EQ(wins[0]["args"][0], json::parse(R"({"lineNumber": 0, "paid": 5, "matches": 3, "setType": "normal",
+      "setIndex": 0, "setName": "Ball", "readout": "3 BALL ON LINE 1 PAYS 5", "symbols": [")" + ball + R"(", ")" +
+                                            m.cell(1, 1)->name + R"(", ")" + m.cell(2, 1)->name + R"("]})"));
+  EXPECT_EQ(wins[1]["args"][0]["setType"], "scatter");
+  EXPECT_EQ(linesOf(got, "OnSlotStateChangeTo").back()["args"], json::parse(R"(["playingwins"])"));
+  EXPECT_EQ(linesOf(got, "OnAllWinsComputed")[0]["args"], json::parse(R"([{"totalWon": 7, "totalWonAdjusted": 7}, 7])"));
+  const std::vector<json> hits = linesOf(got, "OnScatterSymbolHit");
+  ASSERT_EQ(hits.size(), 3u);
+  EXPECT_EQ(hits[0]["args"][0]["setName"], "Stars");
+  EXPECT_EQ(hits[0]["args"][0]["reel"], 1);
+  EXPECT_EQ(linesOf(got, "OnSpinBegin").size(), 1u) << "nothing once the log has gone";
+}
+
+// The log follows the scenes: a machine built by a scene loaded later is heard from its first spin.
+TEST(MachineEventLogTest, HearsTheMachineOfEachSceneLoaded) {
+  slots::TemplateCatalogue catalogue(slots::TemplateCatalogue::Mode::Placeholders);
+  platform::Stage stage;
+  stage.registerScene("Game", [&](platform::Scene& scene) { slots::buildMachine(scene, machine(catalogue)); });
+  std::ostringstream out;
+  velmora::MachineEventLog log(stage, out, [&stage] { return stage.time(); });
+  for (int visit = 0; visit < 2; ++visit) {
+    stage.loadSceneNow("Game");
+    stage.frame(slots::testing::kFrame);
+    stage.scene().findComponent<slots::Slot>()->spin(true);
+  }
+  EXPECT_EQ(linesOf(jsonLines(out.str()), "OnSpinBegin").size(), 2u);
 }
 
 }  // namespace

@@ -255,8 +255,8 @@ class ScriptRunnerMachineTest : public ScriptRunnerTest {
 TEST_F(ScriptRunnerMachineTest, ForceSuppliesTheNextSpinsResult) {
   ASSERT_NE(slot, nullptr);
   EXPECT_EQ(play("force [[0,1,0],[1,1,1],[0,0,-1]]"), 0);
-  EXPECT_TRUE(slot->useSuppliedResult);
-  EXPECT_EQ(slot->suppliedResult, (slots::Slot::Result{{0, 1, 0}, {1, 1, 1}, {0, 0, -1}}));
+  ASSERT_TRUE(slot->forcedResult().has_value());
+  EXPECT_EQ(*slot->forcedResult(), (slots::Slot::Result{{0, 1, 0}, {1, 1, 1}, {0, 0, -1}}));
 }
 
 TEST_F(ScriptRunnerMachineTest, ForceRefusesAGridThatDoesNotFitTheMachine) {
@@ -265,7 +265,7 @@ TEST_F(ScriptRunnerMachineTest, ForceRefusesAGridThatDoesNotFitTheMachine) {
   EXPECT_EQ(play("force [[0,1,0],[1,1,1]]"), ScriptRunner::kBadScript);
   EXPECT_EQ(play("force [[0,1,0],[1,2,1],[0,0,0]]"), ScriptRunner::kBadScript);
   EXPECT_EQ(failure, "test.vscript:1: force: machine Tamberlyn shows 3 reels of 3 rows, and this grid does not fit: reel 1 row 1 names symbol 2, which has no template");
-  EXPECT_FALSE(slot->useSuppliedResult);
+  EXPECT_FALSE(slot->forcedResult().has_value());
 }
 
 TEST_F(ScriptRunnerMachineTest, DumpShowsTheMachine) {

@@ -105,7 +105,7 @@ TEST(GameScene, BetLabelsSeparateThousands) {
 
 TEST(GameScene, DumpsCarryTheGamesFreeSpins) {
   testing::GameScreen g;
-  g.controller->FreeSpins = 7;
+  g.controller->flow().FreeSpins = 7;
   const nlohmann::json dump = StateDump::capture(g.stage);
   EXPECT_EQ(dump["machine"]["FreeSpins"], 7);
   EXPECT_EQ(dump["machine"]["name"], "Tamberlyn");

@@ -40,13 +40,13 @@ TEST(HelpPages, ThePaysFollowTheBet) {
 TEST(HelpPages, EveryPaylineIsDrawnWhereItLiesOnTheReels) {
   GameScreen g;
   const slots::Slot& slot = *g.slot;
-  for (std::size_t l = 0; l < slot.lines.size(); ++l) {
-    for (int reel = 0; reel < slot.numberOfReels; ++reel) {
+  for (std::size_t l = 0; l < slot.definition().lines.size(); ++l) {
+    for (int reel = 0; reel < slot.definition().numberOfReels; ++reel) {
       for (int row = 0; row < 3; ++row) {
         const std::string name = "Line" + std::to_string(l + 1) + "Cell" + std::to_string(reel) + "_" + std::to_string(row);
         platform::GameObject* cell = g.stage.scene().find(name, true);
         ASSERT_NE(cell, nullptr) << name;
-        const bool lit = slot.lines[l].positions[static_cast<std::size_t>(reel)] - slot.reelIndent == row;
+        const bool lit = slot.definition().lines[l].positions[static_cast<std::size_t>(reel)] - slot.definition().reelIndent == row;
         EXPECT_EQ(cell->getComponent<platform::Image>()->sprite->fallbackColor == art::kGold, lit) << name;
       }
     }

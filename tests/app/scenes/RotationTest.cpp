@@ -25,7 +25,7 @@ constexpr glm::ivec2 kPortrait{1170, 2532};
 // Where every symbol of the machine stands, reel by reel, as the player sees it.
 std::vector<std::tuple<int, std::string, float, float>> symbolsShown(const slots::Slot& slot) {
   std::vector<std::tuple<int, std::string, float, float>> out;
-  for (const auto& [index, reel] : slot.reels) {
+  for (const auto& [index, reel] : slot.reels()) {
     const platform::GameObject& o = reel->gameObject();
     for (std::size_t i = 0; i < o.childCount(); ++i) {
       const platform::GameObject& symbol = o.child(i);

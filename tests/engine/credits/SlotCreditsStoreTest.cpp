@@ -41,8 +41,8 @@ MachineDefinition sunport(TemplateCatalogue& catalogue) {
 TEST(SlotCreditsStore, SaveWritesEveryKeyAndFlushes) {
   TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
   Rig rig(sunport(catalogue));
-  rig.credits.incBetPerLine();
-  rig.credits.incLinesPlayed();
+  rig.slot.incBetPerLine();
+  rig.slot.incLinesPlayed();
   const Entries expected{
       {"Sunport_betPerLine", 2},      {"Sunport_betPerLineIndex", 1}, {"Sunport_betsPerLine0", 1},
       {"Sunport_betsPerLine1", 1},    {"Sunport_betsPerLine2", 0},    {"Sunport_credits", 100},
@@ -61,14 +61,14 @@ TEST(SlotCreditsStore, BalanceSurvivesACrashDuringTheCountOff) {
     Rig rig(sunport(catalogue));
     ASSERT_TRUE(rig.credits.placeBet());
     EXPECT_EQ(prefsOf(rig).flushedEntries(), prefsOf(rig).entries());
-    rig.credits.awardWin(50);
+    rig.slot.awardWin(50);
     rig.stage.runFor(1.0, rig::kDt);
-    ASSERT_GT(rig.credits.queue, 0) << "still counting";
+    ASSERT_GT(rig.countUp().queue(), 0) << "still counting";
     durable = prefsOf(rig).flushedEntries();  // the stage goes down without another save
   }
   Rig after(sunport(catalogue), servicesWith(durable));
   EXPECT_EQ(after.credits.credits, 149);
-  EXPECT_EQ(after.credits.queue, 0);
+  EXPECT_EQ(after.countUp().queue(), 0);
 }
 
 TEST(SlotCreditsStore, RestoresStoredValuesAndRepairsImpossibleOnes) {
@@ -104,7 +104,7 @@ TEST(SlotCreditsStore, RestoresStoredValuesAndRepairsImpossibleOnes) {
     EXPECT_EQ(rig.credits.betPerLineIndex, c.betIndex);
     EXPECT_EQ(rig.credits.betPerLine, c.bet);
     EXPECT_EQ(rig.credits.linesPlayed, c.lines);
-    for (std::size_t i = 0; i < c.allowed.size(); ++i) EXPECT_EQ(rig.slot.betsPerLine[i].canBet, c.allowed[i]) << i;
+    for (std::size_t i = 0; i < c.allowed.size(); ++i) EXPECT_EQ(rig.credits.betAllowed(i), c.allowed[i]) << i;
   }
 }
 

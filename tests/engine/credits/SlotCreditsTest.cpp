@@ -1,5 +1,5 @@
-// Credits and betting: taking bets, counting wins and bonuses into the balance, cycling the bet
-// and the lines.
+// The wallet and betting: taking bets, paying wins and bonuses into the balance (counted into its
+// readout by the machine's count-up), cycling the bet and the lines.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -46,42 +46,46 @@ TEST(SlotCredits, CountOffLastsTheAmountsClampedDuration) {
     m.credits.credits = 100;
     Rig rig(m);
     double endedAt = -1;
-    auto win = platform::connect(Slot::OnCompletedCreditCountOff, [&](int) { endedAt = rig.stage.time(); });
-    auto bonus = platform::connect(Slot::OnCompletedBonusCreditCountOff, [&] { endedAt = rig.stage.time(); });
+    auto win = platform::connect(rig.slot.signals().OnCompletedCreditCountOff, [&](int) { endedAt = rig.stage.time(); });
+    auto bonus =
+        platform::connect(rig.slot.signals().OnCompletedBonusCreditCountOff, [&] { endedAt = rig.stage.time(); });
     const double start = rig.stage.time();
     if (c.bonus) {
-      rig.credits.awardBonus(c.amount, true);
+      rig.slot.awardBonus(c.amount, true);
     } else {
-      rig.credits.awardWin(c.amount);
+      rig.slot.awardWin(c.amount);
     }
-    EXPECT_EQ(rig.credits.queue, c.amount);
-    EXPECT_EQ(rig.credits.totalCreditsReadout(), 100);
+    EXPECT_EQ(rig.countUp().queue(), c.amount);
+    EXPECT_EQ(rig.slot.creditsReadout(), 100);
+    EXPECT_EQ(rig.credits.totalCredits(), 100 + c.amount) << "the wallet holds it at once";
     rig.stage.runFor(c.seconds / 2, rig::kDt);
-    EXPECT_NEAR(rig.credits.countingQueue, c.amount / 2, c.amount / 10 + 1) << "the readout climbs";
-    EXPECT_EQ(rig.credits.credits, 100) << "not yet in the balance";
+    EXPECT_NEAR(rig.countUp().counted(), c.amount / 2, c.amount / 10 + 1) << "the readout climbs";
+    EXPECT_EQ(rig.slot.creditsReadout(), 100 + rig.countUp().counted());
     ASSERT_TRUE(rig.runUntil([&] { return endedAt >= 0; }, 5.0));
     EXPECT_NEAR(endedAt - start, c.seconds, 1.5 * rig::kDt);
-    EXPECT_EQ(rig.credits.credits, 100 + c.amount);
-    EXPECT_EQ(rig.credits.queue, 0);
-    EXPECT_EQ(rig.credits.countingQueue, 0);
+    EXPECT_EQ(rig.slot.creditsReadout(), 100 + c.amount);
+    EXPECT_EQ(rig.countUp().queue(), 0);
+    EXPECT_EQ(rig.countUp().counted(), 0);
     EXPECT_EQ(rig.credits.totalOut, c.amount);
     EXPECT_EQ(rig.credits.lastWin, c.bonus ? 0 : c.amount) << "a bonus is no win";
   }
 }
 
-TEST(SlotCredits, BetTakenDuringACountOffFinishesItFirst) {
+TEST(SlotCredits, ABetTakenDuringACountOffFinishesItFirst) {
   TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
   Rig rig(bettingMachine(catalogue, {BetOption{25, true}}));
-  rig.credits.awardWin(50);
-  EventTape tape;
+  rig.slot.awardWin(50);
+  EventTape tape(rig.slot);
   ASSERT_TRUE(rig.credits.canPlaceBet());
-  EXPECT_TRUE(rig.credits.placeBet());
-  EXPECT_EQ(tape.lines, (std::vector<std::string>{"OnCompletedCreditCountOff 50"}));
+  rig.slot.spin(false);
+  ASSERT_GE(tape.lines.size(), 2u);
+  EXPECT_EQ(tape.lines[0], "OnCompletedCreditCountOff 50");
+  EXPECT_EQ(tape.lines[1], "OnSpinBegin none");
   EXPECT_EQ(rig.credits.credits, 25);
-  EXPECT_EQ(rig.credits.queue, 0);
+  EXPECT_EQ(rig.countUp().queue(), 0);
   EXPECT_EQ(rig.credits.totalIn, 25);
-  rig.stage.runFor(3.5, rig::kDt);
-  EXPECT_EQ(tape.lines.size(), 1u) << "the finished count-off does not end again";
+  ASSERT_TRUE(rig.runToRest());
+  EXPECT_EQ(tape.only({"OnCompletedCreditCountOff"}).size(), 1u) << "the finished count-off does not end again";
 }
 
 TEST(SlotCredits, ShortBetChangesNothing) {
@@ -119,7 +123,7 @@ TEST(SlotCredits, AmountsPastAnIntNeitherWrapNorStopShort) {
     Rig rig(m);
     rig.credits.totalIn = rig.credits.totalOut = INT_MAX;
     ASSERT_TRUE(rig.credits.placeBet());
-    rig.credits.awardWin(40);
+    rig.slot.awardWin(40);
     EXPECT_EQ(rig.credits.totalIn, std::int64_t{INT_MAX} + 25);
     EXPECT_EQ(rig.credits.totalOut, std::int64_t{INT_MAX} + 40);
   }
@@ -128,23 +132,26 @@ TEST(SlotCredits, AmountsPastAnIntNeitherWrapNorStopShort) {
     MachineDefinition m = simpleMachine(catalogue, 3, 3);
     m.credits.credits = 100;
     Rig rig(m);
-    rig.credits.awardWin(4'000'000'000);
-    EXPECT_EQ(rig.credits.queue, INT_MAX);
-    ASSERT_TRUE(rig.runUntil([&] { return rig.credits.queue == 0; }, 3.5));
+    rig.slot.awardWin(4'000'000'000);
+    EXPECT_EQ(rig.countUp().queue(), INT_MAX);
+    EXPECT_EQ(rig.slot.creditsReadout(), 100);
+    ASSERT_TRUE(rig.runUntil([&] { return rig.countUp().queue() == 0; }, 3.5));
     EXPECT_EQ(rig.credits.credits, INT_MAX);
+    EXPECT_EQ(rig.slot.creditsReadout(), INT_MAX);
   }
 }
 
 TEST(SlotCredits, NewWinCompletesTheRunningCountOff) {
   TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
   Rig rig(simpleMachine(catalogue, 3, 3));
-  rig.credits.awardWin(40);
+  rig.slot.awardWin(40);
   rig.stage.runFor(0.5, rig::kDt);
-  EventTape tape;
-  rig.credits.awardBonus(7, false);
+  EventTape tape(rig.slot);
+  rig.slot.awardBonus(7, false);
   EXPECT_EQ(tape.lines, (std::vector<std::string>{"OnCompletedCreditCountOff 40", "OnBeginCreditBonusCountOff 7"}));
-  EXPECT_EQ(rig.credits.credits, 40);
-  EXPECT_EQ(rig.credits.queue, 7);
+  EXPECT_EQ(rig.credits.credits, 47);
+  EXPECT_EQ(rig.slot.creditsReadout(), 40);
+  EXPECT_EQ(rig.countUp().queue(), 7);
   EXPECT_EQ(rig.credits.lastWin, 40);
   EXPECT_EQ(rig.credits.totalOut, 40) << "the bonus was not counted as paid out";
 }
@@ -161,14 +168,14 @@ TEST(SlotCredits, BetCyclesThroughTheAllowedBetsBothWays) {
     int bet;
   };
   for (const Step& s : std::vector<Step>{{true, 10}, {true, 1}, {false, 10}, {false, 2}, {false, 1}, {true, 2}}) {
-    EventTape tape;
+    EventTape tape(rig.slot);
     if (s.up) {
-      rig.credits.incBetPerLine();
+      rig.slot.incBetPerLine();
     } else {
-      rig.credits.decBetPerLine();
+      rig.slot.decBetPerLine();
     }
     EXPECT_EQ(rig.credits.betPerLine, s.bet);
-    EXPECT_EQ(rig.slot.betsPerLine[static_cast<std::size_t>(rig.credits.betPerLineIndex)].value, s.bet);
+    EXPECT_EQ(rig.slot.definition().betsPerLine[static_cast<std::size_t>(rig.credits.betPerLineIndex)].value, s.bet);
     EXPECT_EQ(tape.lines, (std::vector<std::string>{
                               (s.up ? "OnIncrementBetPerLine " : "OnDecrementBetPerLine ") + std::to_string(s.bet)}));
   }
@@ -179,12 +186,12 @@ TEST(SlotCredits, LinesCycleThroughOneToTheNumberOfLines) {
   MachineDefinition m = bettingMachine(catalogue, {BetOption{1, true}}, 20);
   m.credits.linesPlayed = 20;
   Rig rig(m);
-  EventTape tape;
-  rig.credits.incLinesPlayed();
+  EventTape tape(rig.slot);
+  rig.slot.incLinesPlayed();
   EXPECT_EQ(rig.credits.linesPlayed, 1);
-  rig.credits.decLinesPlayed();
+  rig.slot.decLinesPlayed();
   EXPECT_EQ(rig.credits.linesPlayed, 20);
-  rig.credits.decLinesPlayed();
+  rig.slot.decLinesPlayed();
   EXPECT_EQ(rig.credits.linesPlayed, 19);
   EXPECT_EQ(tape.lines, (std::vector<std::string>{"OnIncrementLinesPlayed 1", "OnDecrementLinesPlayed 20",
                                                   "OnDecrementLinesPlayed 19"}));
@@ -195,22 +202,22 @@ TEST(SlotCredits, ChangesDuringTheWinDisplayEndItAndDuringASpinAreRefused) {
   MachineDefinition m = bettingMachine(catalogue, {BetOption{1, true}, BetOption{2, true}}, 3);
   m.credits.credits = 100;
   Rig rig(m);
-  SlotWins& wins = *rig.slot.refs.wins;
-  const auto shownWin = std::make_shared<SlotWinData>(0);
+  SlotWins& wins = *rig.slot.refs().wins;
+  const SpinWin shownWin;
 
   // The bet: the display stops cycling but keeps what it shows.
   rig.slot.setState(SlotState::playingwins);
-  wins.currentWin = shownWin;
-  EventTape tape;
-  rig.credits.incBetPerLine();
+  wins.currentWin = &shownWin;
+  EventTape tape(rig.slot);
+  rig.slot.incBetPerLine();
   EXPECT_EQ(tape.lines, (std::vector<std::string>{"OnSlotStateChangeFrom playingwins", "OnSlotStateChangeTo ready",
                                                   "OnIncrementBetPerLine 2"}));
-  EXPECT_EQ(wins.currentWin, shownWin);
+  EXPECT_EQ(wins.currentWin, &shownWin);
 
   // The lines: the display is reset as well.
   rig.slot.setState(SlotState::playingwins);
   tape.clear();
-  rig.credits.incLinesPlayed();
+  rig.slot.incLinesPlayed();
   EXPECT_EQ(tape.lines, (std::vector<std::string>{"OnSlotStateChangeFrom playingwins", "OnSlotStateChangeTo ready",
                                                   "OnIncrementLinesPlayed 2"}));
   EXPECT_EQ(wins.currentWin, nullptr);
@@ -219,10 +226,10 @@ TEST(SlotCredits, ChangesDuringTheWinDisplayEndItAndDuringASpinAreRefused) {
   rig.slot.spin(false);
   tape.clear();
   const int flushes = prefsOf(rig).flushCount();
-  rig.credits.incBetPerLine();
-  rig.credits.decBetPerLine();
-  rig.credits.incLinesPlayed();
-  rig.credits.decLinesPlayed();
+  rig.slot.incBetPerLine();
+  rig.slot.decBetPerLine();
+  rig.slot.incLinesPlayed();
+  rig.slot.decLinesPlayed();
   EXPECT_TRUE(tape.lines.empty());
   EXPECT_EQ(rig.credits.betPerLine, 2);
   EXPECT_EQ(rig.credits.linesPlayed, 2);
@@ -233,9 +240,9 @@ TEST(SlotCredits, WithNoAllowedBetTheBetStaysAndSaysWhy) {
   TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
   Rig rig(bettingMachine(catalogue, {BetOption{1, false}, BetOption{2, false}}));
   platform::log::Capture log;
-  EventTape tape;
-  rig.credits.incBetPerLine();
-  rig.credits.decBetPerLine();
+  EventTape tape(rig.slot);
+  rig.slot.incBetPerLine();
+  rig.slot.decBetPerLine();
   rig.credits.betMaxPerLine();
   EXPECT_EQ(rig.credits.betPerLine, 1);
   EXPECT_EQ(rig.credits.betPerLineIndex, 0);
@@ -248,7 +255,7 @@ TEST(SlotCredits, MaximumBetTakesTheFirstOfTheHighestAllowedQuietly) {
   Rig rig(bettingMachine(
       catalogue, {BetOption{1, true}, BetOption{10, true}, BetOption{10, true}, BetOption{20, false}}));
   const int flushes = prefsOf(rig).flushCount();
-  EventTape tape;
+  EventTape tape(rig.slot);
   rig.credits.betMaxPerLine();
   EXPECT_EQ(rig.credits.betPerLineIndex, 1);
   EXPECT_EQ(rig.credits.betPerLine, 10);
@@ -262,7 +269,7 @@ TEST(SlotCredits, EnablingAndDisablingBetsIsStoredAndBadIndexesAreRefused) {
   m.name = "Sunport";
   Rig rig(m);
   rig.credits.disableBet(1);
-  EXPECT_FALSE(rig.slot.betsPerLine[1].canBet);
+  EXPECT_FALSE(rig.credits.betAllowed(1));
   EXPECT_EQ(prefsOf(rig).getInt("Sunport_betsPerLine1", -1), 0);
   EXPECT_FALSE(prefsOf(rig).hasUnflushedChanges());
   rig.credits.enableBet(1);

@@ -61,12 +61,12 @@ TEST(SlotLines, DrawsEachPaylineThroughTheCellsItCrosses) {
 
   // Line 0 crosses row 2 (the centre) of every reel.
   ASSERT_EQ(points.size(), 7u);
-  const SlotReel& first = *m.slot->reels.at(0);
-  const SlotReel& last = *m.slot->reels.at(4);
+  const SlotReel& first = *m.slot->reels().at(0);
+  const SlotReel& last = *m.slot->reels().at(4);
   EXPECT_FLOAT_EQ(points[0].x, first.transform().position().x - first.symbolWidth);
   EXPECT_FLOAT_EQ(points[6].x, last.transform().position().x + last.symbolWidth);
   for (int k = 0; k < 5; ++k) {
-    const SlotReel& reel = *m.slot->reels.at(k);
+    const SlotReel& reel = *m.slot->reels().at(k);
     EXPECT_FLOAT_EQ(points[static_cast<std::size_t>(k) + 1].x, reel.transform().position().x);
     EXPECT_FLOAT_EQ(points[static_cast<std::size_t>(k) + 1].y, reel.symbols[2]->transform().position().y);
   }
@@ -79,7 +79,7 @@ TEST(SlotLines, DrawsEachPaylineThroughTheCellsItCrosses) {
   ASSERT_EQ(zigzag[0]->points.size(), 7u);
   const std::vector<int> rows{1, 2, 3, 2, 1};
   for (std::size_t k = 0; k < 5; ++k) {
-    const SlotReel& reel = *m.slot->reels.at(static_cast<int>(k));
+    const SlotReel& reel = *m.slot->reels().at(static_cast<int>(k));
     EXPECT_FLOAT_EQ(zigzag[0]->points[k + 1].y, reel.symbols[static_cast<std::size_t>(rows[k])]->transform().position().y);
   }
   EXPECT_NE(zigzag[0]->points[1].y, zigzag[0]->points[3].y);

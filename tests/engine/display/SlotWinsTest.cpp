@@ -50,14 +50,14 @@ struct Timeline {
     std::string what;
     std::uint64_t frame;
   };
-  explicit Timeline(platform::Stage& stage)
-      : shown(platform::connect(Slot::OnLineWinDisplayed,
-                                [this, &stage](SlotWinDataRef win, bool first) {
-                                  add("show " + std::to_string(win->lineNumber) + (first ? "" : " again"), stage);
+  Timeline(platform::Stage& stage, Slot& slot)
+      : shown(platform::connect(slot.signals().OnLineWinDisplayed,
+                                [this, &stage](const SpinWin& win, bool first) {
+                                  add("show " + std::to_string(win.lineNumber) + (first ? "" : " again"), stage);
                                 })),
-        gap(platform::connect(Slot::OnBeginDelayBetweenLineWinDisplayed,
-                              [this, &stage](SlotWinDataRef win) { add("gap " + std::to_string(win->lineNumber), stage); })),
-        loop(platform::connect(Slot::OnWinDisplayedCycle,
+        gap(platform::connect(slot.signals().OnBeginDelayBetweenLineWinDisplayed,
+                              [this, &stage](const SpinWin& win) { add("gap " + std::to_string(win.lineNumber), stage); })),
+        loop(platform::connect(slot.signals().OnWinDisplayedCycle,
                                [this, &stage](int count) { add("loop " + std::to_string(count), stage); })) {}
 
   void add(std::string what, platform::Stage& stage) { entries.push_back({std::move(what), stage.frameCount()}); }
@@ -77,9 +77,9 @@ struct Timeline {
 TEST(SlotWins, ShowsEachWinForItsTimeThenWaitsItsGapAndLoops) {
   TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
   MachineOnStage m(winsMachine(catalogue));
-  Timeline timeline(m.stage);
+  Timeline timeline(m.stage, *m.slot);
   ASSERT_TRUE(m.show(kThreeA));
-  ASSERT_EQ(m.slot->state, SlotState::playingwins);
+  ASSERT_EQ(m.slot->state(), SlotState::playingwins);
   m.stage.run(2 * 148 + 1, testing::kFrame);
 
   const auto& e = timeline.entries;
@@ -98,10 +98,10 @@ TEST(SlotWins, ShowsEachWinForItsTimeThenWaitsItsGapAndLoops) {
 TEST(SlotWins, ShowsTheWinsInResultOrderAndAnnouncesTheLoopBeforeTheFirstAgain) {
   TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
   MachineOnStage m(winsMachine(catalogue, 2));
-  Timeline timeline(m.stage);
+  Timeline timeline(m.stage, *m.slot);
   // Line 0: three A; line 1: three B; and three scatters.
   ASSERT_TRUE(m.show({{B, A, S}, {B, A, S}, {B, A, S}, {X, X, X}, {X, X, X}}));
-  ASSERT_EQ(m.compute->lineResultData.size(), 3u);
+  ASSERT_EQ(m.results().size(), 3u);
   m.stage.run(3 * 148 + 1, testing::kFrame);
   EXPECT_EQ(timeline.names(), (std::vector<std::string>{"show 0", "gap 0", "show 1", "gap 1", "show -1", "gap -1",
                                                          "loop 1", "show 0 again"}));
@@ -113,12 +113,12 @@ TEST(SlotWins, ShowsTheWinsInResultOrderAndAnnouncesTheLoopBeforeTheFirstAgain) 
 TEST(SlotWins, ASpinStartedByTheLoopEventEndsTheDisplayCleanly) {
   TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
   MachineOnStage m(winsMachine(catalogue));
-  Timeline timeline(m.stage);
-  auto nextSpin = platform::connect(Slot::OnWinDisplayedCycle, [&](int) { m.slot->spin(true); });
+  Timeline timeline(m.stage, *m.slot);
+  auto nextSpin = platform::connect(m.slot->signals().OnWinDisplayedCycle, [&](int) { m.slot->spin(true); });
   ASSERT_TRUE(m.show(kThreeA));
   m.stage.run(149, testing::kFrame);
   EXPECT_EQ(timeline.names(), (std::vector<std::string>{"show 0", "gap 0", "loop 1"}));
-  EXPECT_EQ(m.slot->state, SlotState::spinning);
+  EXPECT_EQ(m.slot->state(), SlotState::spinning);
   EXPECT_TRUE(m.wins->winboxes.empty());
   EXPECT_TRUE(m.wins->lineboxes.empty());
   EXPECT_EQ(m.wins->currentWin, nullptr);
@@ -179,7 +179,7 @@ TEST(SlotWins, PutsWinBoxesOnTheWinningSymbolsAndLineBoxesOnTheRestOfTheLine) {
 // Win boxes pooled, in use and shown, by identity.
 std::set<platform::GameObject*> pooledWinboxes(Slot& slot) {
   std::set<platform::GameObject*> pooled;
-  for (int symbol : {A, B, S}) pooled.insert(slot.pools.winboxList(symbol).begin(), slot.pools.winboxList(symbol).end());
+  for (int symbol : {A, B, S}) pooled.insert(slot.pools().winboxList(symbol).begin(), slot.pools().winboxList(symbol).end());
   return pooled;
 }
 
@@ -241,7 +241,7 @@ TEST(SlotWins, APooledBoxHasTheSameSizeOnEveryUse) {
 TEST(SlotWins, APauseHoldsTheCycleInItsNextGapUntilResumed) {
   TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
   MachineOnStage m(winsMachine(catalogue));
-  Timeline timeline(m.stage);
+  Timeline timeline(m.stage, *m.slot);
   ASSERT_TRUE(m.show(kThreeA));
   m.stage.frame(testing::kFrame);
   const std::uint64_t shownAt = timeline.entries.at(0).frame;
@@ -274,7 +274,7 @@ TEST(SlotWins, APauseHoldsTheCycleInItsNextGapUntilResumed) {
 TEST(SlotWins, APauseInTheGapKeepsTheTimeTheGapHadRun) {
   TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
   MachineOnStage m(winsMachine(catalogue));
-  Timeline timeline(m.stage);
+  Timeline timeline(m.stage, *m.slot);
   ASSERT_TRUE(m.show(kThreeA));
   m.stage.run(131 + 5, testing::kFrame);  // shown, ended, then 5 frames into the gap
   ASSERT_EQ(timeline.names(), (std::vector<std::string>{"show 0", "gap 0"}));
@@ -291,7 +291,7 @@ TEST(SlotWins, APauseInTheGapKeepsTheTimeTheGapHadRun) {
 TEST(SlotWins, OutsideTheWinDisplayStateTheCycleFreezesWithItsBoxes) {
   TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
   MachineOnStage m(winsMachine(catalogue));
-  Timeline timeline(m.stage);
+  Timeline timeline(m.stage, *m.slot);
   ASSERT_TRUE(m.show(kThreeA));
   m.stage.frame(testing::kFrame);
   m.slot->setState(SlotState::ready);

@@ -4,7 +4,7 @@
 #include "engine/machine/SlotEnums.h"
 #include "engine/machine/SlotErrors.h"
 #include "engine/reels/SlotScatterHitData.h"
-#include "engine/outcome/SlotWinData.h"
+#include "engine/outcome/SpinOutcome.h"
 
 namespace slots {
 namespace {
@@ -15,31 +15,11 @@ TEST(PerReelWeights, HoldsAWeightOfOnePerReel) {
   EXPECT_EQ(PerReelWeights(5).freq, (std::vector<int>{1, 1, 1, 1, 1}));
 }
 
-TEST(SlotWinData, StartsEmptyForItsLine) {
-  const SlotWinData win(4);
-  EXPECT_EQ(win.lineNumber, 4);
-  EXPECT_EQ(win.paid, 0);
-  EXPECT_EQ(win.matches, 0);
-  EXPECT_EQ(win.setType, SetsType::normal);
-  EXPECT_EQ(win.setIndex, 0);
-  EXPECT_EQ(win.setName, "");
-  EXPECT_EQ(win.readout, "");
-  EXPECT_TRUE(win.symbols.empty());
-}
-
-// Re-priced readouts in the evaluator's one style, numbers with thousands separators.
-TEST(SlotWinData, SetPaidRewritesTheReadoutInTheOneStyle) {
-  SlotWinData win(0);
-  win.matches = 3;
-  win.setName = "Café";
-  win.paid = 50;
-  win.readout = "3 CAFÉ ON LINE 1 PAYS 50";
-  win.setPaid(0);
-  EXPECT_EQ(win.paid, 0);
-  EXPECT_EQ(win.readout, "3 CAFÉ PAYS 0");
-  win.setPaid(1055);
-  EXPECT_EQ(win.readout, "3 CAFÉ PAYS 1,055");
-  EXPECT_EQ(SlotWinData::readoutOf(5, "Hot Dog", " ON LINE 12", 1234567), "5 HOT DOG ON LINE 12 PAYS 1,234,567");
+// Readouts in the evaluator's one style, numbers with thousands separators.
+TEST(SpinWin, TheReadoutIsInTheOneStyle) {
+  EXPECT_EQ(SpinWin::readoutOf(5, "Hot Dog", " ON LINE 12", 1234567), "5 HOT DOG ON LINE 12 PAYS 1,234,567");
+  EXPECT_EQ(SpinWin::readoutOf(3, "Café", "", 1055), "3 CAFÉ PAYS 1,055");
+  EXPECT_EQ(SpinWin::readoutOf(3, "Stars", " SCATTER", 0), "3 STARS SCATTER PAYS 0");
 }
 
 TEST(SlotScatterHitData, StartsWithItsReelOnly) {

@@ -18,7 +18,7 @@ using rig::simpleMachine;
 // Three reels that never win (the one set pays nothing), a bet of 1 on one line and 10 credits.
 MachineDefinition quietMachine(TemplateCatalogue& catalogue) {
   MachineDefinition m = simpleMachine(catalogue, 3, 4);
-  m.slot.symbolSets = {SymbolSet{SetsType::normal, {0}, 0, true}};
+  m.slot.symbolSets = {SymbolSet{SetsType::normal, {0}, true}};
   m.slot.setPays = {SetPays{{0, 0, 0}, {}, {}, {}}};
   m.slot.symbolSetNames = {"Zero"};
   m.slot.lines = {Payline{{2, 2, 2}}};
@@ -31,9 +31,9 @@ MachineDefinition quietMachine(TemplateCatalogue& catalogue) {
 TEST(SlotSpin, PaidSpinWithoutWinRaisesItsEventsInOrder) {
   TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
   Rig rig(quietMachine(catalogue));
-  EventTape tape;
+  EventTape tape(rig.slot);
   rig.slot.spin(false);
-  EXPECT_EQ(rig.slot.state, SlotState::spinning);
+  EXPECT_EQ(rig.slot.state(), SlotState::spinning);
   EXPECT_EQ(rig.credits.credits, 9);
   ASSERT_TRUE(rig.runToRest());
   // The tape hears each reel's done report after the machine, which subscribed first: the
@@ -55,7 +55,7 @@ TEST(SlotSpin, PaidSpinWithoutWinRaisesItsEventsInOrder) {
       "OnReelDoneSpinning 3",
   };
   EXPECT_EQ(tape.withoutPoolTraffic(), expected);
-  EXPECT_EQ(rig.slot.state, SlotState::ready);
+  EXPECT_EQ(rig.slot.state(), SlotState::ready);
 }
 
 TEST(SlotSpin, RefusedSpinChangesNothing) {
@@ -81,11 +81,11 @@ TEST(SlotSpin, RefusedSpinChangesNothing) {
     auto& prefs = static_cast<platform::MemoryPreferenceStore&>(*rig.stage.services().prefs);
     const int flushes = prefs.flushCount();
     const float reelY = rig.reel(0).transform().position().y;
-    EventTape tape;
+    EventTape tape(rig.slot);
     rig.slot.spin(false);
     rig.stage.runFor(1.0, rig::kDt);
     EXPECT_EQ(tape.lines, c.events);
-    EXPECT_EQ(rig.slot.state, SlotState::ready);
+    EXPECT_EQ(rig.slot.state(), SlotState::ready);
     EXPECT_EQ(rig.credits.credits, 4);
     EXPECT_EQ(rig.credits.totalIn, 0);
     EXPECT_EQ(prefs.flushCount(), flushes) << "nothing was stored";
@@ -100,7 +100,7 @@ TEST(SlotSpin, FreeSpinTakesNoBet) {
   m.credits.credits = 0;
   Rig rig(m);
   rig.slot.spin(true);
-  EXPECT_EQ(rig.slot.state, SlotState::spinning);
+  EXPECT_EQ(rig.slot.state(), SlotState::spinning);
   ASSERT_TRUE(rig.runToRest());
   EXPECT_EQ(rig.credits.credits, 0);
   EXPECT_EQ(rig.credits.totalIn, 0);
@@ -113,7 +113,7 @@ TEST(SlotSpin, SpinWhileSpinningSnapsAndSnappingIgnoresBoth) {
   Rig rig(m);
   rig.slot.spin(false);
   rig.stage.run(5, rig::kDt);
-  EventTape tape;
+  EventTape tape(rig.slot);
   rig.slot.spin(false);
   EXPECT_EQ(tape.lines, (std::vector<std::string>{"OnSpinSnap", "OnSlotStateChangeFrom spinning",
                                                   "OnSlotStateChangeTo snapping"}));
@@ -126,7 +126,7 @@ TEST(SlotSpin, SpinWhileSpinningSnapsAndSnappingIgnoresBoth) {
   // 3's 1.49 s.
   const double snappedAt = rig.stage.time();
   ASSERT_TRUE(rig.runToRest());
-  EXPECT_LT(rig.stage.time() - snappedAt, (rig.slot.reelHeight - 1) * 0.033 + 0.5 + 3 * rig::kDt);
+  EXPECT_LT(rig.stage.time() - snappedAt, (rig.slot.definition().reelHeight - 1) * 0.033 + 0.5 + 3 * rig::kDt);
   EXPECT_EQ(tape.only({"OnReelLand"}).size(), 3u);
   EXPECT_EQ(tape.only({"OnSlotStateChangeTo"}), (std::vector<std::string>{"OnSlotStateChangeTo ready"}));
 }
@@ -138,26 +138,26 @@ TEST(SlotSpin, ASpinPressedBeforeTheMachineStartsIsTheSpinUnderWay) {
   platform::Stage stage(platform::Services::forTests());
   platform::Scene& scene = stage.openEmptyScene("Rig");
   Slot& slot = *buildMachine(scene, quietMachine(catalogue)).getComponent<Slot>();
-  EventTape tape;
+  EventTape tape(slot);
   slot.spin(false);
   stage.frame(rig::kDt);  // the machine starts
-  EXPECT_EQ(slot.state, SlotState::spinning);
+  EXPECT_EQ(slot.state(), SlotState::spinning);
   slot.spin(false);
-  for (int i = 0; i < 600 && slot.state != SlotState::ready; ++i) stage.frame(rig::kDt);
+  for (int i = 0; i < 600 && slot.state() != SlotState::ready; ++i) stage.frame(rig::kDt);
   stage.run(120, rig::kDt);
   EXPECT_EQ(tape.only({"OnSpinBegin", "OnSpinSnap", "OnReelLand", "OnSpinDone"}),
             (std::vector<std::string>{"OnSpinBegin none", "OnSpinSnap", "OnReelLand 1", "OnReelLand 2", "OnReelLand 3",
                                       "OnSpinDone 0 1"}));
-  EXPECT_EQ(slot.refs.credits->credits, 9) << "one bet only";
+  EXPECT_EQ(slot.refs().credits->credits, 9) << "one bet only";
 }
 
 TEST(SlotSpin, SnapOutsideASpinDoesNothing) {
   TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
   Rig rig(quietMachine(catalogue));
-  EventTape tape;
+  EventTape tape(rig.slot);
   rig.slot.snap();
   EXPECT_TRUE(tape.lines.empty());
-  EXPECT_EQ(rig.slot.state, SlotState::ready);
+  EXPECT_EQ(rig.slot.state(), SlotState::ready);
 }
 
 // Reels that stop right to left: the spin must not end while reels 1 and 2 still move.
@@ -167,9 +167,9 @@ TEST(SlotSpin, EndsOnlyOnceEveryReelRests) {
   m.slot.spinTime = 3.0f;
   m.slot.spinTimeIncPerReel = -0.5f;
   Rig rig(m);
-  EventTape tape;
+  EventTape tape(rig.slot);
   bool restingAtDone = false;
-  auto done = platform::connect(Slot::OnSpinDone, [&](int, int) { restingAtDone = !rig.anyReelSpinning(); });
+  auto done = platform::connect(rig.slot.signals().OnSpinDone, [&](int, int) { restingAtDone = !rig.anyReelSpinning(); });
   rig.slot.spin(false);
   ASSERT_TRUE(rig.runToRest());
   EXPECT_TRUE(restingAtDone);
@@ -190,30 +190,30 @@ TEST(SlotSpin, AnotherMachinesReelsDoNotEndThisMachinesSpin) {
   other.spin(true);
   rig.stage.run(10, rig::kDt);
   rig.slot.spin(true);
-  EventTape tape;
+  EventTape tape(rig.slot);
   // This machine's reels all stop while the other's still spin, and the reverse.
   ASSERT_TRUE(rig.runToRest());
-  EXPECT_EQ(other.state, SlotState::spinning);
+  EXPECT_EQ(other.state(), SlotState::spinning);
   EXPECT_EQ(tape.only({"OnSpinDone"}).size(), 1u);
-  ASSERT_TRUE(rig.runUntil([&] { return other.state == SlotState::ready; }));
-  EXPECT_EQ(tape.only({"OnSpinDone"}).size(), 2u);
-  EXPECT_EQ(rig.slot.state, SlotState::ready);
+  ASSERT_TRUE(rig.runUntil([&] { return other.state() == SlotState::ready; }));
+  EXPECT_EQ(tape.only({"OnSpinDone"}).size(), 1u) << "each machine's signals are its own";
+  EXPECT_EQ(rig.slot.state(), SlotState::ready);
 }
 
 TEST(SlotSpin, NoWinHandlerThatSpinsStartsTheNextSpinCleanly) {
   TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
   MachineDefinition m = quietMachine(catalogue);
   const int scatter = 3;
-  m.slot.symbolSets.push_back(SymbolSet{SetsType::scatter, {scatter}, 0, false});
+  m.slot.symbolSets.push_back(SymbolSet{SetsType::scatter, {scatter}, false});
   m.slot.setPays.push_back(SetPays{{0, 0, 0}, {}, {}, {}});
   m.slot.symbolSetNames.push_back("Scatter");
   m.slot.symbolInfo.resize(4);
   m.slot.symbolInfo[scatter].active = false;  // only where a result puts it
   m.slot.symbolBgPrefabs = {catalogue.find("bg"), catalogue.find("bg"), catalogue.find("bg"), catalogue.find("bg")};
   Rig rig(m);
-  EventTape tape;
+  EventTape tape(rig.slot);
   int restarts = 0;
-  auto again = platform::connect(Slot::OnSpinDoneNoWins, [&] {
+  auto again = platform::connect(rig.slot.signals().OnSpinDoneNoWins, [&] {
     if (restarts++ == 0) rig.slot.spinWithResult({{0, 1, 2}, {0, 1, 2}, {0, 1, 2}}, true);
   });
   // The first spin shows the scatter on the last reel only.
@@ -229,7 +229,7 @@ TEST(SlotSpin, NoWinHandlerThatSpinsStartsTheNextSpinCleanly) {
   // The finished spin's last reel counted no scatter into the new spin, and its symbols kept
   // their backgrounds through the new spin.
   EXPECT_TRUE(tape.only({"OnScatterSymbolHit"}).empty());
-  EXPECT_EQ(rig.slot.symbolSets[1].scatterCount, 0);
+  EXPECT_EQ(rig.slot.scatterCount(1), 0);
   EXPECT_EQ(rig::column(rig.reel(2))[2], 1);
   SlotReel& last = rig.reel(2);
   ASSERT_EQ(last.symbolsChildren.size(), 5u);
@@ -245,7 +245,7 @@ TEST(SlotMachine, CreatesItsReelsAndCompletesItsSettings) {
   MachineDefinition m = simpleMachine(catalogue, 5, 3);
   ASSERT_TRUE(m.slot.betsPerLine.empty());
   Rig rig(m);
-  ASSERT_EQ(rig.slot.reels.size(), 5u);
+  ASSERT_EQ(rig.slot.reels().size(), 5u);
   for (int key = 0; key < 5; ++key) {
     SlotReel& reel = rig.reel(key);
     EXPECT_EQ(reel.reelIndex, key + 1);
@@ -253,26 +253,28 @@ TEST(SlotMachine, CreatesItsReelsAndCompletesItsSettings) {
     EXPECT_EQ(reel.gameObject().parent(), &rig.machine);
     EXPECT_EQ(reel.symbols.size(), 5u);
   }
-  ASSERT_EQ(rig.slot.betsPerLine.size(), 1u);
-  EXPECT_EQ(rig.slot.betsPerLine[0].value, 1);
-  EXPECT_TRUE(rig.slot.betsPerLine[0].canBet);
-  EXPECT_EQ(rig.slot.displayLineBoxes, 5);
-  EXPECT_EQ(rig.slot.reelCenter, &rig.machine.transform());
-  EXPECT_EQ(rig.slot.refs.credits, &rig.credits);
-  EXPECT_NE(rig.slot.refs.wins, nullptr);
-  EXPECT_NE(rig.slot.refs.compute, nullptr);
-  EXPECT_NE(rig.slot.refs.lines, nullptr);
+  ASSERT_EQ(rig.slot.definition().betsPerLine.size(), 1u);
+  EXPECT_EQ(rig.slot.definition().betsPerLine[0].value, 1);
+  EXPECT_TRUE(rig.slot.definition().betsPerLine[0].canBet);
+  EXPECT_EQ(rig.slot.definition().displayLineBoxes, 5);
+  EXPECT_EQ(&rig.slot.reelCenter(), &rig.machine.transform());
+  EXPECT_EQ(rig.slot.refs().credits, &rig.credits);
+  EXPECT_NE(rig.slot.refs().wins, nullptr);
+  EXPECT_NE(rig.slot.refs().countUp, nullptr);
+  EXPECT_NE(rig.slot.refs().lines, nullptr);
 }
 
 TEST(SlotMachine, SettingTheSameStateRaisesBothEvents) {
   TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
   Rig rig(simpleMachine(catalogue, 3, 3));
-  EventTape tape;
+  EventTape tape(rig.slot);
   rig.slot.setState(SlotState::ready);
   EXPECT_EQ(tape.lines, (std::vector<std::string>{"OnSlotStateChangeFrom ready", "OnSlotStateChangeTo ready"}));
 }
 
-TEST(SlotMachine, LogsOnlyInDebugMode) {
+// Progress only in debug mode; errors in every build, so that a shipped machine (debugMode off)
+// still says what went wrong.
+TEST(SlotMachine, LogsProgressOnlyInDebugModeAndErrorsAlways) {
   for (bool debug : {true, false}) {
     SCOPED_TRACE(debug ? "debug" : "quiet");
     TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
@@ -285,7 +287,7 @@ TEST(SlotMachine, LogsOnlyInDebugMode) {
     rig.slot.logConfigError("misconfigured");
     const std::vector<platform::log::Capture::Line> expected =
         debug ? std::vector<platform::log::Capture::Line>{{false, "progress"}, {true, "trouble"}, {true, "misconfigured"}}
-              : std::vector<platform::log::Capture::Line>{};
+              : std::vector<platform::log::Capture::Line>{{true, "trouble"}, {true, "misconfigured"}};
     ASSERT_EQ(log.lines().size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
       EXPECT_EQ(log.lines()[i].error, expected[i].error);

@@ -22,7 +22,7 @@ using rig::Rig;
 // and the owed spin kept in the store.
 MachineDefinition payingMachine(TemplateCatalogue& catalogue) {
   MachineDefinition m = rig::simpleMachine(catalogue, 3, 4);
-  m.slot.symbolSets = {SymbolSet{SetsType::normal, {0}, 0, true}};
+  m.slot.symbolSets = {SymbolSet{SetsType::normal, {0}, true}};
   m.slot.setPays = {SetPays{{0, 0, 5}, {}, {}, {}}};
   m.slot.symbolSetNames = {"Zero"};
   m.slot.lines = {Payline{{2, 2, 2}}};
@@ -39,7 +39,7 @@ platform::Services servicesOn(std::shared_ptr<platform::MemoryPreferenceStore> s
 
 std::vector<std::vector<int>> columns(Rig& r) {
   std::vector<std::vector<int>> out;
-  for (const auto& [key, reel] : r.slot.reels) out.push_back(rig::column(*reel));
+  for (const auto& [key, reel] : r.slot.reels()) out.push_back(rig::column(*reel));
   return out;
 }
 
@@ -49,8 +49,7 @@ TEST(StoredOutcome, TheOutcomeIsSavedWithTheBetAndTheReelsLandOnIt) {
   TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
   auto store = std::make_shared<platform::MemoryPreferenceStore>();
   Rig r(payingMachine(catalogue), servicesOn(store));
-  r.slot.suppliedResult = kPaying;
-  r.slot.useSuppliedResult = true;
+  r.slot.forceNextResult(kPaying);
   r.slot.spin(false);
 
   // The one save of the press holds the bet and the whole outcome.
@@ -82,16 +81,15 @@ TEST(StoredOutcome, AnOwedSpinIsPlayedAgainWithoutABetAndPaidOnce) {
   {
     // The game stops after the bet and before the pay: the machine goes with its scene.
     Rig first(payingMachine(catalogue), servicesOn(store));
-    first.slot.suppliedResult = kPaying;
-    first.slot.useSuppliedResult = true;
+    first.slot.forceNextResult(kPaying);
     first.slot.spin(false);
     first.stage.runFor(0.5, rig::kDt);
     owedColumns = PendingSpin::fromText(store->getString("Rig_pendingSpin"))->columns;
   }
   auto restarted = std::make_shared<platform::MemoryPreferenceStore>(store->flushedEntries());
   Rig again(payingMachine(catalogue), servicesOn(restarted));
-  rig::EventTape tape;
-  ASSERT_TRUE(again.slot.replaying || again.slot.state == SlotState::spinning) << "the owed spin starts by itself";
+  rig::EventTape tape(again.slot);
+  ASSERT_TRUE(again.slot.replaying() || again.slot.state() == SlotState::spinning) << "the owed spin starts by itself";
   EXPECT_EQ(again.credits.credits, 99) << "no second bet";
   ASSERT_TRUE(again.runToRest());
   EXPECT_EQ(columns(again), owedColumns) << "the player sees the grid again";
@@ -105,7 +103,7 @@ TEST(StoredOutcome, AnOwedSpinIsPlayedAgainWithoutABetAndPaidOnce) {
   auto third = std::make_shared<platform::MemoryPreferenceStore>(restarted->flushedEntries());
   Rig later(payingMachine(catalogue), servicesOn(third));
   later.stage.runFor(3.0, rig::kDt);
-  EXPECT_EQ(later.slot.state, SlotState::ready);
+  EXPECT_EQ(later.slot.state(), SlotState::ready);
   EXPECT_EQ(later.credits.totalCredits(), 104);
 }
 
@@ -149,9 +147,9 @@ TEST(StoredOutcome, OutcomesDependOnTheSeedAloneNotOnTheFrameRateOrASnap) {
         r.stage.frame(dt);
         r.slot.snap();
       }
-      while (r.slot.state == SlotState::spinning || r.slot.state == SlotState::snapping || r.anyReelSpinning())
+      while (r.slot.state() == SlotState::spinning || r.slot.state() == SlotState::snapping || r.anyReelSpinning())
         r.stage.frame(dt);
-      if (r.slot.state == SlotState::playingwins) r.slot.setState(SlotState::ready);
+      if (r.slot.state() == SlotState::playingwins) r.slot.setState(SlotState::ready);
       grids.push_back(columns(r));
     }
     return grids;

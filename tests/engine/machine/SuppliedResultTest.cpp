@@ -17,7 +17,7 @@ using rig::simpleMachine;
 // The visible part of a column: rows reelIndent .. reelHeight - reelIndent - 1.
 std::vector<int> window(const Rig& r, const SlotReel& reel) {
   const std::vector<int> all = column(reel);
-  return {all.begin() + r.slot.reelIndent, all.end() - r.slot.reelIndent};
+  return {all.begin() + r.slot.definition().reelIndent, all.end() - r.slot.definition().reelIndent};
 }
 
 TEST(SuppliedResult, LandsEveryRowAtItsVisibleRow) {
@@ -51,7 +51,7 @@ TEST(SuppliedResult, LandsEveryRowAtItsVisibleRow) {
       EXPECT_EQ(window(rig, rig.reel(r)), c.grid[static_cast<std::size_t>(r)]) << "reel " << r;
       EXPECT_EQ(rig.reel(r).symbols.size(), static_cast<std::size_t>(c.reelHeight));
     }
-    EXPECT_FALSE(rig.slot.useSuppliedResult) << "a result lasts one spin";
+    EXPECT_FALSE(rig.slot.forcedResult().has_value()) << "a result lasts one spin";
   }
 }
 
@@ -83,7 +83,7 @@ TEST(SuppliedResult, AwaitedResultKeepsTheReelsSpinningUntilSupplied) {
   const Slot::Result grid{{5, 4, 3}, {2, 1, 0}, {1, 3, 5}};
   rig.slot.supplyResultToSpin(grid);
   EXPECT_FALSE(log.contains("Call spinWaitForResult first"));
-  EXPECT_FALSE(rig.slot.waitingForResult);
+  EXPECT_FALSE(rig.slot.waitingForResult());
   ASSERT_TRUE(rig.runToRest(3.0));
   for (int r = 0; r < 3; ++r) EXPECT_EQ(window(rig, rig.reel(r)), grid[static_cast<std::size_t>(r)]);
 }
@@ -117,8 +117,8 @@ TEST(SuppliedResult, ResultThatDoesNotFitIsRefusedAndTheSpinIsDrawn) {
       }
       EXPECT_TRUE(log.contains(c.says));
       EXPECT_TRUE(log.contains("The spin draws its symbols at random"));
-      EXPECT_FALSE(rig.slot.useSuppliedResult);
-      EXPECT_FALSE(rig.slot.waitingForResult);
+      EXPECT_FALSE(rig.slot.forcedResult().has_value());
+      EXPECT_FALSE(rig.slot.waitingForResult());
       ASSERT_TRUE(rig.runToRest(5.0));
       for (int r = 0; r < 3; ++r) EXPECT_EQ(rig.reel(r).symbols.size(), 5u);
     }
@@ -132,8 +132,8 @@ TEST(SuppliedResult, RefusedSpinKeepsTheResultForTheNextSpin) {
   Rig rig(m);
   const Slot::Result grid{{1, 1, 1}, {2, 2, 2}, {3, 3, 3}};
   rig.slot.spinWithResult(grid, false);
-  EXPECT_EQ(rig.slot.state, SlotState::ready);
-  EXPECT_TRUE(rig.slot.useSuppliedResult);
+  EXPECT_EQ(rig.slot.state(), SlotState::ready);
+  EXPECT_TRUE(rig.slot.forcedResult().has_value());
   rig.slot.spin(true);
   ASSERT_TRUE(rig.runToRest());
   for (int r = 0; r < 3; ++r) EXPECT_EQ(window(rig, rig.reel(r)), grid[static_cast<std::size_t>(r)]);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "support/SpinRig.h"
-#include "engine/outcome/SlotCompute.h"
 #include "engine/display/SlotWins.h"
 
 namespace slots {
@@ -48,9 +47,9 @@ MachineDefinition harbour(TemplateCatalogue& catalogue) {
 TEST(WholeSpin, FromTheBetToThePayoutAndTheWinDisplay) {
   TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
   Rig rig(harbour(catalogue));
-  SlotWins& wins = *rig.slot.refs.wins;
+  SlotWins& wins = *rig.slot.refs().wins;
   ASSERT_EQ(rig.credits.betPerLine, 2);
-  EventTape tape;
+  EventTape tape(rig.slot);
 
   rig.slot.spinWithResult(kWinning, false);
   EXPECT_EQ(rig.credits.credits, 98);
@@ -62,7 +61,7 @@ TEST(WholeSpin, FromTheBetToThePayoutAndTheWinDisplay) {
                                       "OnAllWinsComputed 20 10"}));
 
   // The count-off runs into the balance while the win is shown.
-  EXPECT_EQ(rig.credits.queue, 20);
+  EXPECT_EQ(rig.countUp().queue(), 20);
   EXPECT_EQ(rig.credits.totalCredits(), 118);
   rig.stage.frame(rig::kDt);
   ASSERT_EQ(wins.winboxes.size(), 3u);
@@ -70,20 +69,20 @@ TEST(WholeSpin, FromTheBetToThePayoutAndTheWinDisplay) {
     EXPECT_EQ(wins.winboxes[static_cast<std::size_t>(k)]->parent(), rig.reel(k).symbols[2]);
   }
   EXPECT_EQ(wins.lineboxes.size(), 2u) << "the rest of the payline";
-  ASSERT_TRUE(rig.runUntil([&] { return rig.credits.queue == 0; }, 3.5));
+  ASSERT_TRUE(rig.runUntil([&] { return rig.countUp().queue() == 0; }, 3.5));
   EXPECT_EQ(rig.credits.credits, 118);
   EXPECT_EQ(rig.credits.lastWin, 20);
 
   // The display goes round until something ends it.
   rig.stage.runFor(3.0, rig::kDt);
-  EXPECT_EQ(rig.slot.state, SlotState::playingwins);
+  EXPECT_EQ(rig.slot.state(), SlotState::playingwins);
   EXPECT_FALSE(tape.only({"OnWinDisplayedCycle"}).empty());
   EXPECT_FALSE(tape.only({"OnBeginDelayBetweenLineWinDisplayed"}).empty());
 
   // A bet change stops it where it stands.
   ASSERT_TRUE(rig.runUntil([&] { return !wins.winboxes.empty(); }));
-  rig.credits.decBetPerLine();
-  EXPECT_EQ(rig.slot.state, SlotState::ready);
+  rig.slot.decBetPerLine();
+  EXPECT_EQ(rig.slot.state(), SlotState::ready);
   EXPECT_EQ(rig.credits.betPerLine, 1);
   const std::size_t displayed = tape.only({"OnLineWinDisplayed"}).size();
   rig.stage.runFor(2.0, rig::kDt);
@@ -91,13 +90,13 @@ TEST(WholeSpin, FromTheBetToThePayoutAndTheWinDisplay) {
   EXPECT_EQ(wins.winboxes.size(), 3u) << "its boxes stay until the next spin";
 
   // The next spin announces the last win shown and takes the boxes down into the pool.
-  const std::size_t pooledBoxes = rig.slot.pools.winboxList(0).size();
+  const std::size_t pooledBoxes = rig.slot.pools().winboxList(0).size();
   tape.clear();
   rig.slot.spin(false);
   EXPECT_EQ(tape.only({"OnSpinBegin"}), (std::vector<std::string>{"OnSpinBegin 0:20"}));
   EXPECT_TRUE(wins.winboxes.empty());
   EXPECT_TRUE(wins.lineboxes.empty());
-  EXPECT_EQ(rig.slot.pools.winboxList(0).size(), pooledBoxes + 3);
+  EXPECT_EQ(rig.slot.pools().winboxList(0).size(), pooledBoxes + 3);
   EXPECT_EQ(rig.credits.credits, 117);
   ASSERT_TRUE(rig.runToRest());
 }
@@ -105,12 +104,12 @@ TEST(WholeSpin, FromTheBetToThePayoutAndTheWinDisplay) {
 TEST(WholeSpin, ChangingTheLinesTakesTheShownWinDown) {
   TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
   Rig rig(harbour(catalogue));
-  SlotWins& wins = *rig.slot.refs.wins;
+  SlotWins& wins = *rig.slot.refs().wins;
   rig.slot.spinWithResult(kWinning, false);
   ASSERT_TRUE(rig.runToRest());
   ASSERT_TRUE(rig.runUntil([&] { return !wins.winboxes.empty(); }));
-  rig.credits.incLinesPlayed();
-  EXPECT_EQ(rig.slot.state, SlotState::ready);
+  rig.slot.incLinesPlayed();
+  EXPECT_EQ(rig.slot.state(), SlotState::ready);
   EXPECT_EQ(rig.credits.linesPlayed, 2);
   EXPECT_TRUE(wins.winboxes.empty());
   EXPECT_TRUE(wins.lineboxes.empty());
@@ -129,11 +128,11 @@ TEST(WholeSpin, WinBoxesKeepOneSizeOnAScaledMachine) {
     machine->transform().localScale = glm::vec3(2.0f);
   });
   Slot& slot = *machine->getComponent<Slot>();
-  SlotWins& wins = *slot.refs.wins;
+  SlotWins& wins = *slot.refs().wins;
   stage.frame(rig::kDt);
   slot.spinWithResult(kWinning, true);
   std::vector<float> sizes;
-  auto shown = platform::connect(Slot::OnLineWinDisplayed, [&](SlotWinDataRef, bool) {
+  auto shown = platform::connect(slot.signals().OnLineWinDisplayed, [&](const SpinWin&, bool) {
     // The boxes are placed right after the announcement; look on the next frame.
     stage.invoke(nullptr, 0.0f, [&] {
       for (const platform::GameObject* box : wins.winboxes) sizes.push_back(box->transform().lossyScale().x);
@@ -153,12 +152,12 @@ TEST(WholeSpin, ASpinWinPastAnIntPaysUpToTheTopOfTheBalance) {
   m.slot.lines.assign(20, Payline{{2, 2, 2, 2, 2}});
   m.credits.linesPlayed = 20;
   Rig rig(m);
-  EventTape tape;
+  EventTape tape(rig.slot);
   rig.slot.spinWithResult(kWinning, false);
   ASSERT_TRUE(rig.runToRest());
   EXPECT_EQ(tape.only({"OnSpinDone"}), (std::vector<std::string>{"OnSpinDone 4000000000 40"}));
-  EXPECT_EQ(rig.slot.state, SlotState::playingwins);
-  ASSERT_TRUE(rig.runUntil([&] { return rig.credits.queue == 0; }, 3.5));
+  EXPECT_EQ(rig.slot.state(), SlotState::playingwins);
+  ASSERT_TRUE(rig.runUntil([&] { return rig.countUp().queue() == 0; }, 3.5));
   EXPECT_EQ(rig.credits.credits, INT_MAX);
   EXPECT_EQ(rig.credits.lastWin, INT_MAX);
 }

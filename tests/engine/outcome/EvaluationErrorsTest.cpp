@@ -45,7 +45,7 @@ TEST(EvaluationErrors, NoSymbolSetsIsReportedByEachEvaluation) {
   MachineOnStage m(definition);
   platform::log::Capture log;
   ASSERT_TRUE(m.show(kBallsOnTop));
-  EXPECT_TRUE(m.compute->lineResultData.empty());
+  EXPECT_TRUE(m.results().empty());
   // Once per played line, once by the scatter evaluation and once by the linked scan.
   EXPECT_EQ(countOf(errorsIn(log), SlotErrors::NO_SYMBOLSETS), 4u);
 }
@@ -107,7 +107,7 @@ TEST(EvaluationErrors, BrokenConfigurationsAreReportedAndSkipped) {
       const auto errors = errorsIn(log);
       EXPECT_EQ(countOf(errors, c.message), 1u) << ::testing::PrintToString(errors);
       std::vector<int> paid;
-      for (const auto& win : m.compute->lineResultData) paid.push_back(win->paid);
+      for (const auto& win : m.results()) paid.push_back(static_cast<int>(win.paid));
       EXPECT_EQ(paid, c.paid);
     }
   }
@@ -119,9 +119,9 @@ TEST(EvaluationErrors, AWinOfAnUnnamedSetReadsWithoutAName) {
   definition.slot.symbolSetNames.clear();
   MachineOnStage m(definition);
   ASSERT_TRUE(m.show(kBallsOnTop));
-  ASSERT_FALSE(m.compute->lineResultData.empty());
-  EXPECT_EQ(m.compute->lineResultData[0]->setName, "");
-  EXPECT_EQ(m.compute->lineResultData[0]->readout, "5  ON LINE 1 PAYS 100");
+  ASSERT_FALSE(m.results().empty());
+  EXPECT_EQ(m.results()[0].setName, "");
+  EXPECT_EQ(m.results()[0].readout, "5  ON LINE 1 PAYS 100");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/outcome/SpinEvaluator.h"
 #include "support/MachineOnStage.h"
 #include "engine/machine/SlotErrors.h"
 #include "platform/services/Log.h"
@@ -83,14 +84,14 @@ TEST(LineEvaluation, ChoosesTheBestSetByTheRules) {
     SCOPED_TRACE(c.name);
     MachineOnStage m(lineMachine(catalogue, c.sets, c.pays, c.bet));
     ASSERT_TRUE(m.show(alongMiddle(c.line)));
-    const auto& result = m.compute->lineResultData;
+    const auto& result = m.results();
     if (c.paid == 0) {
       EXPECT_TRUE(result.empty());
-      EXPECT_EQ(m.compute->slotWinSpin.totalWon, 0);
+      EXPECT_EQ(m.slot->shownOutcome()->tableTotal, 0);
       continue;
     }
     ASSERT_EQ(result.size(), 1u);
-    const SlotWinData& win = *result[0];
+    const SpinWin& win = result[0];
     EXPECT_EQ(win.paid, c.paid);
     EXPECT_EQ(win.matches, c.matches);
     EXPECT_EQ(win.setIndex, c.setIndex);
@@ -98,9 +99,9 @@ TEST(LineEvaluation, ChoosesTheBestSetByTheRules) {
     EXPECT_EQ(win.setType, SetsType::normal);
     std::vector<platform::GameObject*> matched;
     for (int k = 0; k < c.matches; ++k) matched.push_back(m.cell(k, 1));
-    EXPECT_EQ(win.symbols, matched);
-    EXPECT_EQ(m.compute->slotWinSpin.totalWon, c.paid);
-    EXPECT_EQ(m.compute->slotWinSpin.totalWonAdjusted, c.paid);
+    EXPECT_EQ(m.objectsOf(win), matched);
+    EXPECT_EQ(m.slot->shownOutcome()->tableTotal, c.paid);
+    EXPECT_EQ(m.slot->shownOutcome()->total, c.paid);
   }
 }
 
@@ -116,11 +117,12 @@ MachineDefinition threeLineMachine(TemplateCatalogue& catalogue, int linesPlayed
 // Readouts upper-case the set's name letter by letter, whatever its script.
 TEST(LineEvaluation, TheReadoutUpperCasesANameBeyondAscii) {
   TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
-  MachineOnStage m(threeLineMachine(catalogue, 1));
-  m.slot->symbolSetNames[0] = "Café";
+  MachineDefinition definition = threeLineMachine(catalogue, 1);
+  definition.slot.symbolSetNames[0] = "Café";
+  MachineOnStage m(definition);
   ASSERT_TRUE(m.show({{A, B, X}, {A, B, X}, {A, B, X}, {X, X, X}, {X, X, X}}));
-  ASSERT_EQ(m.compute->lineResultData.size(), 1u);
-  EXPECT_EQ(m.compute->lineResultData[0]->readout, "3 CAFÉ ON LINE 1 PAYS 5");
+  ASSERT_EQ(m.results().size(), 1u);
+  EXPECT_EQ(m.results()[0].readout, "3 CAFÉ ON LINE 1 PAYS 5");
 }
 
 TEST(LineEvaluation, EveryPlayedLineIsPaidOnItsOwnInLineOrder) {
@@ -128,22 +130,19 @@ TEST(LineEvaluation, EveryPlayedLineIsPaidOnItsOwnInLineOrder) {
   // Lines 0 and 1 cross the same cells; line 2 would win too but is not played.
   MachineOnStage m(threeLineMachine(catalogue, 2));
   ASSERT_TRUE(m.show({{A, B, X}, {A, B, X}, {A, B, X}, {A, B, X}, {X, X, X}}));
-  const auto& result = m.compute->lineResultData;
+  const std::vector<SpinWin> result = m.results();
   ASSERT_EQ(result.size(), 2u);
-  EXPECT_EQ(result[0]->lineNumber, 0);
-  EXPECT_EQ(result[1]->lineNumber, 1);
-  EXPECT_EQ(result[0]->symbols, result[1]->symbols);
-  EXPECT_NE(result[0], result[1]);
-  EXPECT_EQ(result[0]->readout, "4 BALL ON LINE 1 PAYS 20");
-  EXPECT_EQ(result[1]->readout, "4 BALL ON LINE 2 PAYS 20");
-  EXPECT_EQ(m.compute->slotWinSpin.totalWon, 40);
+  EXPECT_EQ(result[0].lineNumber, 0);
+  EXPECT_EQ(result[1].lineNumber, 1);
+  EXPECT_EQ(result[0].cells, result[1].cells);
+  EXPECT_EQ(result[0].readout, "4 BALL ON LINE 1 PAYS 20");
+  EXPECT_EQ(result[1].readout, "4 BALL ON LINE 2 PAYS 20");
+  EXPECT_EQ(m.slot->shownOutcome()->tableTotal, 40);
 
-  // The next evaluation starts afresh, with new records.
-  const SlotWinDataRef first = result[0];
+  // The next evaluation starts afresh.
   ASSERT_TRUE(m.show({{X, X, X}, {X, X, X}, {X, X, X}, {X, X, X}, {X, X, X}}));
-  EXPECT_TRUE(m.compute->lineResultData.empty());
-  EXPECT_EQ(m.compute->slotWinSpin.totalWon, 0);
-  EXPECT_EQ(first->paid, 20);  // a holder of an old record keeps it intact
+  EXPECT_TRUE(m.results().empty());
+  EXPECT_EQ(m.slot->shownOutcome()->tableTotal, 0);
 }
 
 TEST(LineEvaluation, MoreLinesPlayedThanDefinedEvaluatesNothing) {
@@ -152,36 +151,39 @@ TEST(LineEvaluation, MoreLinesPlayedThanDefinedEvaluatesNothing) {
   m.credits->linesPlayed = 4;
   platform::log::Capture log;
   ASSERT_TRUE(m.show({{A, A, X}, {A, A, X}, {A, A, X}, {X, X, X}, {X, X, X}}));
-  EXPECT_TRUE(m.compute->lineResultData.empty());
+  EXPECT_TRUE(m.results().empty());
   EXPECT_EQ(testing::errorsIn(log), (std::vector<std::string>{std::string(SlotErrors::NO_LINES)}));
 }
 
-// Each win is announced right after it joins the result list; a handler that re-prices it
-// changes the adjusted total only, and the line's own result is the price it found.
-TEST(LineEvaluation, TheAdjustedTotalFollowsHandlersThatRepriceAWin) {
-  TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
-  MachineOnStage m(threeLineMachine(catalogue, 3));
-  std::vector<std::size_t> listSizeAtEvent;
-  auto reprice = platform::connect(Slot::OnLineWinComputed, [&](SlotWinDataRef win) {
-    ASSERT_FALSE(m.compute->lineResultData.empty());
-    EXPECT_EQ(m.compute->lineResultData.back(), win);
-    listSizeAtEvent.push_back(m.compute->lineResultData.size());
-    if (win->lineNumber == 0) win->setPaid(75);
-    if (win->lineNumber == 2) {
-      auto replacement = std::make_shared<SlotWinData>(*win);
-      replacement->paid = 1;
-      m.compute->lineResultData.back() = replacement;
+// The game's pricing: a win it prices pays that amount (its readout no longer says where it lay),
+// the table total keeps the table pays, and the wins it leaves alone keep theirs. It is asked
+// once per win, in the order found, as the outcome is worked out.
+TEST(LineEvaluation, AWinPricedByTheGamePaysItsPriceAndTheRestKeepTheirTablePays) {
+  struct Pricing final : OutcomeFeatures {
+    mutable std::vector<int> asked;
+    std::optional<std::int64_t> price(const SpinWin& win, const Wager&) const override {
+      asked.push_back(win.lineNumber);
+      if (win.lineNumber == 0) return 75;
+      if (win.lineNumber == 2) return 1;
+      return std::nullopt;
     }
-  });
+    void award(const SpinWin& win, SpinOutcome& outcome) const override { outcome.freeSpins += win.matches; }
+  } pricing;
+  TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
+  const MachineDefinition m = threeLineMachine(catalogue, 3);
+  const SpinEvaluator evaluator(m.slot);
   // Lines 0 and 1: 3 Ball (5 each); line 2: 3 Bat (4).
-  const Slot::Result grid{{A, B, X}, {A, B, X}, {A, B, X}, {X, X, X}, {X, X, X}};
-  ASSERT_TRUE(m.show(grid));
-  EXPECT_EQ(listSizeAtEvent, (std::vector<std::size_t>{1, 2, 3}));
-  EXPECT_EQ(m.compute->slotWinSpin.totalWon, 5 + 5 + 4);
-  EXPECT_EQ(m.compute->slotWinSpin.totalWonAdjusted, 75 + 5 + 1);
-  EXPECT_EQ(m.compute->lineResultData[0]->readout, "3 BALL PAYS 75");
-  EXPECT_EQ(m.compute->lineResultData[1]->readout, "3 BALL ON LINE 2 PAYS 5");
-  EXPECT_EQ(m.compute->calculatePayForLine(0), 5);
+  const SpinOutcome outcome = evaluator.evaluate(
+      evaluator.columnsOf({{A, B, X}, {A, B, X}, {A, B, X}, {X, X, X}, {X, X, X}}), Wager{1, 3}, &pricing);
+  EXPECT_EQ(pricing.asked, (std::vector<int>{0, 1, 2}));
+  ASSERT_EQ(outcome.wins.size(), 3u);
+  EXPECT_EQ(outcome.tableTotal, 5 + 5 + 4);
+  EXPECT_EQ(outcome.total, 75 + 5 + 1);
+  EXPECT_EQ(outcome.wins[0].tablePay, 5);
+  EXPECT_EQ(outcome.wins[0].readout, "3 BALL PAYS 75");
+  EXPECT_EQ(outcome.wins[1].readout, "3 BALL ON LINE 2 PAYS 5");
+  EXPECT_EQ(outcome.wins[2].readout, "3 BAT PAYS 1");
+  EXPECT_EQ(outcome.freeSpins, 9);
 }
 
 }  // namespace

@@ -69,12 +69,12 @@ TEST(LinkedSymbols, AnnouncesOnlyWholeStacksInsideTheWindow) {
     SCOPED_TRACE(c.name);
     MachineOnStage m(tallMachine(catalogue));
     std::vector<Landing> landed;
-    auto onLinked = platform::connect(Slot::OnLinkedSymbolLanded,
-                                      [&](int reel, std::string name) { landed.emplace_back(reel, std::move(name)); });
+    auto onLinked = platform::connect(m.slot->signals().OnLinkedSymbolLanded,
+                                      [&](int reel, const std::string& name) { landed.emplace_back(reel, name); });
     const std::vector<int> plain(4, X);
     ASSERT_TRUE(m.show({plain, c.reel1, plain, plain, plain}));
     EXPECT_EQ(landed, c.landed);
-    EXPECT_TRUE(m.compute->lineResultData.empty());  // a landing is no win
+    EXPECT_TRUE(m.results().empty());  // a landing is no win
   }
 }
 
@@ -82,8 +82,8 @@ TEST(LinkedSymbols, AnnouncesEveryReelsStackInReelOrderByItsKey) {
   TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
   MachineOnStage m(tallMachine(catalogue));
   std::vector<Landing> landed;
-  auto onLinked = platform::connect(Slot::OnLinkedSymbolLanded,
-                                    [&](int reel, std::string name) { landed.emplace_back(reel, std::move(name)); });
+  auto onLinked = platform::connect(m.slot->signals().OnLinkedSymbolLanded,
+                                    [&](int reel, const std::string& name) { landed.emplace_back(reel, name); });
   ASSERT_TRUE(m.show({{WideTop, WideMid, WideBottom, X}, {X, X, X, X}, {X, X, X, X}, {X, X, X, X},
                       {X, Top, Mid, Bottom}}));
   EXPECT_EQ(landed, (std::vector<Landing>{{0, "Wide"}, {4, "Tall"}}));

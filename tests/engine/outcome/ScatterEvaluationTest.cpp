@@ -47,10 +47,10 @@ struct Found {
   bool operator==(const Found&) const = default;
 };
 
-std::vector<Found> scatterWins(const SlotCompute& compute) {
+std::vector<Found> scatterWins(const MachineOnStage& m) {
   std::vector<Found> found;
-  for (const auto& win : compute.lineResultData) {
-    if (win->setType == SetsType::scatter) found.push_back({win->setIndex, win->matches, win->paid});
+  for (const SpinWin& win : m.results()) {
+    if (win.setType == SetsType::scatter) found.push_back({win.setIndex, win.matches, win.paid});
   }
   return found;
 }
@@ -77,7 +77,7 @@ TEST(ScatterEvaluation, CountsTheSetsSymbolsAnywhereInTheWindow) {
     SCOPED_TRACE(c.name);
     MachineOnStage m(scatterMachine(catalogue));
     ASSERT_TRUE(m.show(c.grid));
-    EXPECT_EQ(scatterWins(*m.compute), c.wins);
+    EXPECT_EQ(scatterWins(m), c.wins);
   }
 }
 
@@ -86,18 +86,18 @@ TEST(ScatterEvaluation, RecordsTheCountedCellsReelByReelFromTheTop) {
   MachineDefinition definition = scatterMachine(catalogue);
   definition.slot.betsPerLine = {BetOption{3, true}};
   MachineOnStage m(definition);
-  std::vector<SlotWinDataRef> announced;
-  auto onWin = platform::connect(Slot::OnLineWinComputed, [&](SlotWinDataRef win) { announced.push_back(win); });
+  std::vector<SpinWin> announced;
+  auto onWin = platform::connect(m.slot->signals().OnLineWinComputed, [&](const SpinWin& win) { announced.push_back(win); });
   ASSERT_TRUE(m.show({{X, X, S}, {S, X, S}, {X, X, X}, {X, X, X}, {X, X, X}}));
-  ASSERT_EQ(m.compute->lineResultData.size(), 2u);
-  EXPECT_EQ(announced, m.compute->lineResultData);
-  const SlotWinData& stars = *m.compute->lineResultData[0];
+  ASSERT_EQ(m.results().size(), 2u);
+  EXPECT_EQ(announced, m.results());
+  const SpinWin& stars = m.results()[0];
   EXPECT_EQ(stars.lineNumber, -1);
   EXPECT_EQ(stars.setName, "Stars");
   EXPECT_EQ(stars.paid, 2 * 3);
   EXPECT_EQ(stars.readout, "3 STARS SCATTER PAYS 6");
-  EXPECT_EQ(stars.symbols, (std::vector<platform::GameObject*>{m.cell(0, 2), m.cell(1, 0), m.cell(1, 2)}));
-  EXPECT_EQ(m.compute->slotWinSpin.totalWon, 6 + 3);
+  EXPECT_EQ(m.objectsOf(stars), (std::vector<platform::GameObject*>{m.cell(0, 2), m.cell(1, 0), m.cell(1, 2)}));
+  EXPECT_EQ(m.slot->shownOutcome()->tableTotal, 6 + 3);
 }
 
 // Only S is ever drawn, so the hidden rows fill with scatters that must not count.
@@ -108,13 +108,13 @@ TEST(ScatterEvaluation, IgnoresScattersInTheHiddenRows) {
   MachineOnStage m(definition);
   ASSERT_TRUE(m.show({{S, X, X}, {X, X, X}, {X, X, S}, {X, X, X}, {X, X, X}}));
   int hiddenScatters = 0;
-  for (const auto& [key, reel] : m.slot->reels) {
+  for (const auto& [key, reel] : m.slot->reels()) {
     for (std::size_t row : {std::size_t{0}, reel->symbols.size() - 1}) {
       hiddenScatters += reel->symbols[row]->getComponent<SlotSymbol>()->symbolIndex == S;
     }
   }
   ASSERT_EQ(hiddenScatters, 10);
-  EXPECT_TRUE(scatterWins(*m.compute).empty());
+  EXPECT_TRUE(scatterWins(m).empty());
 }
 
 TEST(ScatterEvaluation, ASetPayingNothingStillYieldsItsRecordAndEvent) {
@@ -123,13 +123,13 @@ TEST(ScatterEvaluation, ASetPayingNothingStillYieldsItsRecordAndEvent) {
   definition.slot.symbolSets.pop_back();
   MachineOnStage m(definition);
   int events = 0;
-  auto onWin = platform::connect(Slot::OnLineWinComputed, [&](SlotWinDataRef) { ++events; });
+  auto onWin = platform::connect(m.slot->signals().OnLineWinComputed, [&](const SpinWin&) { ++events; });
   ASSERT_TRUE(m.show({{S, X, X}, {S, X, X}, {S, X, X}, {X, X, X}, {X, X, X}}));
   EXPECT_EQ(events, 1);
-  EXPECT_EQ(scatterWins(*m.compute), (std::vector<Found>{{1, 3, 0}}));
-  EXPECT_EQ(m.compute->lineResultData[0]->readout, "3 STARS SCATTER PAYS 0");
-  EXPECT_EQ(m.compute->slotWinSpin.totalWon, 0);
-  EXPECT_EQ(m.compute->slotWinSpin.totalWonAdjusted, 0);
+  EXPECT_EQ(scatterWins(m), (std::vector<Found>{{1, 3, 0}}));
+  EXPECT_EQ(m.results()[0].readout, "3 STARS SCATTER PAYS 0");
+  EXPECT_EQ(m.slot->shownOutcome()->tableTotal, 0);
+  EXPECT_EQ(m.slot->shownOutcome()->total, 0);
 }
 
 // More scatters than the table covers: the scatter evaluation ends there; line wins already
@@ -148,11 +148,12 @@ TEST(ScatterEvaluation, ATableTooShortForTheCountEndsTheScatterEvaluation) {
   definition.slot.symbolInfo[7] = {{}, true, 0, "Tall", true, LinkPosition::Top};
   MachineOnStage m(definition);
   std::vector<int> linked;
-  auto onLinked = platform::connect(Slot::OnLinkedSymbolLanded, [&](int reel, std::string) { linked.push_back(reel); });
+  auto onLinked =
+      platform::connect(m.slot->signals().OnLinkedSymbolLanded, [&](int reel, const std::string&) { linked.push_back(reel); });
   platform::log::Capture log;
   ASSERT_TRUE(m.show({{A, S, S}, {A, S, S}, {A, S, T}, {X, T, X}, {7, 6, 5}}));
-  ASSERT_EQ(m.compute->lineResultData.size(), 1u);
-  EXPECT_EQ(m.compute->lineResultData[0]->lineNumber, 0);
+  ASSERT_EQ(m.results().size(), 1u);
+  EXPECT_EQ(m.results()[0].lineNumber, 0);
   EXPECT_EQ(errorsIn(log), (std::vector<std::string>{std::string(SlotErrors::CLAMP_SCATTER)}));
   EXPECT_EQ(linked, (std::vector<int>{4}));
 }
@@ -163,12 +164,12 @@ TEST(ScatterEvaluation, RunsWithNoLinePlayedButNotWithTooManyLines) {
   const Slot::Result grid{{A, S, X}, {A, S, X}, {A, S, X}, {X, X, X}, {X, X, X}};
   m.credits->linesPlayed = 0;
   ASSERT_TRUE(m.show(grid));
-  EXPECT_EQ(scatterWins(*m.compute), (std::vector<Found>{{1, 3, 2}, {2, 3, 1}}));
-  EXPECT_EQ(m.compute->lineResultData.size(), 2u);
+  EXPECT_EQ(scatterWins(m), (std::vector<Found>{{1, 3, 2}, {2, 3, 1}}));
+  EXPECT_EQ(m.results().size(), 2u);
 
   m.credits->linesPlayed = 2;
   ASSERT_TRUE(m.show(grid));
-  EXPECT_TRUE(m.compute->lineResultData.empty());
+  EXPECT_TRUE(m.results().empty());
 }
 
 }  // namespace

@@ -197,7 +197,7 @@ TEST(RandomFairness, TheVisibleWindowFollowsTheWeights) {
   std::vector<long> counts(4, 0);
   for (int spin = 0; spin < 300; ++spin) {
     rig.slot.spin(true);
-    ASSERT_TRUE(rig.runToRest()) << "spin " << spin << " state " << static_cast<int>(rig.slot.state);
+    ASSERT_TRUE(rig.runToRest()) << "spin " << spin << " state " << static_cast<int>(rig.slot.state());
     for (int reel = 0; reel < 3; ++reel) {
       const std::vector<int> col = rig::column(rig.reel(reel));
       for (int row = m.slot.reelIndent; row < m.slot.reelHeight - m.slot.reelIndent; ++row) {

@@ -2,6 +2,10 @@
 // skipped rather than taken for one, and the book keeps exactly the newest games.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <map>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/records/GameRecordBook.h"
@@ -90,6 +94,35 @@ TEST(GameRecordBook, KeepsTheNewestGamesAndSkipsUnreadableRows) {
   EXPECT_EQ(book.latest()->id, 5);
   EXPECT_EQ(book.newest(2).size(), 2u);
   EXPECT_TRUE(capture.contains("cannot be read"));
+}
+
+// Ids run 1, 2, ...; an edited table may end where no next id is (the largest integer, or below
+// zero). Numbering on would wrap round and later games would overwrite each other: the table is
+// set aside whole instead, and the games go on from 1.
+TEST(GameRecordBook, ATableWithNoNextIdIsSetAsideAndGamesGoOn) {
+  for (const std::int64_t last : {std::numeric_limits<std::int64_t>::max(), std::int64_t{-7}}) {
+    platform::MemoryPreferenceStore store;
+    GameRecordBook book(store, 3);
+    std::map<std::int64_t, std::string> edited;
+    for (const std::int64_t id : {std::int64_t{-9}, last}) {
+      GameRecord r = sampleGame();
+      r.id = id;
+      edited[id] = r.toJson().dump();
+      store.setRow(GameRecordBook::kTable, id, edited[id]);
+    }
+    platform::log::Capture capture;
+    for (int i = 0; i < 3; ++i) {
+      GameRecord r = sampleGame();
+      r.balanceBefore = i;
+      book.write(r);
+      EXPECT_EQ(r.id, i + 1) << last;
+    }
+    const std::vector<GameRecord> kept = book.all();
+    ASSERT_EQ(kept.size(), 3u) << last;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(kept[static_cast<std::size_t>(i)].balanceBefore, i) << last;
+    EXPECT_EQ(store.rows("game_recall_bad_1"), edited) << last;
+    EXPECT_TRUE(capture.contains("set aside in the table game_recall_bad_1")) << last;
+  }
 }
 
 }  // namespace

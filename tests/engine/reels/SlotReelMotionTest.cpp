@@ -20,7 +20,7 @@ TEST(SlotReelMotion, DefaultTimingsGiveStaggeredStepsAndStops) {
   TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
   Rig rig(simpleMachine(catalogue, 5, 4));
   std::vector<double> restedAt(5, -1.0);
-  auto done = platform::connect(SlotReel::OnReelDoneSpinning,
+  auto done = platform::connect(rig.slot.signals().OnReelDoneSpinning,
                                 [&](int reel) { restedAt[static_cast<std::size_t>(reel - 1)] = rig.stage.time(); });
   const double start = rig.stage.time();
   rig.slot.spin(true);
@@ -47,8 +47,8 @@ TEST_P(SlotReelAtFrameRate, LandsAndRestsOnTimeWhateverTheFrameRate) {
   m.slot.easeOutTime = 0.45f;
   Rig rig(m);
   std::vector<double> landedAt(5, -1.0), restedAt(5, -1.0);
-  auto land = platform::connect(Slot::OnReelLand, [&](int reel) { landedAt[static_cast<std::size_t>(reel - 1)] = rig.stage.time(); });
-  auto rest = platform::connect(SlotReel::OnReelDoneSpinning,
+  auto land = platform::connect(rig.slot.signals().OnReelLand, [&](int reel) { landedAt[static_cast<std::size_t>(reel - 1)] = rig.stage.time(); });
+  auto rest = platform::connect(rig.slot.signals().OnReelDoneSpinning,
                                 [&](int reel) { restedAt[static_cast<std::size_t>(reel - 1)] = rig.stage.time(); });
   const double start = rig.stage.time();
   rig.slot.spin(true);
@@ -81,10 +81,10 @@ TEST(SlotReelMotion, ReelWithoutStepsSpinsUntilSnapped) {
   rig.stage.runFor(5.0, rig::kDt);
   EXPECT_TRUE(rig.reel(0).isSpinning());
   EXPECT_FALSE(rig.reel(2).isSpinning());
-  EXPECT_EQ(rig.slot.state, SlotState::spinning);
+  EXPECT_EQ(rig.slot.state(), SlotState::spinning);
   rig.slot.snap();
   ASSERT_TRUE(rig.runToRest(1.0));
-  EXPECT_EQ(rig.slot.state, SlotState::ready);
+  EXPECT_EQ(rig.slot.state(), SlotState::ready);
 }
 
 // Unit symbols, 10 % between reels and 20 % between symbols: a pitch of 1.2, reels 1.1 apart.
@@ -118,7 +118,7 @@ TEST(SlotReelMotion, LaysOutTheRowOfReelsAndReturnsEachSymbolToItsSlot) {
 // Each row's height after a rest, reel by reel, top first.
 std::vector<std::vector<float>> restingRows(Rig& rig) {
   std::vector<std::vector<float>> rows;
-  for (const auto& [key, reel] : rig.slot.reels) {
+  for (const auto& [key, reel] : rig.slot.reels()) {
     rows.emplace_back();
     for (const platform::GameObject* s : reel->symbols) rows.back().push_back(s->transform().position().y);
   }
@@ -141,7 +141,7 @@ TEST(SlotReelMotion, RowsRestExactlyWhereTheFirstSpinLeftThemForever) {
     ASSERT_TRUE(rig.runToRest());
     ASSERT_EQ(restingRows(rig), first) << "after spin " << spin + 2;
   }
-  for (auto& [key, reel] : rig.slot.reels) {
+  for (auto& [key, reel] : rig.slot.reels()) {
     glm::vec3 p = reel->transform().position();
     p.y -= 30000.0f * 76.0f * (reel->symbolHeight + reel->symbolPadding);
     reel->transform().setPosition(p);

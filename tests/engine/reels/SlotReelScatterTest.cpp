@@ -21,7 +21,7 @@ MachineDefinition scatterMachine(TemplateCatalogue& catalogue, int reels, std::v
   MachineDefinition m = simpleMachine(catalogue, reels, 4);
   m.slot.symbolInfo.resize(4);
   m.slot.symbolInfo[S].active = false;
-  m.slot.symbolSets = {SymbolSet{SetsType::scatter, {S}, 0, false}};
+  m.slot.symbolSets = {SymbolSet{SetsType::scatter, {S}, false}};
   m.slot.setPays = {SetPays{std::vector<int>(static_cast<std::size_t>(reels), 0), std::move(anticipate), {}, {}}};
   m.slot.symbolSetNames = {"Scatter"};
   return m;
@@ -34,24 +34,24 @@ TEST(SlotReelScatter, EachTriggeringStopAddsSixtyStepsAndTheNextReelStepsTwiceAs
   Rig rig(scatterMachine(catalogue, 5, {true}));
   Slot::Result grid = plainGrid(5);
   grid[0] = {0, S, 1};
-  EventTape tape;
+  EventTape tape(rig.slot);
 
   // What each extension added, by the reel it lengthened.
   std::map<int, int> countsAtStop;
   std::vector<int> added;
   int stoppingReel = 0, extension = 0;
-  auto done = platform::connect(SlotReel::OnReelDoneSpinning, [&](int reel) {
+  auto done = platform::connect(rig.slot.signals().OnReelDoneSpinning, [&](int reel) {
     stoppingReel = reel;
     extension = 0;
-    for (auto& [key, r] : rig.slot.reels) countsAtStop[key] = r->symbolsSpinRemaining;
+    for (auto& [key, r] : rig.slot.reels()) countsAtStop[key] = r->symbolsSpinRemaining;
   });
-  auto anticipating = platform::connect(Slot::OnAnticipationScatterBegin, [&](SlotScatterHitData) {
+  auto anticipating = platform::connect(rig.slot.signals().OnAnticipationScatterBegin, [&](const SlotScatterHitData&) {
     const int key = stoppingReel + extension++;
     added.push_back(rig.reel(key).symbolsSpinRemaining - countsAtStop[key]);
   });
   // When each reel's step ends, by reel.
   std::map<const platform::GameObject*, std::vector<double>> steps;
-  auto stepped = platform::connect(Slot::OnSymbolReturningToPool,
+  auto stepped = platform::connect(rig.slot.signals().OnSymbolReturningToPool,
                                    [&](platform::GameObject* s) { steps[s->parent()].push_back(rig.stage.time()); });
 
   rig.slot.spinWithResult(grid, true);
@@ -92,7 +92,7 @@ TEST(SlotReelScatter, EachTriggeringStopAddsSixtyStepsAndTheNextReelStepsTwiceAs
     return static_cast<double>(std::count_if(times.begin(), times.end(), [&](double t) { return t > from && t <= to; }));
   };
   const double from = reel1RestedAt + 0.1, to = reel1RestedAt + 0.8;
-  const double speed = rig.slot.spinningSpeed;
+  const double speed = rig.slot.definition().spinningSpeed;
   EXPECT_NEAR(stepsBetween(1, from, to), (to - from) / (speed * 0.5), 1.5);
   EXPECT_NEAR(stepsBetween(2, from, to), (to - from) / speed, 1.5);
 }
@@ -127,7 +127,7 @@ TEST(SlotReelScatter, AnticipationStartsOnlyWhereTheCountCallsForIt) {
     SCOPED_TRACE(c.name);
     TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
     Rig rig(scatterMachine(catalogue, 3, c.anticipate));
-    EventTape tape;
+    EventTape tape(rig.slot);
     rig.slot.spinWithResult(c.grid, true);
     ASSERT_TRUE(rig.runToRest());
     EXPECT_EQ(tape.only({"OnScatterSymbolHit", "OnAnticipationScatterBegin", "OnAllWinsComputed"}), c.events);
@@ -137,11 +137,11 @@ TEST(SlotReelScatter, AnticipationStartsOnlyWhereTheCountCallsForIt) {
 TEST(SlotReelScatter, LandedEventsComeMidwayThroughTheSettleWithTheRunningCount) {
   TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
   Rig rig(scatterMachine(catalogue, 3, {}));
-  EventTape tape;
+  EventTape tape(rig.slot);
   std::vector<double> landedAt;
-  auto landed = platform::connect(Slot::OnScatterSymbolLanded, [&](platform::GameObject*, int) { landedAt.push_back(rig.stage.time()); });
+  auto landed = platform::connect(rig.slot.signals().OnScatterSymbolLanded, [&](platform::GameObject*, int) { landedAt.push_back(rig.stage.time()); });
   double landAt = 0;
-  auto land = platform::connect(Slot::OnReelLand, [&](int reel) {
+  auto land = platform::connect(rig.slot.signals().OnReelLand, [&](int reel) {
     if (reel == 2) landAt = rig.stage.time();
   });
   rig.slot.spinWithResult({{S, 0, S}, {0, S, 1}, {0, 1, 2}}, true);

@@ -125,13 +125,14 @@ TEST(SlotReelStrip, TotalLimitCountsEveryReelButOnlyWithAPerReelLimit) {
     SCOPED_TRACE(c.name);
     TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
     MachineDefinition m = weighted(catalogue, {1000, 1, 0});
-    m.slot.symbolInfo[S].active = false;  // stands only where the result puts it
+    // No hidden rows: the result puts every cell, so the reels hold just the copies it shows.
+    m.slot.reelHeight = 3;
+    m.slot.reelIndent = 0;
+    m.slot.symbolInfo[S].clampPerReel = c.clampPerReel;
+    m.slot.symbolInfo[S].clampTotal = c.clampTotal;
     Rig rig(m);
     rig.slot.spinWithResult({{S, S, U}, c.secondReel, {U, U, U}}, true);
     ASSERT_TRUE(rig.runToRest());
-    rig.slot.symbolInfo[S] = SlotSymbolInfo{};
-    rig.slot.symbolInfo[S].clampPerReel = c.clampPerReel;
-    rig.slot.symbolInfo[S].clampTotal = c.clampTotal;
     RNGManager::seedShared(99u);
     int drawnS = 0;
     for (int n = 0; n < 50; ++n) {

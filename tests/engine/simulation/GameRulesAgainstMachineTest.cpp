@@ -54,8 +54,8 @@ Played playMachine(MachineDefinition definition, int spins) {
                                               [](const SymbolSet& s) { return s.typeofSet == SetsType::scatter; });
   auto shown = [&] {
     int cells = 0;
-    for (const auto& [key, reel] : slot.reels) {
-      for (int row = slot.reelIndent; row < slot.reelHeight - slot.reelIndent; ++row) {
+    for (const auto& [key, reel] : slot.reels()) {
+      for (int row = slot.definition().reelIndent; row < slot.definition().reelHeight - slot.definition().reelIndent; ++row) {
         const int symbol = reel->symbols[row]->getComponent<SlotSymbol>()->symbolIndex;
         cells += static_cast<int>(std::count(scatters.symbols.begin(), scatters.symbols.end(), symbol));
       }
@@ -64,7 +64,7 @@ Played playMachine(MachineDefinition definition, int spins) {
   };
   Played played;
   bool done = false;
-  auto connection = platform::connect(Slot::OnSpinDone, [&](int won, int bet) {
+  auto connection = platform::connect(slot.signals().OnSpinDone, [&](std::int64_t won, std::int64_t bet) {
     played.spins += 1;
     played.triggers += shown() >= 3;
     played.won += won;

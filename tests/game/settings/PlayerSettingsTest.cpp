@@ -16,9 +16,9 @@ namespace {
 using velmora::PlayerSettings;
 using platform::Ticks;
 
-class GlobalVarsTest : public AppFixture {};
+class PlayerSettingsTest : public AppFixture {};
 
-TEST_F(GlobalVarsTest, EmptyStoreGivesTheDefaultsOfAFreshInstall) {
+TEST_F(PlayerSettingsTest, EmptyStoreGivesTheDefaultsOfAFreshInstall) {
   const Ticks start = clock().now();
   PlayerSettings::Load();
   EXPECT_EQ(PlayerSettings::Music, 1);
@@ -32,7 +32,7 @@ TEST_F(GlobalVarsTest, EmptyStoreGivesTheDefaultsOfAFreshInstall) {
   EXPECT_TRUE(prefs().entries().empty());  // loading writes nothing
 }
 
-TEST_F(GlobalVarsTest, TimersAreSetOnceNotAtEveryLoad) {
+TEST_F(PlayerSettingsTest, TimersAreSetOnceNotAtEveryLoad) {
   const Ticks bonus = PlayerSettings::NextDailyBonusTimeStamp;
   clock().advance(3 * platform::kTicksPerHour);
   PlayerSettings::Load();
@@ -40,7 +40,7 @@ TEST_F(GlobalVarsTest, TimersAreSetOnceNotAtEveryLoad) {
   EXPECT_EQ(PlayerSettings::NextDailyBonusTimeStamp, bonus);
 }
 
-TEST_F(GlobalVarsTest, StoredSwitchesSetTheVolumes) {
+TEST_F(PlayerSettingsTest, StoredSwitchesSetTheVolumes) {
   prefs().setInt("Music", 0);
   prefs().setInt("Sound", 1);
   PlayerSettings::Load();
@@ -49,7 +49,7 @@ TEST_F(GlobalVarsTest, StoredSwitchesSetTheVolumes) {
   EXPECT_EQ(PlayerSettings::SoundVolume, 1.0f);
 }
 
-TEST_F(GlobalVarsTest, AbsentKeysKeepWhatTheProcessSet) {
+TEST_F(PlayerSettingsTest, AbsentKeysKeepWhatTheProcessSet) {
   PlayerSettings::FirstTime = 0;
   PlayerSettings::AskNotifications = 0;
   prefs().setInt("Sound", 0);
@@ -59,7 +59,7 @@ TEST_F(GlobalVarsTest, AbsentKeysKeepWhatTheProcessSet) {
   EXPECT_EQ(PlayerSettings::Sound, 0);
 }
 
-TEST_F(GlobalVarsTest, SaveThenLoadChangesNothingAndFlushes) {
+TEST_F(PlayerSettingsTest, SaveThenLoadChangesNothingAndFlushes) {
   const Ticks future = platform::ticksFromCivil(2031, 2, 3, 4, 5, 6) + 1234567;
   PlayerSettings::Music = 0;
   PlayerSettings::Sound = 1;
@@ -87,7 +87,7 @@ TEST_F(GlobalVarsTest, SaveThenLoadChangesNothingAndFlushes) {
 }
 
 // Only the choices the options window offers are read back; an edited number means none.
-TEST_F(GlobalVarsTest, ARealityCheckIsEvery30Or60MinutesOrNone) {
+TEST_F(PlayerSettingsTest, ARealityCheckIsEvery30Or60MinutesOrNone) {
   const std::pair<int, int> cases[] = {{30, 30}, {60, 60}, {0, 0}, {45, 0}, {-30, 0}, {2147483647, 0}};
   for (const auto& [stored, read] : cases) {
     PlayerSettings::Initialize();
@@ -99,7 +99,7 @@ TEST_F(GlobalVarsTest, ARealityCheckIsEvery30Or60MinutesOrNone) {
 
 // The options window's switches hold for the run when not saved: no other screen's save stores
 // them and no screen's load undoes them.
-TEST_F(GlobalVarsTest, OnlySaveSwitchesStoresTheSwitchesAndLoadKeepsUnsavedOnes) {
+TEST_F(PlayerSettingsTest, OnlySaveSwitchesStoresTheSwitchesAndLoadKeepsUnsavedOnes) {
   prefs().setInt("Music", 1);
   prefs().setInt("Sound", 1);
   PlayerSettings::Load();
@@ -119,14 +119,14 @@ TEST_F(GlobalVarsTest, OnlySaveSwitchesStoresTheSwitchesAndLoadKeepsUnsavedOnes)
   EXPECT_EQ(PlayerSettings::Music, 1) << "a saved switch follows the store again";
 }
 
-TEST_F(GlobalVarsTest, UnusableNextBonusTextMakesTheBonusDueNow) {
+TEST_F(PlayerSettingsTest, UnusableNextBonusTextMakesTheBonusDueNow) {
   prefs().setString("NextBonus", "abc");
   PlayerSettings::Load();
   EXPECT_EQ(PlayerSettings::NextDailyBonusTimeStamp, 0);
   EXPECT_LT(PlayerSettings::NextDailyBonusTimeStamp, clock().now());
 }
 
-TEST_F(GlobalVarsTest, NextBonusStoredAsAnIntegerCountsAsUnusable) {
+TEST_F(PlayerSettingsTest, NextBonusStoredAsAnIntegerCountsAsUnusable) {
   prefs().setInt("NextBonus", 5);
   PlayerSettings::Load();
   EXPECT_EQ(PlayerSettings::NextDailyBonusTimeStamp, 0);

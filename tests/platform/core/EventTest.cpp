@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "platform/Event.h"
@@ -76,6 +77,21 @@ TEST(EventTest, ScopedConnectionDisconnectsItself) {
   e.raise();
   EXPECT_EQ(n, 1);
   EXPECT_TRUE(e.empty());
+}
+
+// A listener may hold its connection longer than the event's owner lives (a screen connected to
+// a machine that goes first): undoing it then touches nothing (AddressSanitizer checks it).
+TEST(EventTest, AConnectionMayOutliveItsEvent) {
+  ScopedConnection kept;
+  int n = 0;
+  {
+    auto e = std::make_unique<Event<>>();
+    kept = connect(*e, [&] { ++n; });
+    e->raise();
+  }
+  kept.reset();
+  EXPECT_FALSE(kept.connected());
+  EXPECT_EQ(n, 1);
 }
 
 }  // namespace

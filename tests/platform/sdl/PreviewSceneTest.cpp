@@ -130,8 +130,8 @@ class PreviewSceneTest : public ::testing::Test {
     return done();
   }
   bool spinSettlesIn(slots::SlotState state) {
-    return runUntil([&] { return slot().state == slots::SlotState::spinning; }) &&
-           runUntil([&] { return slot().state == state; });
+    return runUntil([&] { return slot().state() == slots::SlotState::spinning; }) &&
+           runUntil([&] { return slot().state() == state; });
   }
 
   Picture render(int width = 1280, int height = 720) {
@@ -156,13 +156,13 @@ class PreviewSceneTest : public ::testing::Test {
 
   // The centre of visible row `row` (0 the top) on reel `reel`, in the world.
   glm::vec3 cell(int reel, int row) const {
-    const slots::SlotReel& r = *slot().reels.at(reel);
-    return r.symbols[static_cast<std::size_t>(r.slot->reelIndent + row)]->transform().position();
+    const slots::SlotReel& r = *slot().reels().at(reel);
+    return r.symbols[static_cast<std::size_t>(r.slot->definition().reelIndent + row)]->transform().position();
   }
   // The middle of payline `line` between reel k and reel k + 1.
   glm::vec3 lineBetween(int line, int k) const {
-    const auto& p = slot().lines[static_cast<std::size_t>(line)].positions;
-    const int indent = slot().reelIndent;
+    const auto& p = slot().definition().lines[static_cast<std::size_t>(line)].positions;
+    const int indent = slot().definition().reelIndent;
     return (cell(k, p[static_cast<std::size_t>(k)] - indent) + cell(k + 1, p[static_cast<std::size_t>(k + 1)] - indent)) *
            0.5f;
   }
@@ -177,7 +177,7 @@ class PreviewSceneTest : public ::testing::Test {
     }
   }
   ::testing::AssertionResult lineShown(const Picture& picture, int line, bool shown) const {
-    for (int k = 0; k + 1 < slot().numberOfReels; ++k) {
+    for (int k = 0; k + 1 < slot().definition().numberOfReels; ++k) {
       const glm::vec2 p = expectedPixel(lineBetween(line, k), picture.width(), picture.height());
       if (colorNear(picture.at(p), kPayline, 40) != shown) {
         return ::testing::AssertionFailure() << "payline " << line << " between reels " << k << " and " << k + 1
@@ -281,7 +281,7 @@ TEST_F(PreviewSceneTest, MachinesOfOtherShapesFitTheWindow) {
     const Picture picture = render();
     for (int reel = 0; reel < c.reels; ++reel) {
       for (int row = 0; row < c.rows - 2; ++row) {
-        const slots::SlotReel& r = *slot().reels.at(reel);
+        const slots::SlotReel& r = *slot().reels().at(reel);
         const auto* sprite = r.symbols[static_cast<std::size_t>(row + 1)]->getComponent<platform::SpriteRenderer>();
         const glm::ivec3 colour(glm::round(glm::vec3(sprite->sprite->fallbackColor) * 255.0f));
         EXPECT_TRUE(colorNear(picture.at(expectedPixel(cell(reel, row), 1280, 720)), colour, 3))
@@ -302,15 +302,15 @@ TEST_F(PreviewSceneTest, ASpinBeyondTheCreditsIsRefusedAndTheGridWaitsForTheNext
   slotsim::PreviewDirector& director = open({grid, std::nullopt});
   stage.frame(kFrame);
   director.spin();
-  EXPECT_EQ(slot().state, slots::SlotState::ready);
+  EXPECT_EQ(slot().state(), slots::SlotState::ready);
   EXPECT_EQ(director.winText->text, "NOT ENOUGH CREDITS FOR A BET OF 1");
 
-  slot().refs.credits->setCredits(1);
+  slot().refs().credits->setCredits(1);
   director.spin();
   ASSERT_TRUE(spinSettlesIn(slots::SlotState::ready));
   for (int reel = 0; reel < 3; ++reel) {
     for (int row = 0; row < 3; ++row) {
-      const auto& symbols = slot().reels.at(reel)->symbols;
+      const auto& symbols = slot().reels().at(reel)->symbols;
       EXPECT_EQ(symbols[static_cast<std::size_t>(row + 1)]->getComponent<slots::SlotSymbol>()->symbolIndex, grid[reel][row])
           << "reel " << reel << " row " << row;
     }

@@ -2,10 +2,7 @@
 // line naming both paths, and the store starts empty at the original path.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <grp.h>
-#include <pwd.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -17,6 +14,7 @@
 #include "platform/services/Log.h"
 #include "platform/services/SqlitePreferenceStore.h"
 #include "support/CaseName.h"
+#include "support/UnprivilegedUser.h"
 
 namespace platform {
 namespace {
@@ -25,6 +23,7 @@ namespace fs = std::filesystem;
 using velmora_test::readFile;
 using velmora_test::TempDir;
 using velmora_test::writeFile;
+using velmora::testing::asUnprivilegedUser;
 
 void execSql(const fs::path& path, const char* sql) {
   sqlite3* db = nullptr;
@@ -272,24 +271,6 @@ TEST(CorruptPreferenceFileMore, AReadOnlyFileIsSetAsideWithItsValuesCarriedOver)
   EXPECT_EQ(reopened.getString("NextBonus"), "639160560090333338");
   EXPECT_EQ(reopened.entries().size(), 2u);
   log::setConsoleEnabled(true);
-}
-
-// Runs body in a child process as a user whom a file's mode binds: the tests' own user, or
-// nobody when they run as root (root reads any file whatever its mode, so CI would otherwise
-// never see an unreadable file). The folder is handed to that user first. Gives body's result,
-// or -1 when the child could not become that user or died.
-int asUnprivilegedUser(const fs::path& folder, const std::function<int()>& body) {
-  const passwd* nobody = getpwnam("nobody");
-  const bool root = geteuid() == 0;
-  if (root && (nobody == nullptr || chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid) != 0)) return -1;
-  const pid_t child = fork();
-  if (child == 0) {
-    if (root && (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)) _exit(255);
-    _exit(body());
-  }
-  int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status) == 255 ? -1 : WEXITSTATUS(status);
 }
 
 TEST(CorruptPreferenceFileMore, UnreadableFile) {

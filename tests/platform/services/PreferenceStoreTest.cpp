@@ -264,11 +264,12 @@ TEST_F(SqliteStore, AFolderThatCannotBeMadeLeavesAMemoryOnlyStore) {
   EXPECT_EQ(store.getInt("k"), 4);
   EXPECT_FALSE(store.saveNow());
   EXPECT_FALSE(store.saveStatus().ok);
-  // Said once, however many saves fail after it.
+  EXPECT_FALSE(store.saveStatus().retrying) << "no save will ever land: the screen must not promise one";
+  // Said once, when it opened, however many saves fail after it.
   store.setInt("k", 5);
   EXPECT_FALSE(store.saveNow());
   EXPECT_FALSE(store.flush());
-  EXPECT_EQ(capture.lines().size(), 2u);
+  EXPECT_EQ(capture.lines().size(), 1u);
 }
 
 // A save that fails is said once, kept, and tried again until it lands; its recovery is said.
@@ -280,6 +281,7 @@ TEST_F(SqliteStore, AFailedSaveIsKeptRetriedAndItsRecoveryTold) {
   log::Capture capture;
   EXPECT_FALSE(store.saveNow());
   EXPECT_FALSE(store.saveStatus().ok);
+  EXPECT_TRUE(store.saveStatus().retrying);
   store.setInt("later", 1);
   EXPECT_FALSE(store.saveNow());
   ASSERT_EQ(capture.lines().size(), 1u);
@@ -311,6 +313,34 @@ TEST_F(SqliteStore, FlushesLandInOrderAndTheWaitMeansWritten) {
   SqlitePreferenceStore reopened(path);
   EXPECT_EQ(reopened.getInt("n"), 200);
   for (int k = 0; k < 7; ++k) EXPECT_EQ(reopened.getInt("k" + std::to_string(k)), 200 - (200 - k) % 7);
+}
+
+// A file read where nothing may be written: every value and side table comes back, and the file
+// and its folder are as they were; a missing file holds nothing, a file that is no database is
+// an error.
+TEST_F(SqliteStore, ReadingAWholeFileWritesNothing) {
+  {
+    SqlitePreferenceStore store(path);
+    store.setInt("credits", 480);
+    store.setString("name", "Casey");
+    store.setRow("recall", 7, "seven");
+    ASSERT_TRUE(store.saveNow());
+  }
+  const std::string bytes = velmora_test::readFile(path);
+  std::string error;
+  const auto contents = SqlitePreferenceStore::readFile(path, &error);
+  ASSERT_TRUE(contents) << error;
+  EXPECT_EQ(contents->values, (PreferenceTable::Map{{"credits", 480}, {"name", std::string("Casey")}}));
+  EXPECT_EQ(contents->tables, (PreferenceRows::Tables{{"recall", {{7, "seven"}}}}));
+  EXPECT_EQ(velmora_test::readFile(path), bytes);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
+
+  const auto missing = SqlitePreferenceStore::readFile(dir / "none.db", &error);
+  ASSERT_TRUE(missing);
+  EXPECT_TRUE(missing->values.empty() && missing->tables.empty());
+  velmora_test::writeFile(dir / "text.db", "not a database at all");
+  EXPECT_FALSE(SqlitePreferenceStore::readFile(dir / "text.db", &error));
+  EXPECT_NE(error.find("not an SQLite database"), std::string::npos) << error;
 }
 
 TEST_F(SqliteStore, SideTableRowsSurviveReopenWithTheKeysOfTheirFlush) {
