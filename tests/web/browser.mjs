@@ -251,28 +251,27 @@ async function pickBatters(page) {
   }
 }
 
-// The spin that starts free spins, by touch: they play by themselves (the pick-a-batter game one
-// of them starts is played by touch too), cost nothing, and the balance shown ends as the machine
-// holds it. Returns the state after them and how many bonus games were played.
-async function spinIntoFreeSpins(page) {
+// One spin by touch and all it starts: free spins play by themselves, a pick-a-batter game is
+// played by touch, and the balance shown ends as the machine holds it. Returns the state after
+// it, what it paid on top of its bet in all, and how many pick-a-batter games it started.
+async function spinWithFeatures(page) {
   const before = await waitForButton(page, "CLICK_Spin");
   const bet = before.machine.betPerLine * before.machine.linesPlayed;
   await tap(page, "CLICK_Spin");
-  await waitFor("free spins to start", async () => ((await state(page)).machine.FreeSpins > 0 ? true : null));
+  await waitFor("the reels to start", async () => ((await state(page)).machine.credits !== before.machine.credits ? true : null));
   let bonusGames = 0;
   const until = Date.now() + 240_000;
   for (;;) {
     const s = await state(page);
     const ready = s.machine.FreeSpins === 0 && s.buttons.CLICK_Spin.interactable;
     if (ready && s.labels.TicketsText.text === formatTickets(s.machine.credits)) {
-      check(s.machine.credits >= before.machine.credits - bet, "the free spins cost tickets");
-      return { after: s, bonusGames };
+      return { after: s, won: s.machine.credits - (before.machine.credits - bet), bonusGames };
     }
     if (s.labels.Line1 && s.labels.Line1.active && /Pick a Batter \(3 Left\)/.test(s.labels.Line1.text)) {
       await pickBatters(page);
       ++bonusGames;
     }
-    check(Date.now() < until, "the free spins did not end");
+    check(Date.now() < until, "the spin and what it started did not end");
     await new Promise((r) => setTimeout(r, 200));
   }
 }
@@ -542,21 +541,20 @@ const cases = {
     check(watch.problems.length === 1 && /cannot be read/.test(watch.problems[0]), `the page reported:\n  ${watch.problems.join("\n  ")}`);
   },
 
-  // A whole game by touch on a phone held upright (seed 34: the first spin pays, the third starts
-  // free spins, and one of those the pick-a-batter game), then turned sideways while the reels
-  // run and back with a window open: the page follows each turn, the game lays itself out for it
-  // and loses nothing.
+  // A whole game by touch on a phone held upright (entropy 214: the first spin pays a line and
+  // starts the pick-a-batter game), then turned sideways while the reels run and back with a
+  // window open: the page follows each turn, the game lays itself out for it and loses nothing.
   async portrait({ browser, url }) {
-    const { page, watch } = await openPage(browser, { viewport: upright });
-    await page.goto(`${url}index.html?seed=34`);
+    const { page, watch } = await openPage(browser, { viewport: upright, entropy: 214 });
+    await page.goto(`${url}index.html`);
     await waitForScene(page, "Title Screen");
     await expectCanvasFills(page, upright);
     await playFromTitle(page);
     await expectLaidOutFor(page, upright);
-    check((await spinOnce(page)).won > 0, "the first spin did not pay: the win path went untested");
-    await spinOnce(page);
-    const { bonusGames } = await spinIntoFreeSpins(page);
-    check(bonusGames === 1, `the free spins started ${bonusGames} pick-a-batter games, not the one of seed 34`);
+    const first = await spinWithFeatures(page);
+    check(first.bonusGames === 1, `the first spin started ${first.bonusGames} pick-a-batter games, not one`);
+    check(first.won > first.after.machine.betPerLine * 30, `the line and the three picks paid ${first.won} in all`);
+    await expectLaidOutFor(page, upright);
 
     await spinOnce(page, () => turn(page, phone));
     await expectLaidOutFor(page, phone);
