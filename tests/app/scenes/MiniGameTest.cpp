@@ -11,6 +11,7 @@
 #include "platform/Stage.h"
 #include "platform/services/NumberFormat.h"
 #include "platform/services/Random.h"
+#include "platform/services/RandomStreams.h"
 
 namespace velmora {
 namespace {
@@ -26,6 +27,7 @@ class MiniGameTest : public ::testing::Test {
   MiniGameTest() : stage(platform::Services::forTests()) {
     PlayerSettings::Initialize();
     platform::engineRandom().seed(7);
+    platform::seedRandomStreams(7);  // the deals' own stream: the same deals on every run
     platform::Scene& scene = stage.openEmptyScene("Test");
     scene.build([this](platform::Scene& s) { game = &buildMiniGame(s.createObject("Game"), kBatters); });
     game->gameObject().setActive(false);
