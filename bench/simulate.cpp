@@ -1,7 +1,7 @@
 // Spins per second of the return simulators, side by side on one 5-reel, 5-row, 20-line machine
 // of a dozen symbols with limits: the reference simulator, the fast simulator on one worker
-// (both rule sets) and on 1, 2, 4, 8 and every core, and beside them a floor written for speed
-// (below) under both rule sets.
+// (both rule sets, the machine's twister and --rng fast) and on 1, 2, 4, 8 and every core, and
+// beside them a floor written for speed (below) under both rule sets.
 //
 // Compare within one run (the machine is shared): items_per_second of each, the fast worker
 // against the floor of the same rules and against the reference, and all cores against one
@@ -56,10 +56,11 @@ void BM_Reference(benchmark::State& state) {
 }
 BENCHMARK(BM_Reference)->Unit(benchmark::kMillisecond);
 
-// Arg 0: reference rules, 1: game rules.
+// Args: rules (0 reference, 1 game), generator (0 the machine's twister, 1 --rng fast).
 void BM_FastOneWorker(benchmark::State& state) {
   slots::SimulationSettings s = settings(1, 1);
   s.rules = state.range(0) == 1 ? slots::SimulationRules::game : slots::SimulationRules::reference;
+  s.generator = state.range(1) == 1 ? slots::SimulationGenerator::fast : slots::SimulationGenerator::machine;
   const slots::SimulationTables tables(benchMachine(), s);
   slots::SimulationWorker worker(tables, 42);
   const std::int64_t spins = 200000;
@@ -69,7 +70,7 @@ void BM_FastOneWorker(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * spins);
 }
-BENCHMARK(BM_FastOneWorker)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FastOneWorker)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
 
 // The whole run (tables, workers, merge) on 1, 2, 4, 8 and every core: the scaling over one
 // worker is items_per_second / (workers x BM_FastSimulator/1's).
@@ -89,16 +90,23 @@ BENCHMARK(BM_FastSimulator)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// The floor: a full spin written for speed on this machine's shape, outside the simulator's
-// framework, as a developer would write it for one machine class: MT19937 (the machine's own,
-// inlined, its state regenerated without divisions), each cell drawn exactly (a table by the output's top bits, a search where
-// a bucket holds two symbols), limits checked only for the symbols that have them, every
-// payline searched until no set runs, the scatter set counted in the window, the pays tallied
-// per set and run and per spin (total and squares). Reference rules draw a fresh grid from the
-// top; game rules keep the columns and redraw every cell from the bottom against the others.
+// The floor: a full spin written for speed on this machine's shape (5 reels of 5 rows, lines
+// across all 5), outside the simulator's framework, as a developer would write it for one
+// machine class: MT19937 (the machine's own, its state regenerated without divisions and
+// tempered a block of 624 outputs at a time, read by an index in a register); each cell drawn exactly (a table by the output's top bits, a search where a
+// bucket holds two symbols), the cell's symbol, line-set mask and scatter flag stored as it is
+// drawn; every symbol's counts kept in bytes and checked against its limits without a branch (a
+// limit of 255 stands for none); every payline's
+// five masks ANDed without a branch, the paying sets picked out of them at once, a line with
+// none left at once; the scatter set counted in the window; the pays tallied per set and run
+// and per spin (total and squares). Reference rules draw a fresh grid from the top; game rules
+// keep the columns and redraw every cell from the bottom against the others.
 class FloorSpin {
  public:
-  FloorSpin(const slots::SlotConfig& c, bool game) : game_(game), reels_(c.numberOfReels), height_(c.reelHeight), twister_(42) {
+  static constexpr int kReels = 5, kRows = 5, kCells = kReels * kRows;
+
+  FloorSpin(const slots::SlotConfig& c, bool game) : game_(game), twister_(42) {
+    if (c.numberOfReels != kReels || c.reelHeight != kRows) throw std::invalid_argument("the floor plays 5 x 5 machines");
     const int symbols = static_cast<int>(c.symbolFrequencies.size());
     std::uint64_t total = 0;
     for (int f : c.symbolFrequencies) total += static_cast<std::uint64_t>(f);
@@ -114,39 +122,36 @@ class FloorSpin {
     }
     for (int s = 0; s < symbols; ++s) {
       const slots::SlotSymbolInfo info = s < static_cast<int>(c.symbolInfo.size()) ? c.symbolInfo[s] : slots::SlotSymbolInfo{};
-      limited_.push_back(info.clampPerReel >= 1);
-      perReel_.push_back(info.clampPerReel >= 1 ? info.clampPerReel : 1 << 30);
-      total_.push_back(info.clampPerReel >= 1 && info.clampTotal >= 1 ? info.clampTotal : 1 << 30);
-      std::uint64_t mask = 0;
-      std::uint8_t scatter = 0;
+      perReel_[s] = static_cast<std::uint8_t>(info.clampPerReel >= 1 ? std::min(info.clampPerReel, 255) : 255);
+      total_[s] = static_cast<std::uint8_t>(info.clampPerReel >= 1 && info.clampTotal >= 1 ? std::min(info.clampTotal, 255) : 255);
       for (std::size_t k = 0; k < c.symbolSets.size(); ++k) {
         const auto& set = c.symbolSets[k];
         const bool member = std::find(set.symbols.begin(), set.symbols.end(), s) != set.symbols.end();
         if (set.typeofSet == slots::SetsType::scatter) {
-          scatter |= member;
+          scatter_[s] |= member;
           if (game) continue;  // the game keeps scatter sets off the lines
         }
-        if (member || (info.isWild && set.allowWilds && !set.symbols.empty())) mask |= std::uint64_t{1} << k;
+        if (member || (info.isWild && set.allowWilds && !set.symbols.empty())) match_[s] |= std::uint64_t{1} << k;
       }
-      match_.push_back(mask);
-      scatter_.push_back(scatter);
     }
     for (std::size_t k = 0; k < c.symbolSets.size(); ++k) {
       std::array<int, 8> pays{};
       for (std::size_t m = 0; m < c.setPays[k].pays.size() && m < 7; ++m) pays[m + 1] = c.setPays[k].pays[m];
       pays_.push_back(pays);
+      for (int run = 1; run <= kReels; ++run) {
+        if (pays[run] > 0) payingRun_[run] |= std::uint64_t{1} << k;
+      }
       if (c.symbolSets[k].typeofSet == slots::SetsType::scatter) scatterSet_ = static_cast<int>(k);
     }
     for (const auto& line : c.lines) {
-      std::array<int, 5> cells{};
-      for (int k = 0; k < 5; ++k) cells[k] = k * height_ + line.positions[k];
+      std::array<std::uint8_t, kReels> cells{};
+      for (int k = 0; k < kReels; ++k) cells[k] = static_cast<std::uint8_t>(k * kRows + line.positions[k]);
       lines_.push_back(cells);
     }
     counts_.assign(c.symbolSets.size() * 8, 0);
-    grid_.fill(0);
     if (game_) {
-      for (int r = 0; r < reels_; ++r) {
-        for (int row = 0; row < height_; ++row) place(r, row, draw(r));
+      for (int r = 0; r < kReels; ++r) {
+        for (int row = 0; row < kRows; ++row) place(r * kRows + row, draw(r));
       }
     }
   }
@@ -154,42 +159,44 @@ class FloorSpin {
   void spins(std::int64_t n) {
     for (std::int64_t i = 0; i < n; ++i) {
       if (game_) {
-        for (int r = 0; r < reels_; ++r) {
-          for (int row = height_ - 1; row >= 0; --row) {
-            const int leaving = grid_[r * height_ + row];
+        for (int r = 0; r < kReels; ++r) {
+          for (int row = kRows - 1; row >= 0; --row) {
+            const int cell = r * kRows + row;
+            const int leaving = grid_[cell];
             --onReel_[r][leaving];
             --onGrid_[leaving];
-            place(r, row, draw(r));
+            place(cell, draw(r));
           }
         }
       } else {
         onGrid_.fill(0);
-        for (int r = 0; r < reels_; ++r) {
-          onReel_[r].fill(0);
-          for (int row = 0; row < height_; ++row) place(r, row, draw(r));
+        for (auto& reel : onReel_) reel.fill(0);
+        for (int r = 0; r < kReels; ++r) {
+          for (int row = 0; row < kRows; ++row) place(r * kRows + row, draw(r));
         }
       }
       std::int64_t pay = 0;
       for (const auto& cells : lines_) {
-        std::uint64_t running = match_[grid_[cells[0]]];
+        const std::uint64_t m1 = cellMatch_[cells[0]], m2 = m1 & cellMatch_[cells[1]], m3 = m2 & cellMatch_[cells[2]],
+                            m4 = m3 & cellMatch_[cells[3]], m5 = m4 & cellMatch_[cells[4]];
+        const std::array<std::uint64_t, 6> ended{0, m1 & ~m2 & payingRun_[1], m2 & ~m3 & payingRun_[2],
+                                                 m3 & ~m4 & payingRun_[3], m4 & ~m5 & payingRun_[4], m5 & payingRun_[5]};
+        if (!(ended[1] | ended[2] | ended[3] | ended[4] | ended[5])) continue;
         int best = 0, bestRun = 0, bestSet = -1;
-        for (int k = 1; k <= 5 && running; ++k) {
-          const std::uint64_t next = k < 5 ? running & match_[grid_[cells[k]]] : 0;
-          for (std::uint64_t ended = running & ~next; ended; ended &= ended - 1) {
-            const int set = std::countr_zero(ended);
+        for (int k = 1; k <= kReels; ++k) {
+          for (std::uint64_t e = ended[k]; e; e &= e - 1) {
+            const int set = std::countr_zero(e);
             const int p = pays_[set][k];
-            if (p <= 0) continue;
             if (!game_) ++counts_[set * 8 + k];
             if (k >= bestRun && p > best) best = p, bestRun = k, bestSet = set;
           }
-          running = next;
         }
         if (game_ && bestSet >= 0) ++counts_[bestSet * 8 + bestRun];
         pay += best;
       }
       int scatters = 0;
-      for (int r = 0; r < reels_; ++r) {
-        for (int row = 1; row < height_ - 1; ++row) scatters += scatter_[grid_[r * height_ + row]];
+      for (int r = 0; r < kReels; ++r) {
+        for (int row = 1; row < kRows - 1; ++row) scatters += cellScatter_[r * kRows + row];
       }
       const int scatterPay = (game_ && scatters < 3) ? 0 : pays_[scatterSet_][scatters];
       if (scatterPay > 0 || (game_ && scatters >= 3)) ++counts_[scatterSet_ * 8 + scatters];
@@ -207,31 +214,42 @@ class FloorSpin {
   }
   int draw(int r) {
     for (;;) {
-      const std::uint32_t x = twister_.GenerateUInt32();
+      if (next_ == slots::MersenneTwister::N) {
+        twister_.GenerateBlock(outputs_);
+        next_ = 0;
+      }
+      const std::uint32_t x = outputs_[next_++];
       const std::uint8_t quick = byTop_[x >> 20];
       const int s = quick != 0xFF ? quick : symbolOf(x);
-      if (!limited_[s] || (onReel_[r][s] < perReel_[s] && onGrid_[s] < total_[s])) return s;
+      const int fits = int{onReel_[r][s] < perReel_[s]} & int{onGrid_[s] < total_[s]};  // both, no branch
+      if (fits) return s;
     }
   }
-  void place(int r, int row, int s) {
-    grid_[r * height_ + row] = s;
-    ++onReel_[r][s];
+  void place(int cell, int s) {
+    grid_[cell] = static_cast<std::uint8_t>(s);
+    cellMatch_[cell] = match_[s];
+    cellScatter_[cell] = scatter_[s];
+    ++onReel_[cell / kRows][s];
     ++onGrid_[s];
   }
 
   bool game_;
-  int reels_, height_, scatterSet_ = 0;
+  int scatterSet_ = 0;
   slots::MersenneTwister twister_;
+  std::array<std::uint32_t, slots::MersenneTwister::N> outputs_{};
+  int next_ = slots::MersenneTwister::N;
   std::vector<std::uint32_t> threshold_;
   std::array<std::uint8_t, 4096> byTop_{};
-  std::vector<std::uint8_t> limited_, scatter_;
-  std::vector<int> perReel_, total_;
-  std::vector<std::uint64_t> match_;
+  std::array<std::uint8_t, 32> scatter_{};
+  std::array<std::uint8_t, 32> perReel_{}, total_{};  // 255: no limit (a 25-cell grid never holds that many)
+  std::array<std::uint64_t, 32> match_{};
+  std::array<std::uint64_t, 8> payingRun_{};
   std::vector<std::array<int, 8>> pays_;
-  std::vector<std::array<int, 5>> lines_;
-  std::array<int, 64> grid_{};
-  std::array<std::array<int, 32>, 8> onReel_{};
-  std::array<int, 32> onGrid_{};
+  std::vector<std::array<std::uint8_t, kReels>> lines_;
+  std::array<std::uint8_t, kCells> grid_{}, cellScatter_{};
+  std::array<std::uint64_t, kCells> cellMatch_{};
+  std::array<std::array<std::uint8_t, 32>, kReels> onReel_{};
+  std::array<std::uint8_t, 32> onGrid_{};
   std::vector<long long> counts_;
   long long won_ = 0, losses_ = 0;
   double wonSquared_ = 0.0;

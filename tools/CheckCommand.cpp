@@ -26,9 +26,11 @@ CheckResult checkMachine(const std::filesystem::path& file, std::ostream& out) {
   }
   const slots::MachineDefinition& machine = *check.loaded.machine;
   const auto& s = machine.slot;
+  // The player sees the rows between the hidden ones; the file's reelHeight counts those too.
   out << file.string() << ": machine \"" << machine.name << "\" is sound (" << s.numberOfReels << " reels of "
-      << s.reelHeight << " rows, " << s.symbolFrequencies.size() << " symbols, " << s.symbolSets.size() << " sets, "
-      << s.lines.size() << " paylines)\n";
+      << s.reelHeight - 2 * s.reelIndent << " visible rows, " << s.reelHeight << " with the hidden ones, "
+      << s.symbolFrequencies.size() << " symbols, " << s.symbolSets.size() << " sets, " << s.lines.size()
+      << " paylines)\n";
   return CheckSound;
 }
 

@@ -8,11 +8,13 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/simulation/ExactReturn.h"
 #include "platform/services/ProgressBar.h"
 #include "tools/MachineRun.h"
+#include "tools/mpi/MpiLaunch.h"
 
 namespace slotsim {
 
@@ -128,6 +130,14 @@ ExactStatus exactMachine(const ExactOptions& options, std::ostream& out, std::os
     return ExactRefused;
   }
   bar.finish();
+  if (result.maxError > options.maxError) {
+    err << options.machine << ": "
+        << fmt::format("the calculation can only bound this machine's return within {:.4g} points (more than --max-error "
+                       "{:.4g}): {}. Measure it with slotsim simulate --rules {}, or allow a wider bound with --max-error\n",
+                       result.maxError, options.maxError, fmt::join(result.approximations, "; "),
+                       slots::rulesName(settings.rules));
+    return ExactRefused;
+  }
   if (options.json) {
     out << toJson(run.name, result).dump(2) << '\n';
   } else {
@@ -145,9 +155,15 @@ void addExactCommand(CLI::App& app) {
       ->capture_default_str();
   exact->add_option("--bet-index", options->betIndex, "Index into the machine's betsPerLine")->capture_default_str();
   exact->add_option("--lines", options->lines, "Lines played (the first ones); default: every payline");
+  exact->add_option("--max-error", options->maxError,
+                    "Refuse a machine whose return the calculation can only bound more widely than this, in points")
+      ->check(CLI::NonNegativeNumber)
+      ->capture_default_str();
   exact->add_flag("--json", options->json, "Print the report as one JSON object");
   exact->footer("Exit status: 0 done, 1 the calculation was refused (the messages say why), 2 the file cannot be used.");
   exact->callback([options] {
+    // A calculation needs one process: under mpirun, rank 0 reports and the others leave it to it.
+    if (startedByMpirun() && launcherRank() != 0) return;
     const ExactStatus r =
         exactMachine(*options, std::cout, std::cerr, platform::ProgressBar::wanted(STDERR_FILENO, options->json));
     if (r != ExactDone) throw CLI::RuntimeError(r);

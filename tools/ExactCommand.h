@@ -18,6 +18,9 @@ struct ExactOptions {
   std::string rules = "reference";  // reference | game
   int betIndex = 0;
   std::optional<int> lines;  // default: every payline
+  // The widest bound, in points of return, that a figure may carry; a machine whose bound is
+  // wider is refused (its figure would say little), with simulate to use instead.
+  double maxError = 0.5;
   bool json = false;
 };
 

@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/random/MersenneTwister.h"
+#include "engine/simulation/FastGenerator.h"
 #include "platform/services/Random.h"
 #include "platform/services/SecureRandom.h"
 
@@ -25,6 +26,12 @@ Fill sourceNamed(const RngRequest& r) {
     auto mt = std::make_shared<slots::MersenneTwister>(r.seed);
     return [mt](std::vector<std::uint32_t>& block) {
       for (auto& w : block) w = mt->GenerateUInt32();
+    };
+  }
+  if (r.source == "fast") {
+    auto fast = std::make_shared<slots::FastGenerator>(r.seed);
+    return [fast](std::vector<std::uint32_t>& block) {
+      for (auto& w : block) w = fast->GenerateUInt32();
     };
   }
   if (r.source == "native") {
@@ -61,7 +68,7 @@ void littleEndian(const std::vector<std::uint32_t>& words, std::vector<unsigned 
 int writeRandomWords(const RngRequest& request, std::FILE* out) {
   const Fill fill = sourceNamed(request);
   if (!fill) {
-    std::fprintf(stderr, "slotsim rng: unknown source \"%s\" (mt, crypto or native)\n", request.source.c_str());
+    std::fprintf(stderr, "slotsim rng: unknown source \"%s\" (mt, crypto, native or fast)\n", request.source.c_str());
     return 2;
   }
   std::vector<std::uint32_t> block(kWordsPerBlock);
@@ -80,10 +87,11 @@ int writeRandomWords(const RngRequest& request, std::FILE* out) {
 void addRngCommand(CLI::App& app) {
   auto request = std::make_shared<RngRequest>();
   CLI::App* rng = app.add_subcommand("rng", "Write raw 32-bit outputs of a random source to stdout (for dieharder)");
-  rng->add_option("--source", request->source, "mt (the Mersenne Twister), crypto (the secure source) or native")
-      ->check(CLI::IsMember({"mt", "crypto", "native"}))
+  rng->add_option("--source", request->source,
+                  "mt (the Mersenne Twister), crypto (the secure source), native, or fast (simulate's --rng fast)")
+      ->check(CLI::IsMember({"mt", "crypto", "native", "fast"}))
       ->capture_default_str();
-  rng->add_option("--seed", request->seed, "Seed of mt and native")->capture_default_str();
+  rng->add_option("--seed", request->seed, "Seed of mt, native and fast")->capture_default_str();
   rng->add_option("--count", request->count, "Number of 32-bit words; 0 writes until the reader stops")
       ->capture_default_str();
   rng->callback([request] {

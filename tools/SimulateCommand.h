@@ -14,6 +14,8 @@ class App;
 
 namespace slotsim {
 
+class RankGroup;
+
 struct SimulateOptions {
   std::string machine;
   std::string rules = "reference";  // reference | game
@@ -23,17 +25,20 @@ struct SimulateOptions {
   std::optional<std::uint32_t> seed;
   int threads = 0;           // 0: the hardware's concurrency
   std::string mode = "fast";  // fast | reference
+  std::string rng = "machine";  // machine (its activeRNG, the golden figures) | fast (FastGenerator)
   bool json = false;
 };
 
 // Exit status of a simulation.
 enum SimulateResult : int { SimulateDone = 0, SimulateRefused = 1, SimulateUnreadable = 2 };
 
-void addSimulateCommand(CLI::App& app);
+// The subcommand; with ranks, as one rank of a run spread over processes (slotsim-mpi).
+void addSimulateCommand(CLI::App& app, RankGroup* ranks = nullptr);
 
 // Runs one simulation: the report goes to out, problems (and the progress bar, when asked
-// for) to err.
+// for) to err. With ranks, every rank calls it and rank 0 reports; without, a process that
+// mpirun started refuses (slotsim-mpi spreads a run over ranks).
 SimulateResult simulateMachine(const SimulateOptions& options, std::ostream& out, std::ostream& err,
-                               bool progressBar = false);
+                               bool progressBar = false, RankGroup* ranks = nullptr);
 
 }  // namespace slotsim

@@ -95,13 +95,13 @@ void AutoPlayTally::onSpinDone(std::int64_t won) {
   const slots::Slot* slot = controller_.parts.SlotGame;
   const slots::SpinOutcome* outcome = slot ? slot->shownOutcome() : nullptr;
   if (!outcome) return;
+  static const slots::FeatureRules none;
+  const slots::FeatureRules& rules = controller_.parts.Features ? controller_.parts.Features->rules : none;
   std::int64_t booked = 0;
   for (const slots::SpinWin& win : outcome->wins) {
-    const std::optional<int> jackpot = GameFeatures::jackpotOf(win);
-    if (win.setName == GameFeatures::kFreeSpinsSet && GameFeatures::freeSpinsFor(win.matches) > 0) {
-      ++freeSpinTriggers_[win.matches];
-    }
-    if (win.setName == GameFeatures::kBonusGameSet && win.matches == 3) ++bonusTriggers_;
+    const std::optional<int> jackpot = rules.jackpotOf(win);
+    if (rules.freeSpinsFor(win) > 0) ++freeSpinTriggers_[win.matches];
+    if (rules.startsBonusGame(win)) ++bonusTriggers_;
     if (jackpot && jackpots_) {
       jackpotResets_ += std::int64_t{jackpots_->restartValue(*jackpot)} * outcome->wager.betPerLine;
     }

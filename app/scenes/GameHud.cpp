@@ -154,14 +154,14 @@ State& attachBetState(platform::GameObject& button, const platform::GameObject& 
 }  // namespace
 
 platform::GameObject& buildHud(platform::Scene& scene, platform::GameObject& machine,
-                               const slots::ProgressiveJackpots& jackpots) {
+                               const slots::FeatureRules& features) {
   platform::GameObject* hud = nullptr;
   scene.build([&](platform::Scene& s) {
     hud = &s.createObject("SunportHUD");
     hud->transform().localPosition = glm::vec3(kRoot, 0.0f);
     auto& gui = hud->addComponent<HudReadouts>();
     auto& scatters = hud->addComponent<JackpotMeters>();
-    scatters.definition = jackpots;
+    scatters.definition = features.jackpots;
     gui.scatters = &scatters;
     gui.leveling = &buildLevel(*hud, gui);
     buildJackpots(*hud, gui);
@@ -173,7 +173,9 @@ platform::GameObject& buildHud(platform::Scene& scene, platform::GameObject& mac
     gui.leveling->machineName = machine.name;
 
     // The game's pricing of the jackpots and its awards, and the symbols' win animations.
-    machine.addComponent<GameFeatures>().jackpots = &scatters;
+    auto& rules = machine.addComponent<GameFeatures>();
+    rules.rules = features;
+    rules.jackpots = &scatters;
     machine.addComponent<WinAnimations>();
   });
   return *hud;

@@ -14,7 +14,7 @@
 // interactivity every frame from the machine state alone, so it would undo any other lock on
 // the same button (GameController's locks during bonus games and ad offers, for one): put them
 // on buttons nothing else locks.
-#include "engine/machine/ProgressiveJackpots.h"
+#include "engine/outcome/FeatureRules.h"
 #include "game/hud/BetButton.h"
 #include "game/hud/MaxBetButton.h"
 #include "game/hud/SpinButton.h"
@@ -25,7 +25,7 @@ namespace velmora {
 
 // Returns the HUD root.
 platform::GameObject& buildHud(platform::Scene& scene, platform::GameObject& machine,
-                               const slots::ProgressiveJackpots& jackpots);
+                               const slots::FeatureRules& features);
 
 // The spin art of assets/art/game (spin, spin_disabled, spin_stop) at the button image's size.
 SpinButton& attachSpinButtonState(platform::GameObject& button, const platform::GameObject& machine);

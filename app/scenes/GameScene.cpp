@@ -24,6 +24,7 @@
 #include "engine/credits/SlotCredits.h"
 #include "game/effects/BackgroundSound.h"
 #include "game/controller/GameController.h"
+#include "game/controller/GameFeatures.h"
 #include "game/progress/GameRecall.h"
 #include "game/screens/SceneNames.h"
 #include "game/hud/HudReadouts.h"
@@ -104,8 +105,9 @@ void buildGameScene(platform::Scene& scene, const Settings& settings, const UiTe
   setSounds(controller);
 
   // The HUD's credits count up with the tickets readout, not ahead of it.
-  HudReadouts& hud = *buildHud(scene, machine, definition->jackpots).getComponent<HudReadouts>();
+  HudReadouts& hud = *buildHud(scene, machine, definition->features).getComponent<HudReadouts>();
   controller.labels().OnTicketsShown = [&hud](std::int64_t shown) { hud.showCredits(shown); };
+  controller.parts.Features = machine.getComponent<GameFeatures>();
   auto& turbo = root.addComponent<TurboMode>();
   turbo.SlotGame = controller.parts.SlotGame;
   buildGameControls(root, controller, turbo);

@@ -6,7 +6,7 @@
 #include "app/UiBuilder.h"
 #include "app/scenes/GameArt.h"
 #include "app/scenes/WindowFrame.h"
-#include "game/controller/GameFeatures.h"
+#include "engine/outcome/FeatureRules.h"
 #include "game/bonus/MiniGame.h"
 #include "game/screens/HelpWindow.h"
 #include "platform/AudioSource.h"
@@ -166,11 +166,10 @@ void buildWildAndScattersPage(platform::GameObject& page, HelpWindow& help, cons
   note(page, "ScatterNote", "Scatters pay from 3 in the window, wherever they land, times the bet per line.");
 }
 
-void buildFeaturesPage(platform::GameObject& page) {
+void buildFeaturesPage(platform::GameObject& page, const slots::FeatureRules& rules) {
   pageTitle(page, "FEATURES");
-  const std::string freeSpins = std::to_string(GameFeatures::freeSpinsFor(3)) + ", " +
-                                std::to_string(GameFeatures::freeSpinsFor(4)) + " or " +
-                                std::to_string(GameFeatures::freeSpinsFor(5));
+  const std::string freeSpins = std::to_string(rules.freeSpinsFor(3)) + ", " + std::to_string(rules.freeSpinsFor(4)) +
+                                " or " + std::to_string(rules.freeSpinsFor(5));
   struct Feature {
     const char* icon;
     const char* heading;
@@ -268,7 +267,7 @@ platform::GameObject& buildHelpWindow(platform::GameObject& root, const slots::M
   const std::function<void(platform::GameObject&)> builders[] = {
       [&](platform::GameObject& p) { buildPaysPage(p, help, machine); },
       [&](platform::GameObject& p) { buildWildAndScattersPage(p, help, machine); },
-      [&](platform::GameObject& p) { buildFeaturesPage(p); },
+      [&](platform::GameObject& p) { buildFeaturesPage(p, machine.features); },
       [&](platform::GameObject& p) { buildPaylinesPage(p, machine.slot); },
       [&](platform::GameObject& p) { buildReturnPage(p, machine); },
   };

@@ -224,9 +224,28 @@ class MachineReader : public JsonReader {
     m->finish();
   }
 
-  void read(const json& value, const Pointer& at, ProgressiveJackpots& out) {
+  void read(const json& value, const Pointer& at, FeatureRules::FreeSpins& out) {
+    auto m = members(value, at, "an object with the free spins' set and awards");
+    if (!m) return;
+    field(*m, "set", out.set);
+    field(*m, "byCount", out.byCount);
+    m->finish();
+  }
+
+  void read(const json& value, const Pointer& at, FeatureRules::BonusGame& out) {
+    auto m = members(value, at, "an object with the bonus game's set and pay");
+    if (!m) return;
+    field(*m, "set", out.set);
+    field(*m, "count", out.count);
+    field(*m, "meanPayPerLineBet", out.meanPayPerLineBet);
+    m->finish();
+  }
+
+  void read(const json& value, const Pointer& at, FeatureRules::Jackpots& out) {
     auto m = members(value, at, "an object with the jackpot meters");
     if (!m) return;
+    field(*m, "set", out.set);
+    field(*m, "firstCount", out.firstCount);
     field(*m, "restartValues", out.restartValues);
     field(*m, "contributionPercent", out.contributionPercent);
     m->finish();
@@ -240,7 +259,9 @@ class MachineReader : public JsonReader {
     field(*m, "SlotCredits", out.credits);
     field(*m, "SlotWins", out.wins);
     field(*m, "SlotLines", out.lines);
-    field(*m, "Jackpots", out.jackpots);
+    field(*m, "FreeSpins", out.features.freeSpins);
+    field(*m, "BonusGame", out.features.bonusGame);
+    field(*m, "Jackpots", out.features.jackpots);
     field(*m, "returnToPlayer", out.returnToPlayer);
     m->finish();
   }

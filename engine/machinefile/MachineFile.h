@@ -2,7 +2,9 @@
 // A machine file: the field values of the components on a machine's scene object, as JSON.
 //
 //   { "name": "...", "Slot": {...}, "SlotCredits": {...}, "SlotWins": {...}, "SlotLines": {...},
-//     "Jackpots": {"restartValues": [...], "contributionPercent": [...]} }
+//     "FreeSpins": {"set": "...", "byCount": [...]},
+//     "BonusGame": {"set": "...", "count": 3, "meanPayPerLineBet": 196.875},
+//     "Jackpots": {"set": "...", "firstCount": 5, "restartValues": [...], "contributionPercent": [...]} }
 //
 // Every field may be left out and keeps its default. Enumerations are written by name, the
 // reel ease by its curve name ("easeOutElastic"), templates by the name of a template in the
@@ -15,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/machine/ProgressiveJackpots.h"
+#include "engine/outcome/FeatureRules.h"
 #include "engine/machine/SlotConfig.h"
 #include "engine/credits/SlotCreditsConfig.h"
 #include "engine/machinefile/TemplateCatalogue.h"
@@ -30,8 +32,8 @@ struct MachineDefinition {
   SlotCreditsConfig credits;
   SlotWinsConfig wins;
   SlotLinesConfig lines;
-  // The progressive meters (none when the file names none).
-  ProgressiveJackpots jackpots;
+  // What the sets bring beyond their pays (none of it when the file names none).
+  FeatureRules features;
   // The return to the player as the machine's par sheet states it, for the player to see
   // ("94.88% to 94.97%"); empty when the file does not say.
   std::string returnToPlayer;

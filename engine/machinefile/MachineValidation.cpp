@@ -43,7 +43,7 @@ class Validator {
     checkSets();
     checkBets();
     checkLargestWin();
-    checkJackpots();
+    checkFeatures();
     return std::move(problems_);
   }
 
@@ -121,7 +121,7 @@ class Validator {
   }
 
   void checkWeights() {
-    std::vector<int> empty, undrawable;
+    std::vector<int> empty, undrawable, overweight;
     std::set<int> missingPerReel;
     for (int i = 0; i < symbolCount(); ++i) {
       if (slot_.symbolFrequencies[i] < 0) {
@@ -147,7 +147,9 @@ class Validator {
         const SlotSymbolInfo si = info(i);
         drawable = drawable || (*w > 0 && si.active && (!si.linked || si.linkPosition == LinkPosition::Bottom));
       }
-      if (total <= 0) {
+      if (total > maxReelWeight) {
+        overweight.push_back(reel + 1);
+      } else if (total <= 0) {
         empty.push_back(reel + 1);
       } else if (!drawable) {
         undrawable.push_back(reel + 1);
@@ -162,6 +164,11 @@ class Validator {
     if (!empty.empty() && symbolCount() > 0) {
       problem("/Slot/symbolFrequencies", "the total symbol weight is 0 on reel" + std::string(empty.size() > 1 ? "s " : " ") +
                                              list(empty) + ", so no symbol can ever be drawn there");
+    }
+    if (!overweight.empty()) {
+      problem("/Slot/symbolFrequencies",
+              fmt::format("the symbol weights on reel{} {} add up to more than a draw can cover ({}): lower them",
+                          overweight.size() > 1 ? "s" : "", list(overweight), maxReelWeight));
     }
     if (!undrawable.empty()) {
       problem("/Slot/symbolInfo", "no symbol can be drawn at random on reel" +
@@ -324,10 +331,37 @@ class Validator {
                         lines, bestLinePay, scatterPays, bet, largest, std::numeric_limits<int>::max()));
   }
 
-  // One restart value and one share of the bet per meter; the shares together stay below the
-  // whole bet (a machine cannot feed its meters more than it takes).
-  void checkJackpots() {
-    const ProgressiveJackpots& j = machine_.jackpots;
+  // A rule names a set the machine has (or none); its numbers make sense.
+  void checkFeatureSet(const std::string& path, const std::string& set) {
+    if (set.empty()) return;
+    const auto& names = slot_.symbolSetNames;
+    if (std::find(names.begin(), names.end(), set) == names.end()) {
+      problem(path, "names the set \"" + set + "\", which symbolSetNames does not hold");
+    }
+  }
+
+  void checkFeatures() {
+    const FeatureRules& f = machine_.features;
+    checkFeatureSet("/FreeSpins/set", f.freeSpins.set);
+    for (std::size_t i = 0; i < f.freeSpins.byCount.size(); ++i) {
+      if (f.freeSpins.byCount[i] < 0) {
+        problem("/FreeSpins/byCount/" + std::to_string(i), fmt::format("cannot award fewer than 0 free spins, found {}", f.freeSpins.byCount[i]));
+      }
+    }
+    checkFeatureSet("/BonusGame/set", f.bonusGame.set);
+    if (!f.bonusGame.set.empty() && f.bonusGame.count < 1) {
+      problem("/BonusGame/count", fmt::format("the symbols that start the bonus game must be 1 or more, found {}", f.bonusGame.count));
+    }
+    if (!(f.bonusGame.meanPayPerLineBet >= 0.0f)) {
+      problem("/BonusGame/meanPayPerLineBet", fmt::format("cannot be negative, found {}", f.bonusGame.meanPayPerLineBet));
+    }
+    const FeatureRules::Jackpots& j = f.jackpots;
+    checkFeatureSet("/Jackpots/set", j.set);
+    if (!j.set.empty() && j.firstCount < 1) {
+      problem("/Jackpots/firstCount", fmt::format("the symbols that pay the first meter must be 1 or more, found {}", j.firstCount));
+    }
+    // One restart value and one share of the bet per meter; the shares together stay below the
+    // whole bet (a machine cannot feed its meters more than it takes).
     if (j.contributionPercent.size() != j.restartValues.size()) {
       problem("/Jackpots/contributionPercent",
               fmt::format("gives {} shares for {} meters (restartValues): one per meter", j.contributionPercent.size(),
@@ -338,16 +372,15 @@ class Validator {
         problem("/Jackpots/restartValues/" + std::to_string(i), fmt::format("a meter cannot restart below 0, found {}", j.restartValues[i]));
       }
     }
-    double total = 0.0;
     for (std::size_t i = 0; i < j.contributionPercent.size(); ++i) {
-      const float share = j.contributionPercent[i];
-      if (!(share >= 0.0f)) {
-        problem("/Jackpots/contributionPercent/" + std::to_string(i), fmt::format("a share cannot be negative, found {}", share));
+      if (!(j.contributionPercent[i] >= 0.0f)) {
+        problem("/Jackpots/contributionPercent/" + std::to_string(i),
+                fmt::format("a share cannot be negative, found {}", j.contributionPercent[i]));
       }
-      total += share;
     }
-    if (total >= 100.0) {
-      problem("/Jackpots/contributionPercent", fmt::format("the shares add up to {}% of every bet: they must stay below 100%", total));
+    if (f.contributionPercentTotal() >= 100.0) {
+      problem("/Jackpots/contributionPercent",
+              fmt::format("the shares add up to {}% of every bet: they must stay below 100%", f.contributionPercentTotal()));
     }
   }
 

@@ -3,6 +3,7 @@
 // never draw a symbol, symbols without templates, broken link chains, pay tables too short for
 // the lines or for the scatters that can show, paylines off the reels, no usable bet. Each
 // problem is one message that begins with the JSON path of the field at fault.
+#include <climits>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,6 +11,10 @@
 #include "engine/machinefile/MachineFile.h"
 
 namespace slots {
+
+// The most a reel's weights may add up to: a draw asks for a number in 1 .. total + 1, an int.
+// The reels, the simulators and the calculation rely on it.
+constexpr long long maxReelWeight = INT_MAX - 1;
 
 std::vector<std::string> validateMachine(const MachineDefinition& machine);
 

@@ -23,6 +23,32 @@ void MersenneTwister::init(std::uint32_t seed) {
   _mti = N;
 }
 
+namespace {
+
+// The outputs of a whole state: apart (restrict), so that the loop is vectorised as it stands.
+void temper(const std::uint32_t* __restrict state, std::uint32_t* __restrict out) {
+  for (int i = 0; i < MersenneTwister::N; ++i) {
+    std::uint32_t y = state[i];
+    y ^= y >> 11;
+    y ^= (y << 7) & MersenneTwister::TemperingMaskB;
+    y ^= (y << 15) & MersenneTwister::TemperingMaskC;
+    y ^= y >> 18;
+    out[i] = y;
+  }
+}
+
+}  // namespace
+
+void MersenneTwister::GenerateBlock(std::array<std::uint32_t, N>& out) {
+  if (_mti != N) {
+    for (auto& r : out) r = GenerateUInt32();
+    return;
+  }
+  regenerate();
+  temper(_mt.data(), out.data());
+  _mti = N;
+}
+
 void MersenneTwister::regenerate() {
   // The usual recurrence, split where k + 1 and k + M wrap around so that no index needs a
   // remainder: a quarter of the draw's time went to the divisions.

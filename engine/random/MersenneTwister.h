@@ -31,6 +31,11 @@ class MersenneTwister {
     return y;
   }
 
+  // The next N raw outputs, in order, as N calls of GenerateUInt32 give them: made a state at a
+  // time (the tempering in one loop the compiler vectorises) when the state is due, as it is
+  // for a fresh generator and after every whole block.
+  void GenerateBlock(std::array<std::uint32_t, N>& out);
+
   // minValue .. maxValue by scaling one output; maxValue itself comes only from the largest
   // output. Throws std::out_of_range, consuming nothing, when maxValue <= minValue.
   std::uint32_t NextUInt32(std::uint32_t minValue, std::uint32_t maxValue);

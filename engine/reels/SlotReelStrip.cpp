@@ -7,6 +7,7 @@
 #include "engine/random/RNGManager.h"
 #include "engine/machine/Slot.h"
 #include "engine/machine/SlotSymbol.h"
+#include "engine/machinefile/MachineValidation.h"
 #include "engine/reels/SlotReel.h"
 #include "platform/GameObject.h"
 #include "platform/MeshRenderer.h"
@@ -30,7 +31,7 @@ int symbolIndexOf(const platform::GameObject* object) {
 
 void SlotReel::cacheSymbolFrequency() {
   cumulativeFrequencyList.clear();
-  int total = 0;
+  long long total = 0;
   for (std::size_t i = 0; i < rules().symbolFrequencies.size(); ++i) {
     if (i >= rules().symbolPrefabs.size() || rules().symbolPrefabs[i] == nullptr) continue;
     int weight = rules().symbolFrequencies[i];
@@ -45,10 +46,16 @@ void SlotReel::cacheSymbolFrequency() {
         weight = 0;
       }
     }
+    // Validation refuses such a machine; one built another way weighs the excess 0, not a wrapped sum.
+    if (total + weight > maxReelWeight) {
+      slot->logConfigError(fmt::format("ERROR: The weights of reel {} add up past {}; symbol {} weighs {} there.",
+                                       reelIndex, maxReelWeight, i, maxReelWeight - total));
+      weight = static_cast<int>(maxReelWeight - total);
+    }
     total += weight;
-    cumulativeFrequencyList.push_back(total);
+    cumulativeFrequencyList.push_back(static_cast<int>(total));
   }
-  totalFrequency = total;
+  totalFrequency = static_cast<int>(total);
 }
 
 template <class OnReel, class OnAll>

@@ -251,6 +251,8 @@ class Calculation {
     for (int j = 0; j < t_.scatterSets; ++j) {
       r.scatterCounts.push_back({c_.symbolSetNames[scatterSets_[j]], std::vector<double>(tableLength_[j] + 1, 0.0), 0.0});
     }
+    std::vector<std::int64_t> shown;
+    for (int j = 0; j < t_.scatterSets; ++j) shown.push_back(mostShown(j));
     double paid = 0.0;
     for (const auto& [key, p] : states) {
       for (int j = 0; j < t_.scatterSets; ++j) {
@@ -261,7 +263,9 @@ class Calculation {
       for (int j = 0; j < t_.scatterSets; ++j) {
         const int at = j * counts + static_cast<int>(key[bound_ + j]);
         if (game_ && t_.scatterStops[at]) {
-          r.scatterTableStops += p;
+          // A count the limits rule out comes only from taking the reels as independent, which
+          // the bound covers: no spin of the machine shows it.
+          if (key[bound_ + j] <= shown[j]) r.scatterTableStops += p;
           break;
         }
         paid += p * t_.scatterPay[at];
@@ -272,6 +276,23 @@ class Calculation {
       }
     }
     return paid;
+  }
+
+  // The most cells of scatter set j that the limits let stand in the window at once.
+  std::int64_t mostShown(int j) const {
+    const int rows = t_.visibleEnd - t_.visibleBegin;
+    std::int64_t cells = 0, cap = 0;
+    std::vector<int> members;
+    for (int s = 0; s < t_.symbols; ++s) {
+      if (scatterMembership(s)[j]) members.push_back(s);
+    }
+    for (int reel = 0; reel < t_.reels; ++reel) {
+      std::int64_t onReel = 0;
+      for (int s : members) onReel += std::min(t_.perReelLimit[s], rows);
+      cells += std::min<std::int64_t>(onReel, rows);
+    }
+    for (int s : members) cap += t_.totalLimit[s] == SimulationTables::unlimited ? cells : t_.totalLimit[s];
+    return std::min(cells, cap);
   }
 
   // The result rows by name and count, as a simulated run shows them.
@@ -354,7 +375,7 @@ class Calculation {
     r.approximations.push_back(
         "the total limit (clampTotal) of symbol " + symbols +
         " can bind, which ties the kept columns of the reels together; the reels are worked out as if independent: "
-        "a spin meets that limit with a chance of at most " + fmt::format("{:.3g}", missed) +
+        "the expected number of draws per spin that meet that limit is at most " + fmt::format("{:.3g}", missed) +
         ", and every spin forgets the reels' past with a chance of at least " + fmt::format("{:.3g}", allOrdinary));
     if (r.hitFrequency) {
       r.hitFrequencyNote = "off by at most " + fmt::format("{:.3g}", apart) + " for the same reason as the return";

@@ -5,6 +5,8 @@
 #include <future>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <system_error>
 
 #include "engine/simulation/SimulationLimits.h"
 #include "engine/simulation/SimulationTables.h"
@@ -33,14 +35,27 @@ std::vector<SimulationTally> FastSimulator::playWorkers(const SimulationTables& 
   std::int64_t spins = 0;
   for (int w = first; w < first + count; ++w) spins += workerSpins(settings, w);
   std::atomic<std::int64_t> done{0};
+  // The workers start once all of them could be made: a system out of threads refuses the run
+  // at once instead of after the spins of those it could start.
+  std::promise<bool> start;
+  const std::shared_future<bool> go = start.get_future().share();
   std::vector<std::future<void>> jobs;
-  for (int i = 0; i < count; ++i) {
-    jobs.push_back(std::async(std::launch::async, [&, i] {
-      // Made on its own thread, so that no two workers' tallies share a cache line.
-      workers[i] = std::make_unique<SimulationWorker>(tables, workerSeed(settings.seed, first + i));
-      workers[i]->run(workerSpins(settings, first + i), &done);
-    }));
+  try {
+    for (int i = 0; i < count; ++i) {
+      jobs.push_back(std::async(std::launch::async, [&, i] {
+        if (!go.get()) return;
+        // Made on its own thread, so that no two workers' tallies share a cache line.
+        workers[i] = std::make_unique<SimulationWorker>(tables, workerSeed(settings.seed, first + i));
+        workers[i]->run(workerSpins(settings, first + i), &done);
+      }));
+    }
+  } catch (const std::system_error& e) {
+    start.set_value(false);
+    for (auto& job : jobs) job.wait();
+    throw std::runtime_error("the system could start only " + std::to_string(jobs.size()) + " of the " +
+                             std::to_string(count) + " worker threads asked for (" + e.what() + "): use fewer workers");
   }
+  start.set_value(true);
   for (auto& job : jobs) {
     while (job.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
       if (progress) progress(done.load(std::memory_order_relaxed), spins);
@@ -65,6 +80,7 @@ SimulationResult FastSimulator::report(const SlotConfig& config, const Simulatio
   result.totalbet = settings.spins * settings.linesPlayed * tables.bet;
   result.totalwonSquared = static_cast<double>(total.totalwonSquared);
   result.scatterStops = total.scatterStops;
+  result.largestWin = total.largestWin;
   ResultCountMap rows = total.rows();
   result.statistics = ReturnStatistics::calculate(
       rows, static_cast<double>(settings.spins) * static_cast<double>(settings.linesPlayed));

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/simulation/GridCells.h"
 #include "engine/simulation/SimulationTables.h"
 
 namespace slots {
@@ -20,16 +21,13 @@ class ReelColumns {
   // Fills the reels as a machine builds them: reel by reel, each from its bottom cell up, the
   // total limit counting only the reels already built.
   template <class Draw>
-  ReelColumns(const SimulationTables& t, Draw& draw)
-      : t_(t),
-        grid_(static_cast<std::size_t>(t.reels) * t.height),
-        match_(grid_.size()),
-        onReel_(static_cast<std::size_t>(t.reels) * (t.symbols + 1), 0),
-        onGrid_(t.symbols + 1, 0),
-        below_(t.reels, 0) {
+  ReelColumns(const SimulationTables& t, Draw& draw) : t_(t), cells_(t), below_(t.reels, 0) {
+    GridCells::Access a = cells_.access();
     for (int r = 0; r < t.reels; ++r) {
-      for (int row = t.height - 1; row >= 0; --row) place(r, row, next(r, draw));
-      for (int row = 0; row < t.height; ++row) ++onGrid_[grid_[r * t.height + row]];
+      const SimulationTables::ReelDraw& d = t_.draws[t_.sharedDraw[r]];
+      int* onReel = a.reelRoom(r);
+      for (int row = t.height - 1; row >= 0; --row) a.placeOnReel(onReel, r * t.height + row, next(a, onReel, d, r, draw));
+      cells_.takeReelFromGrid(r);
     }
   }
 
@@ -39,57 +37,43 @@ class ReelColumns {
   // Linked: whether the machine has linked symbols whose lower parts force the cell above.
   template <bool Linked, class Draw>
   void spin(Draw& draw) {
-    for (int r = 0; r < t_.reels; ++r) {
-      int* reel = onReel_.data() + r * (t_.symbols + 1);
-      for (int row = t_.height - 1; row >= 0; --row) {
-        const int leaving = grid_[r * t_.height + row];
-        --reel[leaving];
-        --onGrid_[leaving];
-        const int c = Linked ? next(r, draw) : drawn(r, draw);
-        ++onGrid_[c];
-        place(r, row, c);
+    GridCells::Access a = cells_.access();
+    const int reels = t_.reels, height = t_.height;
+    for (int r = 0; r < reels; ++r) {
+      const SimulationTables::ReelDraw& d = t_.draws[t_.sharedDraw[r]];
+      int* onReel = a.reelRoom(r);
+      for (int row = height - 1; row >= 0; --row) {
+        const int cell = r * height + row;
+        a.leave(onReel, cell);
+        a.place(onReel, cell, Linked ? next(a, onReel, d, r, draw) : drawn(a, onReel, d, draw));
       }
     }
   }
 
-  // Reel-major, reel * height + row, row 0 at the top: the symbol, and the line sets it runs for.
-  const int* grid() const { return grid_.data(); }
-  const std::uint64_t* match() const { return match_.data(); }
+  const GridCells& cells() const { return cells_; }
 
  private:
   // The reel's next cell: forced by a lower linked part below it, or drawn until the limits
   // let it in.
   template <class Draw>
-  int next(int r, Draw& draw) {
+  int next(const GridCells::Access& a, const int* onReel, const SimulationTables::ReelDraw& d, int r, Draw& draw) {
     const int forced = t_.forcedAbove[below_[r]];
     if (forced >= 0) return below_[r] = forced;
-    return below_[r] = drawn(r, draw);
+    return below_[r] = drawn(a, onReel, d, draw);
   }
 
-  // A drawn cell: drawn again until the limits let it in.
   template <class Draw>
-  int drawn(int r, Draw& draw) {
-    const int* reel = onReel_.data() + r * (t_.symbols + 1);
-    const SimulationTables::ReelDraw& d = t_.draws[r];
+  static int drawn(const GridCells::Access& a, const int* onReel, const SimulationTables::ReelDraw& d, Draw& draw) {
     int c;
     do {
       c = draw(d);
-    } while (!t_.acceptedAtOnce[c] && (t_.rejected[c] | (reel[c] >= t_.perReelLimit[c]) | (onGrid_[c] >= t_.totalLimit[c])));
+    } while (!a.accepts(onReel, c));
     return c;
   }
 
-  void place(int r, int row, int c) {
-    ++onReel_[r * (t_.symbols + 1) + c];
-    grid_[r * t_.height + row] = c;
-    match_[r * t_.height + row] = t_.lineMatch[c];
-  }
-
   const SimulationTables& t_;
-  std::vector<int> grid_;
-  std::vector<std::uint64_t> match_;
-  std::vector<int> onReel_;  // reel * (symbols + 1) + symbol: the cells on the reel
-  std::vector<int> onGrid_;  // per symbol: the cells on the built reels
-  std::vector<int> below_;   // per reel: its last drawn cell
+  GridCells cells_;
+  std::vector<int> below_;  // per reel: its last drawn cell
 };
 
 }  // namespace slots

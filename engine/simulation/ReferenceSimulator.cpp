@@ -64,6 +64,7 @@ std::int64_t ReferenceSimulator::calculateReturnForEditor(std::int64_t times) {
   totalwon = 0;
   totalbet = 0;
   totalwonSquared = 0.0;
+  largestWin = 0;
   progress = 0.0f;
   resultCounts.clear();
   timeToCompute = secondsSinceStart();
@@ -83,6 +84,7 @@ void ReferenceSimulator::calcOne() {
   if (spinPay == 0) addResultCount("Loss", 0, 0);
   totalwon += spinPay;
   totalwonSquared += static_cast<double>(spinPay) * static_cast<double>(spinPay);
+  largestWin = std::max(largestWin, spinPay);
   totalbet += static_cast<std::int64_t>(linesPlayedEditor) * bet();
   progress = static_cast<float>(static_cast<double>(itterationsCount) / static_cast<double>(itterations));
   ++itterationsCount;

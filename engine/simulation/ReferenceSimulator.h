@@ -32,6 +32,7 @@ class ReferenceSimulator : public platform::Component {
   std::int64_t totalwon = 0;
   std::int64_t totalbet = 0;
   double totalwonSquared = 0.0;                 // sum of the squared spin pays: the spread per spin
+  std::int64_t largestWin = 0;                  // the most one spin paid
   double timeToCompute = 0.0;                   // seconds since the process started, at the run's start
   std::int64_t timeToComputeIterations = 0;
   double estimatedTimeToCompute = 0.0;          // seconds the run took

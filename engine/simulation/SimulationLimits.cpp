@@ -7,6 +7,8 @@
 #include <limits>
 #include <set>
 
+#include "engine/machinefile/MachineValidation.h"
+
 namespace slots {
 
 namespace {
@@ -29,7 +31,10 @@ class Checker {
     if (shape && weights && templates && links) {
       findPlaceable();
       checkCapacity();
-      if (checkSetTables() && lines) checkPayTableLengths();
+      if (checkSetTables() && lines) {
+        checkPayTableLengths();
+        checkRunTotals();
+      }
     }
     return std::move(problems_);
   }
@@ -61,7 +66,10 @@ class Checker {
 
   void checkRun() {
     if (s_.spins < 1) problem("a run needs at least 1 spin, asked for " + std::to_string(s_.spins));
-    if (s_.threads < 1) problem("a run needs at least 1 thread, asked for " + std::to_string(s_.threads));
+    if (s_.threads < 1 || s_.threads > SimulationLimits::maxWorkers) {
+      problem("a run takes 1 to " + std::to_string(SimulationLimits::maxWorkers) + " threads, asked for " +
+              std::to_string(s_.threads));
+    }
   }
 
   bool checkShape() {
@@ -158,10 +166,9 @@ class Checker {
     for (int r = 0; r < c_.numberOfReels; ++r) {
       std::int64_t total = 0;
       for (int s = 0; s < symbols(); ++s) total += weight(s, r);
-      // The draw asks for a number below total + 1, an int.
-      if (total >= INT_MAX) {
+      if (total > maxReelWeight) {
         problem("the symbol weights on reel " + std::to_string(r + 1) + " add up to " + std::to_string(total) +
-                ", more than a draw can cover (" + std::to_string(INT_MAX - 1) + ")");
+                ", more than a draw can cover (" + std::to_string(maxReelWeight) + ")");
         ok = false;
       }
     }
@@ -349,6 +356,32 @@ class Checker {
                   "pay for every count up to that");
         }
       }
+    }
+  }
+
+  // The run's total bet and total won are 64-bit: spins x lines x bet, and spins x the most a
+  // spin can pay, must fit.
+  void checkRunTotals() {
+    if (bet_ < 1 || s_.spins < 1) return;
+    using Wide = __int128;
+    const Wide most = std::numeric_limits<std::int64_t>::max();
+    Wide bestLine = 0, scatters = 0;
+    for (std::size_t s = 0; s < c_.symbolSets.size(); ++s) {
+      const auto& pays = c_.setPays[s].pays;
+      const Wide best = pays.empty() ? 0 : *std::max_element(pays.begin(), pays.end());
+      if (c_.symbolSets[s].typeofSet == SetsType::scatter) scatters += std::max<Wide>(best, 0);
+      if (s_.rules == SimulationRules::reference || c_.symbolSets[s].typeofSet != SetsType::scatter) {
+        bestLine = std::max(bestLine, best);
+      }
+    }
+    const Wide spins = s_.spins;
+    const Wide perSpinBet = static_cast<Wide>(s_.linesPlayed) * bet_;
+    const Wide mostPaid = (static_cast<Wide>(s_.linesPlayed) * bestLine + scatters) * bet_;
+    if (spins * perSpinBet > most || spins * mostPaid > most) {
+      const Wide larger = std::max(perSpinBet, mostPaid);
+      problem(std::to_string(s_.spins) + " spins are more than a run can count: its totals (up to " +
+              std::to_string(static_cast<std::int64_t>(larger)) + " credits a spin) would pass 2^63; run at most " +
+              std::to_string(static_cast<std::int64_t>(most / larger)) + " spins");
     }
   }
 

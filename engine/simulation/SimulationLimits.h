@@ -14,6 +14,10 @@ namespace slots {
 
 class SimulationLimits {
  public:
+  // The most workers a run starts: more would only wait on each other, and a system runs out
+  // of threads long before a 32-bit count does.
+  static constexpr int maxWorkers = 1024;
+
   // Every problem, one sentence each; empty when the run can go ahead.
   static std::vector<std::string> check(const SlotConfig& config, const SimulationSettings& settings);
 

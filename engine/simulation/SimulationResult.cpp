@@ -1,5 +1,6 @@
 #include "engine/simulation/SimulationResult.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace slots {
@@ -23,7 +24,12 @@ std::pair<double, double> SimulationResult::returnCI95() const {
   const double sampleVariance = std::max(0.0, (totalwonSquared - n * mean * mean) / (n - 1));
   const double betPerSpin = static_cast<double>(totalbet) / n;
   const double half = 1.96 * std::sqrt(sampleVariance / n) / betPerSpin * 100.0;
-  return {centre - half, centre + half};
+  return {std::max(0.0, centre - half), centre + half};
+}
+
+bool SimulationResult::returnCI95Reliable() const {
+  const double payingSpins = hitFrequency() * static_cast<double>(settings.spins);
+  return settings.spins >= reliableSpins && payingSpins >= static_cast<double>(reliablePayingSpins);
 }
 
 double SimulationResult::spinsPerSecond() const {

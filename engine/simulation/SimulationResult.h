@@ -18,6 +18,7 @@ struct SimulationResult {
   std::int64_t totalbet = 0;
   double totalwonSquared = 0.0;   // sum of the squared spin pays
   std::int64_t scatterStops = 0;  // game rules: spins whose scatter count ran past a pay table
+  std::int64_t largestWin = 0;    // the most one spin paid, in credits
   ResultCountMap resultCounts;    // most paying first
   ReturnStatistics statistics;
   double seconds = 0.0;
@@ -26,8 +27,14 @@ struct SimulationResult {
   double returnPercent() const;
   // The share of spins that paid something.
   double hitFrequency() const;
-  // The 95% confidence interval of the return in percent, from the spread of the spin pays.
+  // The 95% confidence interval of the return in percent, from the spread of the spin pays (a
+  // return is never below 0, nor is its interval).
   std::pair<double, double> returnCI95() const;
+  // Whether the run is large enough for that interval to mean something: the normal
+  // approximation it rests on needs many spins, and many of them paying.
+  bool returnCI95Reliable() const;
+  static constexpr std::int64_t reliableSpins = 10000;
+  static constexpr std::int64_t reliablePayingSpins = 100;
   double spinsPerSecond() const;
 };
 

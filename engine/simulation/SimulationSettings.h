@@ -5,6 +5,10 @@
 
 namespace slots {
 
+// Which generator the fast simulator's workers draw from: the machine's own source (activeRNG,
+// the golden figures), or the fast generator (FastGenerator: its own figures, repeatable).
+enum class SimulationGenerator { machine, fast };
+
 // What a simulated run plays: how many spins, at which bet, on how many lines, by which rules.
 struct SimulationSettings {
   SimulationRules rules = SimulationRules::reference;
@@ -13,6 +17,7 @@ struct SimulationSettings {
   int linesPlayed = 0;  // the first lines of the machine's lines
   std::uint32_t seed = 0;  // of the fast simulator's generators; worker 0 uses it as it is
   int threads = 1;         // fast simulator workers
+  SimulationGenerator generator = SimulationGenerator::machine;
 };
 
 }  // namespace slots

@@ -64,11 +64,15 @@ std::vector<std::string> SimulationTables::check(const SlotConfig& config) {
     problems.push_back("the fast simulator takes up to " + std::to_string(maxSets) + " symbol sets, the machine has " +
                        std::to_string(config.symbolSets.size()) + ": use the reference simulator");
   }
-  const long long cells =
-      static_cast<long long>(std::max(config.numberOfReels, 0)) * std::max(0, config.reelHeight - 2 * config.reelIndent);
-  if (cells > maxVisibleCells) {
-    problems.push_back("the fast simulator counts up to " + std::to_string(maxVisibleCells) +
-                       " visible cells, the machine has " + std::to_string(cells) + ": use the reference simulator");
+  if (config.symbolFrequencies.size() > static_cast<std::size_t>(maxSymbols)) {
+    problems.push_back("the fast simulator takes up to " + std::to_string(maxSymbols) + " symbols, the machine has " +
+                       std::to_string(config.symbolFrequencies.size()) + ": use the reference simulator");
+  }
+  const long long cells = static_cast<long long>(std::max(config.numberOfReels, 0)) * std::max(0, config.reelHeight);
+  if (cells > maxCells) {
+    problems.push_back("the fast simulator counts up to " + std::to_string(maxCells) +
+                       " cells (reels x reelHeight), the machine has " + std::to_string(cells) +
+                       ": use the reference simulator");
   }
   return problems;
 }
@@ -76,6 +80,7 @@ std::vector<std::string> SimulationTables::check(const SlotConfig& config) {
 SimulationTables::SimulationTables(const SlotConfig& c, const SimulationSettings& settings)
     : rules(settings.rules),
       source(c.activeRNG),
+      generator(settings.generator),
       reels(c.numberOfReels),
       height(c.reelHeight),
       visibleBegin(c.reelIndent),
@@ -90,6 +95,35 @@ SimulationTables::SimulationTables(const SlotConfig& c, const SimulationSettings
   addCombo(keyIndex, "Loss", 0, 0);
   compileLines(c, keyIndex);
   compileScatters(c, keyIndex);
+}
+
+void SimulationTables::compileLineGroups() {
+  if (longestLine < 1 || longestLine > maxGroupedLength) return;
+  if (std::any_of(lineLength.begin(), lineLength.end(), [&](int length) { return length != longestLine; })) return;
+  lineRowBase.assign(longestLine, height);
+  std::vector<int> top(longestLine, 0);
+  for (int l = 0; l < linesPlayed; ++l) {
+    for (int k = 0; k < longestLine; ++k) {
+      const int row = lineCells[l * longestLine + k] - k * height;
+      lineRowBase[k] = std::min(lineRowBase[k], row);
+      top[k] = std::max(top[k], row);
+    }
+  }
+  for (int k = 0; k < longestLine; ++k) {
+    if (top[k] - lineRowBase[k] >= groupLanes) return;
+  }
+  const int groups = (linesPlayed + groupLanes - 1) / groupLanes;
+  lineGroupRows.assign(static_cast<std::size_t>(groups) * longestLine * groupLanes, 0);
+  lineGroupSets.assign(static_cast<std::size_t>(groups) * groupLanes, 0);
+  for (int l = 0; l < linesPlayed; ++l) {
+    const int g = l / groupLanes, lane = l % groupLanes;
+    lineGroupSets[g * groupLanes + lane] = lineSets;
+    for (int k = 0; k < longestLine; ++k) {
+      const int row = lineCells[l * longestLine + k] - k * height;
+      lineGroupRows[(g * longestLine + k) * groupLanes + lane] = static_cast<std::uint8_t>(row - lineRowBase[k]);
+    }
+  }
+  linesInFourRows = true;
 }
 
 int SimulationTables::addCombo(std::map<std::string, int>& keyIndex, const std::string& name, int matches, int pay) {
@@ -109,7 +143,10 @@ void SimulationTables::compileDraws(const SlotConfig& c) {
       d.cumulative.push_back(total);
     }
     d.total = static_cast<int>(total);
-    buildDraw(d, symbols);
+    int same = 0;
+    while (draws[same].cumulative != d.cumulative) ++same;
+    sharedDraw.push_back(same);
+    if (same == r) buildDraw(d, symbols);
   }
 }
 
@@ -128,10 +165,10 @@ void SimulationTables::compileLimits(const SlotConfig& c) {
     }
     if (game && i.linked && i.linkPosition != LinkPosition::Top) forcedAbove[s] = i.link;
   }
-  acceptedAtOnce.assign(symbols + 1, 0);
+  acceptPerReel.assign(symbols + 1, 0);
   columnsMatter = false;
   for (int s = 0; s < symbols; ++s) {
-    acceptedAtOnce[s] = !rejected[s] && perReelLimit[s] == unlimited && totalLimit[s] == unlimited;
+    acceptPerReel[s] = rejected[s] ? 0 : perReelLimit[s];
     const bool perReelBinds = perReelLimit[s] < height;
     const bool totalBinds = totalLimit[s] != unlimited &&
                             static_cast<long long>(totalLimit[s]) < static_cast<long long>(reels) * std::min(perReelLimit[s], height);
@@ -158,7 +195,8 @@ void SimulationTables::compileLines(const SlotConfig& c, std::map<std::string, i
     }
   }
   lineLength.resize(linesPlayed);
-  lineCells.assign(static_cast<std::size_t>(linesPlayed) * longestLine, 0);
+  blankCell = reels * height;
+  lineCells.assign(static_cast<std::size_t>(linesPlayed) * longestLine, blankCell);
   for (int l = 0; l < linesPlayed; ++l) {
     const auto& positions = c.lines[l].positions;
     lineLength[l] = static_cast<int>(positions.size());
@@ -166,7 +204,9 @@ void SimulationTables::compileLines(const SlotConfig& c, std::map<std::string, i
   }
   std::vector<std::uint8_t> read(height, game ? 0 : 1);
   for (int row = visibleBegin; row < visibleEnd; ++row) read[row] = 1;
-  for (int cell : lineCells) read[cell % height] = 1;
+  for (int cell : lineCells) {
+    if (cell != blankCell) read[cell % height] = 1;
+  }
   for (int row = 0; row < height; ++row) {
     if (read[row]) freshRows.push_back(row);
   }
@@ -186,6 +226,17 @@ void SimulationTables::compileLines(const SlotConfig& c, std::map<std::string, i
       }
     }
   }
+  compileLineGroups();
+  payingFrom.assign(runs + 1, 0);
+  paysFromShortestRun = true;
+  for (int s = 0; s < sets; ++s) {
+    const std::uint64_t bit = std::uint64_t{1} << s;
+    int shortest = 1;
+    while (shortest <= longestLine && !(payingRun[shortest] & bit)) ++shortest;
+    if (shortest > longestLine) continue;  // pays for no run
+    payingFrom[shortest] |= bit;
+    for (int run = shortest; run <= longestLine; ++run) paysFromShortestRun = paysFromShortestRun && (payingRun[run] & bit);
+  }
 }
 
 void SimulationTables::compileScatters(const SlotConfig& c, std::map<std::string, int>& keyIndex) {
@@ -196,6 +247,8 @@ void SimulationTables::compileScatters(const SlotConfig& c, std::map<std::string
   visibleCells = reels * (visibleEnd - visibleBegin);
   const int counts = visibleCells + 1;
   scatterAdd.assign(static_cast<std::size_t>(symbols) * scatterWords, 0);
+  faces.assign(symbols + 1, Face{});
+  for (int sym = 0; sym < symbols; ++sym) faces[sym].lines = lineMatch[sym];
   scatterPay.assign(static_cast<std::size_t>(scatterSets) * counts, 0);
   scatterCombo.assign(static_cast<std::size_t>(scatterSets) * counts, -1);
   scatterStops.assign(static_cast<std::size_t>(scatterSets) * counts, 0);
@@ -206,6 +259,7 @@ void SimulationTables::compileScatters(const SlotConfig& c, std::map<std::string
       if (std::find(set.symbols.begin(), set.symbols.end(), sym) == set.symbols.end()) continue;
       scatterAdd[sym * scatterWords + j / lanesPerWord] |= std::uint64_t{1} << (16 * (j % lanesPerWord));
     }
+    for (int sym = 0; sym < symbols && j < lanesPerWord; ++sym) faces[sym].scatter = scatterAdd[sym * scatterWords];
     const auto& pays = c.setPays[s].pays;
     for (int count = 1; count < counts; ++count) {
       const int at = j * counts + count;

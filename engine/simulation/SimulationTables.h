@@ -19,7 +19,8 @@ class SimulationTables {
  public:
   static constexpr int maxSets = 64;        // one bit per set in a line mask
   static constexpr int lanesPerWord = 4;    // scatter counts, 16 bits each, packed in 64-bit words
-  static constexpr int maxVisibleCells = 0xFFFF;
+  static constexpr int maxCells = 0xFFFF;  // the cells of all reels, hidden rows too: counts are 16-bit
+  static constexpr int maxSymbols = 0xFFFE;  // so are symbols, with one more for "none"
   static constexpr std::uint8_t ambiguous = 0xFF;  // a lookup entry that needs the full search
   static constexpr int unlimited = INT_MAX;
 
@@ -54,6 +55,7 @@ class SimulationTables {
 
   SimulationRules rules;
   pRNGs source;
+  SimulationGenerator generator;
   int reels = 0;
   int height = 0;
   int visibleBegin = 0;  // rows visibleBegin .. visibleEnd - 1 are in the window
@@ -63,14 +65,18 @@ class SimulationTables {
   int linesPlayed = 0;
 
   std::vector<ReelDraw> draws;
+  // Per reel: the first reel whose weights are the same, whose draw a worker uses, so that
+  // reels alike share one lookup table in the cache.
+  std::vector<int> sharedDraw;
   // Per symbol, with one more entry for "none": never accepted at random (inactive, or an upper
   // linked part), and the per-reel and total limits (unlimited where there is none).
   std::vector<std::uint8_t> rejected;
   std::vector<int> perReelLimit;
   std::vector<int> totalLimit;
   std::vector<int> forcedAbove;  // game rules: the part a lower linked part forces above it, or -1
-  // Per symbol: accepted at once when drawn (active, not an upper linked part, no limit).
-  std::vector<std::uint8_t> acceptedAtOnce;
+  // Per symbol, for the draw's one test: the per-reel limit, 0 where the symbol is never
+  // accepted at random.
+  std::vector<int> acceptPerReel;
 
   // Game rules: whether a reel's kept column can change what it shows next (a limit that can
   // bind, a linked symbol). Where it cannot, every cell is an independent draw, and a spin
@@ -86,8 +92,26 @@ class SimulationTables {
   std::uint64_t lineSets = 0;
   int longestLine = 0;
   std::vector<int> lineLength;
-  std::vector<int> lineCells;            // line * longestLine + reel
+  std::vector<int> lineCells;            // line * longestLine + reel; past a line's end, blankCell
+  int blankCell = 0;                     // reels * height: a cell no set runs through
   std::vector<std::uint64_t> payingRun;  // [run]: the sets whose pay for that run is at least 1 ([0]: none)
+  // Where every set pays for each run from its shortest paying one up (pay tables rise, as
+  // they do), a set pays exactly when it runs that far: payingFrom[run] holds the sets whose
+  // shortest paying run that is, and a line's paying sets are its runs ANDed with them.
+  bool paysFromShortestRun = false;
+  std::vector<std::uint64_t> payingFrom;  // [run], as payingRun
+
+  // For the line search four lines at a time (LineGroups): where every played line crosses the
+  // longest line's reels and, on each reel, the rows the lines read lie within four rows from
+  // lineRowBase[reel], a reel's four rows are one vector and a line group's cells a shuffle of
+  // it. lineGroupRows: per group of four lines and reel, each line's row less the base (a lane
+  // past the played lines reads row base and runs no set: lineGroupSets is 0 there).
+  static constexpr int groupLanes = 4;
+  static constexpr int maxGroupedLength = 8;
+  bool linesInFourRows = false;
+  std::vector<int> lineRowBase;
+  std::vector<std::uint8_t> lineGroupRows;    // (group * longestLine + reel) * groupLanes + lane
+  std::vector<std::uint64_t> lineGroupSets;   // group * groupLanes + lane
   std::vector<int> runPay;               // [set * (longestLine + 1) + run]
   std::vector<int> runCombo;             // the same index: its combo, or -1
 
@@ -97,6 +121,13 @@ class SimulationTables {
   int scatterSets = 0;
   int scatterWords = 0;
   std::vector<std::uint64_t> scatterAdd;  // symbol * scatterWords + word
+  // Per symbol (and "none"): what a cell of it shows a spin, the line sets it runs for and its
+  // first word of scatter lanes (all of them up to four scatter sets).
+  struct Face {
+    std::uint64_t lines = 0;
+    std::uint64_t scatter = 0;
+  };
+  std::vector<Face> faces;
   std::vector<int> scatterPay;            // scatter set * (visibleCells + 1) + count
   std::vector<int> scatterCombo;
   std::vector<std::uint8_t> scatterStops;
@@ -112,6 +143,7 @@ class SimulationTables {
   void compileLimits(const SlotConfig& c);
   void compileLines(const SlotConfig& c, std::map<std::string, int>& keyIndex);
   void compileScatters(const SlotConfig& c, std::map<std::string, int>& keyIndex);
+  void compileLineGroups();
   // The combo of a set's name, match count and pay, under the key it shares with any other combo
   // of that name and count.
   int addCombo(std::map<std::string, int>& keyIndex, const std::string& name, int matches, int pay);

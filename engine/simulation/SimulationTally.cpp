@@ -1,5 +1,6 @@
 #include "engine/simulation/SimulationTally.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace slots {
@@ -24,11 +25,12 @@ void SimulationTally::merge(const SimulationTally& other) {
   totalwon += other.totalwon;
   totalwonSquared += other.totalwonSquared;
   scatterStops += other.scatterStops;
+  largestWin = std::max(largestWin, other.largestWin);
 }
 
 std::vector<std::int64_t> SimulationTally::toWords() const {
   std::vector<std::int64_t> w{spins, totalwon, static_cast<std::int64_t>(static_cast<std::uint64_t>(totalwonSquared >> 64)),
-                              static_cast<std::int64_t>(static_cast<std::uint64_t>(totalwonSquared)), scatterStops,
+                              static_cast<std::int64_t>(static_cast<std::uint64_t>(totalwonSquared)), scatterStops, largestWin,
                               static_cast<std::int64_t>(firstSeen_.size())};
   w.insert(w.end(), counts_.begin(), counts_.end());
   w.insert(w.end(), firstSeen_.begin(), firstSeen_.end());
@@ -49,6 +51,7 @@ SimulationTally SimulationTally::fromWords(const SimulationTables& tables, const
   const auto low = static_cast<std::uint64_t>(take());
   t.totalwonSquared = (static_cast<unsigned __int128>(high) << 64) | low;
   t.scatterStops = take();
+  t.largestWin = take();
   const std::int64_t seen = take();
   if (seen < 0 || seen > static_cast<std::int64_t>(t.counts_.size())) throw std::invalid_argument("a tally's rows do not fit");
   for (auto& c : t.counts_) c = take();

@@ -2,6 +2,7 @@
 // What one fast simulator worker counted: how often each result row kind was recorded and in
 // which order the kinds first came up (the rows keep that order, as the reference's do), with
 // the spin totals. Tallies of several workers merge into one.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -19,9 +20,16 @@ class SimulationTally {
     // Which pay of a row came last matters only for a row that several combos share.
     if (sharedKey_[combo] >= 0) lastOfKey_[sharedKey_[combo]] = combo;
   }
+  // The loss row of a spin that paid nothing (lost): counted without a branch on it, since a
+  // spin's loss is as hard to guess as a coin; only the first loss has more to do.
+  void recordLoss(bool lost) {
+    if ((counts_[SimulationTables::lossCombo] == 0) & lost) [[unlikely]] firstSeen_.push_back(SimulationTables::lossCombo);
+    counts_[SimulationTables::lossCombo] += lost;
+  }
   void addSpin(std::int64_t pay) {
     totalwon += pay;
     totalwonSquared += static_cast<unsigned __int128>(static_cast<__int128>(pay) * pay);
+    largestWin = std::max(largestWin, pay);
   }
 
   // Adds other's counts after this tally's: rows first seen there come after those seen here,
@@ -45,6 +53,7 @@ class SimulationTally {
   // under 2^128, and whole numbers merge the same in any order.
   unsigned __int128 totalwonSquared = 0;
   std::int64_t scatterStops = 0;  // game rules: spins whose scatter count ran past a pay table
+  std::int64_t largestWin = 0;    // the most one spin paid
 
  private:
   const SimulationTables* tables_;

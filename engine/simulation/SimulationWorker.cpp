@@ -9,6 +9,10 @@
 
 #include "engine/random/MersenneTwister.h"
 #include "engine/random/RNCrypto.h"
+#include "engine/simulation/FastGenerator.h"
+#include "engine/simulation/GridCells.h"
+#include "engine/simulation/LineGroups.h"
+#include "engine/simulation/LineWeighing.h"
 #include "engine/simulation/ReelColumns.h"
 #include "platform/services/Random.h"
 #include "platform/services/SecureRandom.h"
@@ -24,21 +28,39 @@ int symbolForValue(const ReelDraw& d, int value) {
   return static_cast<int>(std::lower_bound(d.cumulative.begin(), d.cumulative.end(), value) - d.cumulative.begin());
 }
 
-// The worker's own twister, read by raw output: the tables hold where its range scaling
-// passes each running weight.
-class TwisterDraw {
+// A symbol by raw 32-bit output: the tables hold where the twister's range scaling passes each
+// running weight. All of it inline, the rare search where a bucket holds two symbols too: a
+// call in the draw loop would make its state go through memory.
+[[gnu::always_inline]] inline int symbolForOutput(const ReelDraw& d, std::uint32_t r) {
+  const std::uint8_t quick = d.byOutput[r >> 20];
+  if (quick != SimulationTables::ambiguous) [[likely]] return quick;
+  return static_cast<int>(std::upper_bound(d.threshold.begin(), d.threshold.end(), r) - d.threshold.begin());
+}
+
+// The worker's own twister (or the fast generator), its outputs made a block at a time (the
+// same stream, in the same order): the draw then reads the next one by an index that stays in
+// a register. The index is a long long, a type no draw loop writes anything else as (counts
+// are int, cells 16-bit, masks unsigned long), so no store there can be taken to change it.
+template <class Generator>
+class BlockDraw {
  public:
-  explicit TwisterDraw(std::uint32_t seed) : twister_(seed) {}
-  int operator()(const ReelDraw& d) {
-    const std::uint32_t r = twister_.GenerateUInt32();
-    const std::uint8_t quick = d.byOutput[r >> 20];
-    if (quick != SimulationTables::ambiguous) return quick;
-    return static_cast<int>(std::upper_bound(d.threshold.begin(), d.threshold.end(), r) - d.threshold.begin());
+  explicit BlockDraw(std::uint32_t seed) : generator_(seed) {}
+  [[gnu::always_inline]] int operator()(const ReelDraw& d) {
+    if (next_ == Generator::N) [[unlikely]] refill();
+    return symbolForOutput(d, outputs_[next_++]);
   }
 
  private:
-  MersenneTwister twister_;
+  // Out of line: once in a block, and the draw loop stays small.
+  [[gnu::noinline]] void refill() {
+    generator_.GenerateBlock(outputs_);
+    next_ = 0;
+  }
+  Generator generator_;
+  std::array<std::uint32_t, Generator::N> outputs_{};
+  long long next_ = Generator::N;
 };
+using TwisterDraw = BlockDraw<MersenneTwister>;
 
 // The engine generator's range, as the reels ask it.
 class EngineDraw {
@@ -74,93 +96,126 @@ class SecureDraw {
 
 constexpr std::int64_t progressStep = 4096;
 
+// The line wins of one spin, added to pay. Every line is read to the longest line's length (a
+// shorter one ends in the blank cell) with no branch: per reel, the sets still running after
+// it, ANDed from the cells' masks; a set whose run ends where its table pays is paying (Rising:
+// pay tables that pay every run from their shortest paying one, so that a set pays when it
+// runs that far). Most lines have none and cost no more than those ANDs. Paying sets are then
+// weighed in set order, as the evaluation's choice rule goes, a set's run being the number of
+// reels it ran through.
+template <bool Game, bool Rising, int Length>
+void payLines(const SimulationTables& t, const std::uint64_t* __restrict match, std::uint64_t* __restrict spare,
+              SimulationTally& tally, std::int64_t& pay) {
+  const int length = Length > 0 ? Length : t.longestLine;
+  if (length == 0) return;  // lines without cells: no run
+  const std::uint64_t* __restrict paysAt = Rising ? t.payingFrom.data() : t.payingRun.data();
+  const int* __restrict lineCells = t.lineCells.data();
+  const std::uint64_t lineSets = t.lineSets;
+  // The sets running after each reel, and the pay masks: in registers for the common length,
+  // else in spare and the tables.
+  std::array<std::uint64_t, (Length > 0 ? Length : 1)> fixed;
+  std::array<std::uint64_t, (Length > 0 ? Length + 1 : 1)> masks;
+  if constexpr (Length > 0) std::copy(paysAt, paysAt + Length + 1, masks.begin());
+  auto payMask = [&](int k) {
+    if constexpr (Length > 0) return masks[k];
+    return paysAt[k];
+  };
+  auto running = [&](int k) -> std::uint64_t& {
+    if constexpr (Length > 0) return fixed[k];
+    return spare[k];
+  };
+  for (int l = 0; l < t.linesPlayed; ++l) {
+    const int* cells = lineCells + l * length;
+    std::uint64_t now = lineSets & match[cells[0]];
+    std::uint64_t paying = Rising ? now & payMask(1) : 0;
+    running(0) = now;
+#pragma GCC unroll 8
+    for (int k = 1; k < length; ++k) {
+      const std::uint64_t next = now & match[cells[k]];
+      paying |= Rising ? next & payMask(k + 1) : now & ~next & payMask(k);
+      running(k) = now = next;
+    }
+    if (!Rising) paying |= now & payMask(length);
+    if (paying) weighLine<Game>(t, length, running, paying, tally, pay);
+  }
+}
+
 // Game: the game's evaluation. Kept: the game's kept columns (where they can matter). Linked:
-// kept columns with linked symbols, whose lower parts force the cell above.
-template <class Draw, bool Game, bool Kept, bool Linked = false>
+// kept columns with linked symbols, whose lower parts force the cell above. Length: the
+// longest line's length when it is the common 5 (a loop the compiler unrolls), else 0.
+template <class Draw, bool Game, bool Kept, bool Linked, int Length>
 void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::int64_t spins,
           std::atomic<std::int64_t>* done) {
   const int reels = t.reels;
   const int height = t.height;
-  const int symbols = t.symbols;
-  const int runs = t.longestLine + 1;
   const int counts = t.visibleCells + 1;
   // A fresh grid every spin, or the reels' columns, kept.
-  std::vector<int> fresh(Kept ? 0 : static_cast<std::size_t>(reels) * height);
-  std::vector<std::uint64_t> freshMatch(fresh.size());  // per cell: the sets its symbol runs for
-  std::vector<int> onReel(Kept ? 0 : symbols + 1), onGrid(Kept ? 0 : symbols + 1);
+  std::optional<GridCells> fresh;
   std::optional<ReelColumns> columns;
-  if constexpr (Kept) columns.emplace(t, draw);
-  const int* grid = Kept ? columns->grid() : fresh.data();
-  const std::uint64_t* match = Kept ? columns->match() : freshMatch.data();
+  if constexpr (Kept) {
+    columns.emplace(t, draw);
+  } else {
+    fresh.emplace(t);
+  }
+  const GridCells& cells = Kept ? columns->cells() : *fresh;
+  const std::uint16_t* grid = cells.symbols();
+  const std::uint64_t* match = cells.lines();
+  std::vector<std::uint64_t> running(t.longestLine);
   std::vector<std::uint64_t> scatter(t.scatterWords);
-  const std::uint64_t* payingRun = t.payingRun.data();
-  const std::uint8_t* acceptedAtOnce = t.acceptedAtOnce.data();
-  std::array<int, SimulationTables::maxSets> runOf{};  // per paying set of the line: its run
+  const bool allRows = static_cast<int>(t.freshRows.size()) == height;  // as the reference rules draw
+  std::optional<LineGroups> groups;
+  if (LineGroups::usable(t)) groups.emplace(t);
 
   for (std::int64_t spin = 0; spin < spins; ++spin) {
     if constexpr (Kept) {
       columns->template spin<Linked>(draw);
     } else {
       // Reel by reel from the top row down, limits over what this spin has drawn so far.
-      std::fill(onGrid.begin(), onGrid.end(), 0);
+      fresh->clear();
+      GridCells::Access a = fresh->access();
+      auto drawCell = [&](const ReelDraw& d, int* onReel, int cell) {
+        int c;
+        do {
+          c = draw(d);
+        } while (!a.accepts(onReel, c));
+        a.place(onReel, cell, c);
+      };
       for (int r = 0; r < reels; ++r) {
-        std::fill(onReel.begin(), onReel.end(), 0);
-        const ReelDraw& d = t.draws[r];
-        for (const int row : t.freshRows) {
-          int c = draw(d);
-          while (!acceptedAtOnce[c] && (t.rejected[c] | (onReel[c] >= t.perReelLimit[c]) | (onGrid[c] >= t.totalLimit[c]))) {
-            c = draw(d);
-          }
-          ++onReel[c];
-          ++onGrid[c];
-          fresh[r * height + row] = c;
-          freshMatch[r * height + row] = t.lineMatch[c];
+        const ReelDraw& d = t.draws[t.sharedDraw[r]];
+        int* onReel = a.reelRoom(r);
+        if (allRows) {
+          for (int row = 0; row < height; ++row) drawCell(d, onReel, r * height + row);
+        } else {
+          for (const int row : t.freshRows) drawCell(d, onReel, r * height + row);
         }
       }
     }
 
-    // Lines: one pass over a line narrows the sets still running, and a set whose run ends at
-    // a length it pays for is caught, with its run, as it drops out. The paying sets are then
-    // weighed in set order, as the evaluation's choice rule goes.
     std::int64_t pay = 0;
-    for (int l = 0; l < t.linesPlayed; ++l) {
-      const int* cells = t.lineCells.data() + l * t.longestLine;
-      const int length = t.lineLength[l];
-      std::uint64_t running = t.lineSets, paying = 0;
-      for (int k = 0; k < length && running; ++k) {
-        const std::uint64_t next = running & match[cells[k]];
-        const std::uint64_t ended = running & ~next & payingRun[k];
-        for (std::uint64_t e = ended; e; e &= e - 1) runOf[std::countr_zero(e)] = k;
-        paying |= ended;
-        running = next;
+    if (groups) {
+      if constexpr (Game) {
+        groups->payGame(match, tally, pay);
+      } else {
+        groups->payReference(match, tally, pay);
       }
-      const std::uint64_t full = running & payingRun[length];
-      for (std::uint64_t e = full; e; e &= e - 1) runOf[std::countr_zero(e)] = length;
-      paying |= full;
-      if (!paying) continue;
-      int bestPay = 0, bestRun = 0, bestCombo = -1;
-      for (; paying; paying &= paying - 1) {
-        const int s = std::countr_zero(paying);
-        const int run = runOf[s];
-        const int at = s * runs + run;
-        if (run >= bestRun && t.runPay[at] > bestPay) {
-          bestPay = t.runPay[at];
-          bestRun = run;
-          bestCombo = t.runCombo[at];
-        }
-        if (!Game) tally.record(t.runCombo[at]);
-      }
-      if (Game) tally.record(bestCombo);
-      pay += bestPay;
+    } else if (t.paysFromShortestRun) {
+      payLines<Game, true, Length>(t, match, running.data(), tally, pay);
+    } else {
+      payLines<Game, false, Length>(t, match, running.data(), tally, pay);
     }
 
-    // Scatters: counts of every scatter set at once, in packed lanes.
+    // Scatters: counts of every scatter set at once, in packed lanes (up to four sets in the
+    // cells' own word).
     if (t.scatterSets > 0) {
-      std::fill(scatter.begin(), scatter.end(), 0);
-      for (int r = 0; r < reels; ++r) {
-        for (int row = t.visibleBegin; row < t.visibleEnd; ++row) {
-          const std::uint64_t* add = t.scatterAdd.data() + grid[r * height + row] * t.scatterWords;
-          for (int w = 0; w < t.scatterWords; ++w) scatter[w] += add[w];
+      if (t.scatterWords == 1) {
+        scatter[0] = cells.windowScatter();
+      } else {
+        std::fill(scatter.begin(), scatter.end(), 0);
+        for (int r = 0; r < reels; ++r) {
+          for (int row = t.visibleBegin; row < t.visibleEnd; ++row) {
+            const std::uint64_t* add = t.scatterAdd.data() + grid[r * height + row] * t.scatterWords;
+            for (int w = 0; w < t.scatterWords; ++w) scatter[w] += add[w];
+          }
         }
       }
       for (int j = 0; j < t.scatterSets; ++j) {
@@ -176,7 +231,7 @@ void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::in
       }
     }
 
-    if (pay == 0) tally.record(SimulationTables::lossCombo);
+    tally.recordLoss(pay == 0);
     tally.addSpin(pay);
     if (done && (spin + 1) % progressStep == 0) done->fetch_add(progressStep, std::memory_order_relaxed);
   }
@@ -184,20 +239,30 @@ void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::in
   if (done) done->fetch_add(spins % progressStep, std::memory_order_relaxed);
 }
 
+template <class Draw, bool Game, bool Kept, bool Linked = false>
+void playByLength(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::int64_t spins,
+                  std::atomic<std::int64_t>* done) {
+  if (t.longestLine == 5) {
+    play<Draw, Game, Kept, Linked, 5>(t, draw, tally, spins, done);
+  } else {
+    play<Draw, Game, Kept, Linked, 0>(t, draw, tally, spins, done);
+  }
+}
+
 template <class Draw>
 void playBy(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::int64_t spins,
             std::atomic<std::int64_t>* done) {
   if (t.rules == SimulationRules::reference) {
-    play<Draw, false, false>(t, draw, tally, spins, done);
+    playByLength<Draw, false, false>(t, draw, tally, spins, done);
   } else if (t.columnsMatter) {
     const bool linked = std::any_of(t.forcedAbove.begin(), t.forcedAbove.end(), [](int above) { return above >= 0; });
     if (linked) {
-      play<Draw, true, true, true>(t, draw, tally, spins, done);
+      playByLength<Draw, true, true, true>(t, draw, tally, spins, done);
     } else {
-      play<Draw, true, true, false>(t, draw, tally, spins, done);
+      playByLength<Draw, true, true, false>(t, draw, tally, spins, done);
     }
   } else {
-    play<Draw, true, false>(t, draw, tally, spins, done);
+    playByLength<Draw, true, false>(t, draw, tally, spins, done);
   }
 }
 
@@ -207,6 +272,11 @@ SimulationWorker::SimulationWorker(const SimulationTables& tables, std::uint32_t
     : tally(tables), tables_(tables), seed_(seed) {}
 
 void SimulationWorker::run(std::int64_t spins, std::atomic<std::int64_t>* done) {
+  if (tables_.generator == SimulationGenerator::fast) {
+    BlockDraw<FastGenerator> draw(seed_);
+    playBy(tables_, draw, tally, spins, done);
+    return;
+  }
   switch (tables_.source) {
     case pRNGs::RngMersenneTwister: {
       TwisterDraw draw(seed_);

@@ -39,15 +39,15 @@ void playWinAnimations(const slots::Slot& slot, const slots::SpinWin& win) {
   }
 }
 
-bool isFeature(const slots::SpinWin& win) {
-  return win.setName == GameFeatures::kFreeSpinsSet || win.setName == GameFeatures::kBonusGameSet;
+bool isFeature(const slots::FeatureRules& rules, const slots::SpinWin& win) {
+  return win.setName == rules.freeSpins.set || win.setName == rules.bonusGame.set;
 }
 
 }  // namespace
 
-std::string GameController::winCaption(const slots::SpinWin& win) {
+std::string GameController::winCaption(const slots::SpinWin& win, const slots::FeatureRules& rules) {
   const std::string amount = " Wins " + platform::formatN0(win.paid);
-  if (win.setName == GameFeatures::kJackpotSetName) return "Jackpot" + amount;
+  if (win.setName == rules.jackpots.set) return "Jackpot" + amount;
   if (win.lineNumber < 0) return "Scatter" + amount;
   return "Line " + std::to_string(win.lineNumber + 1) + amount;
 }
@@ -230,6 +230,11 @@ void GameController::UpdateTickets() {
   if (parts.SlotGame && parts.Credits) labels_.updateTickets(parts.SlotGame->creditsReadout());
 }
 
+const slots::FeatureRules& GameController::rules() const {
+  static const slots::FeatureRules none;
+  return parts.Features ? parts.Features->rules : none;
+}
+
 void GameController::UpdateBetButton() {
   if (parts.Credits) labels_.showBet(*parts.Credits);
 }
@@ -301,7 +306,7 @@ void GameController::OnSpinBegin() {
 
 void GameController::OnSpinOutcome(const slots::SpinOutcome& outcome) {
   for (const slots::SpinWin& win : outcome.wins) {
-    if (isFeature(win) && win.matches == 3 && parts.SlotGame) playWinAnimations(*parts.SlotGame, win);
+    if (isFeature(rules(), win) && win.matches == 3 && parts.SlotGame) playWinAnimations(*parts.SlotGame, win);
   }
   if (outcome.freeSpins == 0 && !outcome.bonusGame) return;
   flow_.award(outcome.freeSpins, outcome.bonusGame);
@@ -315,19 +320,17 @@ void GameController::OnSpinOutcome(const slots::SpinOutcome& outcome) {
 void GameController::OnLineWinDisplayed(const slots::SpinWin& win, bool isFirstLoop) {
   UpdateTickets();
   if (isFirstLoop) {
-    if (isFeature(win) && parts.SlotGame) playWinAnimations(*parts.SlotGame, win);
+    if (isFeature(rules(), win) && parts.SlotGame) playWinAnimations(*parts.SlotGame, win);
     if (win.paid >= 1) {
       doneWins_ = false;
       sounds_.play(parts.sounds.MultiLineWinSound);
       std::string caption;
-      if (win.setName == GameFeatures::kFreeSpinsSet) {
-        if (const int added = GameFeatures::freeSpinsFor(win.matches); added > 0) {
-          caption = "+ " + std::to_string(added) + " Free Spins";
-        }
-      } else if (win.setName == GameFeatures::kBonusGameSet) {
+      if (win.setName == rules().freeSpins.set) {
+        if (const int added = rules().freeSpinsFor(win); added > 0) caption = "+ " + std::to_string(added) + " Free Spins";
+      } else if (win.setName == rules().bonusGame.set) {
         caption = "Bonus Mini-Game!";
       } else {
-        caption = winCaption(win);
+        caption = winCaption(win, rules());
       }
       labels_.showCaption(caption);
     }

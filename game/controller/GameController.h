@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/outcome/FeatureRules.h"
 #include "engine/outcome/SpinOutcome.h"
 #include "game/controller/GameFlow.h"
 #include "game/controller/GameScreenParts.h"
@@ -34,7 +35,7 @@ class GameController : public platform::Component {
 
   // The caption of a paying win: what won ("Line 2 Wins 1,000", "Scatter Wins 1,000", "Jackpot
   // Wins 1,055"; a win that lies on no line has no line to name).
-  static std::string winCaption(const slots::SpinWin& win);
+  static std::string winCaption(const slots::SpinWin& win, const slots::FeatureRules& rules);
 
   GameController();
 
@@ -88,6 +89,8 @@ class GameController : public platform::Component {
   // A spin refused for lack of credits.
   void OnSpinInsufficentCredits();
 
+  // The machine's feature rules (none without the game's features on the machine).
+  const slots::FeatureRules& rules() const;
   void setControlsInteractable(bool on);
   // Writes the free spins and the owed bonus game to the store for the machine's next save (a
   // machine that keeps nothing keeps neither).

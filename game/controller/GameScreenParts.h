@@ -26,6 +26,7 @@ class SlotCredits;
 namespace velmora {
 
 class AdBonusGame;
+class GameFeatures;
 class GameRecall;
 class MiniGame;
 
@@ -80,6 +81,7 @@ struct GameWindowParts {
 
 struct GameScreenParts {
   slots::Slot* SlotGame = nullptr;
+  GameFeatures* Features = nullptr;  // the game's rules on the machine; none: no free spins or bonus game
   slots::SlotCredits* Credits = nullptr;
   GameRecall* Recall = nullptr;  // none: games are not recorded
   std::shared_ptr<const platform::Prefab> Confetti;

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/machine/ProgressiveJackpots.h"
+#include "engine/outcome/FeatureRules.h"
 #include "engine/outcome/SpinOutcome.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -35,7 +35,7 @@ class JackpotMeters : public platform::Component {
 
   // The machine file's meters (set by the scene before start); the built-in restart values and no
   // feeding where it names none.
-  slots::ProgressiveJackpots definition;
+  slots::FeatureRules::Jackpots definition;
   slots::Slot* slot = nullptr;
   // The scene object of the machine whose bets feed these meters.
   std::string machineName = "Sunport";

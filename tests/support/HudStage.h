@@ -40,8 +40,9 @@ struct HudOptions {
   // Values in the store before the machine is built.
   std::vector<std::pair<std::string, int>> stored;
   int credits = 1000;
-  // The meters of the machine file; none: the built-in restart values, fed nothing.
-  slots::ProgressiveJackpots jackpots{};
+  // The meters' restart values and shares of the bet; none: the built-in values, fed nothing.
+  std::vector<int> restartValues{1000, 10000, 100000};
+  std::vector<float> contributionPercent{0.0f, 0.0f, 0.0f};
 };
 
 inline platform::Prefab animatedSymbol(std::string name) {
@@ -102,13 +103,22 @@ inline slots::Slot::Result gridWith(int symbol, int count, slots::Slot::Result g
   return grid;
 }
 
+// The sets of the jackpot machine: "Jackpot" pays its meters from 5 symbols, "Bonus" starts the
+// bonus game at exactly 3.
+inline slots::FeatureRules featureRules(const HudOptions& options) {
+  slots::FeatureRules f;
+  f.bonusGame = {"Bonus", 3, 0.0f};
+  f.jackpots = {"Jackpot", 5, options.restartValues, options.contributionPercent};
+  return f;
+}
+
 class HudStage {
  public:
   explicit HudStage(const HudOptions& options = {})
       : stage(servicesWith(options)),
         scene(stage.openEmptyScene("Game")),
         machine(slots::buildMachine(scene, jackpotMachine(catalogue, options))),
-        hud(buildHud(scene, machine, options.jackpots)) {
+        hud(buildHud(scene, machine, featureRules(options))) {
     slot = machine.getComponent<slots::Slot>();
     credits = machine.getComponent<slots::SlotCredits>();
     wins = machine.getComponent<slots::SlotWins>();

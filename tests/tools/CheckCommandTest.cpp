@@ -31,8 +31,8 @@ std::ptrdiff_t indexOfLineContaining(const std::vector<std::string>& lines, cons
 TEST(SlotsimCheck, ASoundFileSaysSo) {
   std::ostringstream out;
   EXPECT_EQ(checkMachine(kMachines + "sound.json", out), CheckSound);
-  EXPECT_EQ(out.str(), kMachines + "sound.json: machine \"Sandlot\" is sound (5 reels of 5 rows, 8 symbols, 4 sets, "
-                                   "5 paylines)\n");
+  EXPECT_EQ(out.str(), kMachines + "sound.json: machine \"Sandlot\" is sound (5 reels of 3 visible rows, 5 with the "
+                                   "hidden ones, 8 symbols, 4 sets, 5 paylines)\n");
 }
 
 TEST(SlotsimCheck, ReportsEveryProblemOfABrokenFile) {

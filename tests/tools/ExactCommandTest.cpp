@@ -56,14 +56,34 @@ TEST(SlotsimExact, JsonReportHoldsTheReturnItsPartsAndTheRows) {
 }
 
 TEST(SlotsimExact, BoundsWhatItCannotWorkOutExactly) {
-  // Game rules with Trophy's total limit tying the kept columns: a bound, and why.
-  const Outcome r = exact(options("sim-bench.json", "game"));
+  // Game rules with Trophy's total limit tying the kept columns: a bound, and why, when a
+  // bound that wide is allowed.
+  ExactOptions wide = options("sim-bench.json", "game");
+  wide.maxError = 1e9;
+  const Outcome r = exact(wide);
   ASSERT_EQ(r.status, ExactDone) << r.err;
   const nlohmann::json j = nlohmann::json::parse(r.out);
   EXPECT_EQ(j["exact"], false);
   EXPECT_GT(j["maxError"].get<double>(), 0.0);
   ASSERT_EQ(j["approximations"].size(), 1u);
-  EXPECT_NE(j["approximations"][0].get<std::string>().find("clampTotal"), std::string::npos);
+  const std::string why = j["approximations"][0];
+  EXPECT_NE(why.find("clampTotal"), std::string::npos) << why;
+  EXPECT_NE(why.find("expected number of draws per spin"), std::string::npos) << why;
+}
+
+TEST(SlotsimExact, RefusesABoundWiderThanAsked) {
+  // Trophy's limit binds often here: a bound of thousands of points is no return. Refused, with
+  // why and what to use, and nothing on standard output.
+  ExactOptions bounded = options("sim-bench.json", "game");
+  const Outcome refused = exact(bounded);
+  EXPECT_EQ(refused.status, ExactRefused);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_NE(refused.err.find("more than --max-error 0.5"), std::string::npos) << refused.err;
+  EXPECT_NE(refused.err.find("slotsim simulate --rules game"), std::string::npos) << refused.err;
+  // An exact figure passes any bound, none at all too.
+  ExactOptions exactOne = options("sim-plain.json", "game");
+  exactOne.maxError = 0.0;
+  EXPECT_EQ(exact(exactOne).status, ExactDone);
 }
 
 TEST(SlotsimExact, RefusesClearlyAndExitsAsSimulateDoes) {

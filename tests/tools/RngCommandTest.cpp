@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/random/MersenneTwister.h"
+#include "engine/simulation/FastGenerator.h"
 #include "platform/services/Random.h"
 #include "tools/RngCommand.h"
 
@@ -34,6 +35,11 @@ TEST(SlotsimRng, WritesTheSeededSourcesWordForWord) {
   slots::MersenneTwister reference(5489u);
   EXPECT_EQ(mt[0], 3499211612u);
   for (std::uint32_t w : mt) ASSERT_EQ(w, reference.GenerateUInt32());
+
+  const auto fast = wordsOf({"fast", 11u, 700}, &status);
+  slots::FastGenerator fastReference(11u);
+  ASSERT_EQ(fast.size(), 700u);
+  for (std::uint32_t w : fast) ASSERT_EQ(w, fastReference.GenerateUInt32());
 
   const auto native = wordsOf({"native", 7u, 100}, &status);
   platform::Random engine(7u);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -90,6 +91,48 @@ TEST(SlotsimSimulate, OneFastWorkerAndTheReferenceGiveTheSameReport) {
   }
 }
 
+// The text report opens with what a designer reads first and explains its columns; a tiny run
+// says its interval means little, and no interval goes below a return of 0.
+TEST(SlotsimSimulate, TextReportSummarisesExplainsAndWarnsOfTinyRuns) {
+  SimulateOptions tiny = options("sim-plain.json", 2);
+  tiny.json = false;
+  const Outcome run = simulate(tiny);
+  ASSERT_EQ(run.status, SimulateDone) << run.err;
+  for (const char* line : {"return to player", "a rough guide only", "hit frequency", "volatility", "largest win seen",
+                           "spins per second", "AD: net - EV", "CxF: probability x E2", "netPayi"}) {
+    EXPECT_NE(run.out.find(line), std::string::npos) << line << " in:\n" << run.out;
+  }
+  EXPECT_EQ(run.out.find(" EV "), std::string::npos) << "EV is the same on every row: no column of it\n" << run.out;
+
+  SimulateOptions big = options("sim-bench.json", 20000);
+  const auto j = simulate(big).json();
+  EXPECT_TRUE(j["returnCI95Reliable"].get<bool>());
+  EXPECT_GE(j["returnCI95"][0].get<double>(), 0.0);
+  EXPECT_GT(j["largestWin"].get<long long>(), 0);
+  EXPECT_LE(j["largestWin"].get<long long>(), j["totalwon"].get<long long>());
+  big.json = false;
+  EXPECT_EQ(simulate(big).out.find("a rough guide only"), std::string::npos);
+  const auto few = simulate(options("sim-bench.json", 2)).json();
+  EXPECT_FALSE(few["returnCI95Reliable"].get<bool>());
+  EXPECT_GE(few["returnCI95"][0].get<double>(), 0.0);
+}
+
+TEST(SlotsimSimulate, TheFastGeneratorSaysSoAndRepeats) {
+  SimulateOptions o = options("sim-bench.json", 20000);
+  o.rng = "fast";
+  const auto a = simulate(o).json();
+  EXPECT_EQ(a["rng"], "fast");
+  EXPECT_EQ(a["seed"], 21);
+  EXPECT_EQ(simulate(o).json()["totalwon"], a["totalwon"]);
+  o.rng = "machine";
+  const auto golden = simulate(o).json();
+  EXPECT_EQ(golden["rng"], "machine");
+  EXPECT_NE(golden["totalwon"], a["totalwon"]);
+  o.rng = "fast";
+  o.json = false;
+  EXPECT_NE(simulate(o).out.find("the fast generator (--rng fast"), std::string::npos);
+}
+
 TEST(SlotsimSimulate, ADrawnSeedIsPrintedAndRepeatsTheRun) {
   SimulateOptions o = options("sim-plain.json", 20000);
   o.seed.reset();
@@ -126,12 +169,19 @@ TEST(SlotsimSimulate, RefusedRunsSayWhy) {
   referenceGame.rules = "game";
   SimulateOptions unknownRules = options("sim-plain.json", 10);
   unknownRules.rules = "house";
+  SimulateOptions fastReference = options("sim-plain.json", 10);
+  fastReference.mode = "reference";
+  fastReference.rng = "fast";
+  SimulateOptions endless = options("sim-plain.json", std::numeric_limits<std::int64_t>::max());
   SimulateOptions missing = options("no-such-machine.json", 10);
   SimulateOptions broken = options("not-json.json", 10);
   for (const Case& c : {Case{"bet", badBet, SimulateRefused, "bet index 7 is outside betsPerLine, which has 2 entries"},
                         Case{"lines", badLines, SimulateRefused, "number of paylines (4), asked for 5"},
                         Case{"rules", referenceGame, SimulateRefused, "reference simulator plays the reference rules only"},
                         Case{"unknown rules", unknownRules, SimulateRefused, "unknown rules \"house\""},
+                        Case{"fast generator in the reference", fastReference, SimulateRefused,
+                             "the reference simulator draws from the machine's own source"},
+                        Case{"totals past 64 bits", endless, SimulateRefused, "spins are more than a run can count"},
                         Case{"missing", missing, SimulateUnreadable, "no such file"},
                         Case{"broken", broken, SimulateUnreadable, "not-json.json"}}) {
     const Outcome run = simulate(c.options);

@@ -19,6 +19,12 @@ TEST(SlotsimUsage, MistypesExitTwoAndSuggestTheNearestName) {
       {"simulate --spinz 5 x.json", "Did you mean --spins?"},
       {"check", "MACHINE is required"},
       {"", "A subcommand is required"},
+      // Counts are read as typed: out of range says what is wanted, never cut to a limit.
+      {"simulate x.json --threads 0", "--threads: expected a whole number from 1 to 1024, found 0"},
+      {"simulate x.json --threads 100000", "--threads: expected a whole number from 1 to 1024, found 100000"},
+      {"simulate x.json --spins 99999999999999999999",
+       "--spins: expected a whole number from 1 to 9223372036854775807, found 99999999999999999999"},
+      {"simulate x.json --spins 2.5", "--spins: expected a whole number"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);

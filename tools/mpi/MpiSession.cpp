@@ -11,6 +11,24 @@
 
 namespace slotsim {
 
+namespace {
+
+// Every rank's words at rank 0, one block per rank in rank order (empty elsewhere).
+template <class T>
+std::vector<T> gatherAtFirst(const std::vector<T>& mine, MPI_Datatype type, int rank, int ranks,
+                             std::vector<int>& sizes) {
+  const int size = static_cast<int>(mine.size());
+  sizes.assign(rank == 0 ? ranks : 0, 0);
+  MPI_Gather(&size, 1, MPI_INT, sizes.data(), 1, MPI_INT, 0, MPI_COMM_WORLD);
+  std::vector<int> offsets(sizes.size(), 0);
+  for (std::size_t r = 1; r < sizes.size(); ++r) offsets[r] = offsets[r - 1] + sizes[r - 1];
+  std::vector<T> all(rank == 0 ? static_cast<std::size_t>(offsets.back() + sizes.back()) : 0);
+  MPI_Gatherv(mine.data(), size, type, all.data(), sizes.data(), offsets.data(), type, 0, MPI_COMM_WORLD);
+  return all;
+}
+
+}  // namespace
+
 MpiSession::MpiSession() {
   int provided = 0;
   // Only this thread calls MPI; the workers are threads of their own.
@@ -21,20 +39,37 @@ MpiSession::MpiSession() {
 
 MpiSession::~MpiSession() { MPI_Finalize(); }
 
-std::uint32_t MpiSession::agree(std::uint32_t value) const {
+int MpiSession::agreeOnStatus(int status, const std::string& reasons, std::ostream& err) {
+  int worst = status;
+  MPI_Allreduce(&status, &worst, 1, MPI_INT, MPI_MAX, MPI_COMM_WORLD);
+  if (worst == 0) return 0;
+  // Someone refuses: rank 0 says who and why, each reason under its rank.
+  const std::vector<char> mine = status == 0 ? std::vector<char>{} : std::vector<char>(reasons.begin(), reasons.end());
+  std::vector<int> sizes;
+  const std::vector<char> all = gatherAtFirst(mine, MPI_CHAR, rank_, ranks_, sizes);
+  std::size_t at = 0;
+  for (std::size_t r = 0; r < sizes.size(); ++r) {
+    const std::string text(all.begin() + static_cast<std::ptrdiff_t>(at), all.begin() + static_cast<std::ptrdiff_t>(at + sizes[r]));
+    at += static_cast<std::size_t>(sizes[r]);
+    std::size_t from = 0;
+    while (from < text.size()) {
+      const std::size_t end = std::min(text.find('\n', from), text.size());
+      err << "rank " << r << ": " << text.substr(from, end - from) << '\n';
+      from = end + 1;
+    }
+  }
+  return worst;
+}
+
+std::uint32_t MpiSession::agree(std::uint32_t value) {
   MPI_Bcast(&value, 1, MPI_UINT32_T, 0, MPI_COMM_WORLD);
   return value;
 }
 
-int MpiSession::worst(int status) const {
-  int all = status;
-  MPI_Allreduce(&status, &all, 1, MPI_INT, MPI_MAX, MPI_COMM_WORLD);
-  return all;
-}
-
 std::optional<slots::SimulationResult> MpiSession::simulate(const slots::SlotConfig& config,
                                                             const slots::SimulationSettings& settings, int workersPerRank,
-                                                            const slots::FastSimulator::Progress& progress) {
+                                                            const slots::FastSimulator::Progress& progress,
+                                                            std::ostream& err) {
   const auto started = std::chrono::steady_clock::now();
   slots::SimulationSettings whole = settings;
   // As one process: no more workers than spins.
@@ -44,19 +79,21 @@ std::optional<slots::SimulationResult> MpiSession::simulate(const slots::SlotCon
   const slots::SimulationTables tables(config, whole);
 
   std::vector<std::int64_t> words;
-  if (count > 0) {
-    for (const auto& tally : slots::FastSimulator::playWorkers(tables, whole, first, count, progress)) {
-      const std::vector<std::int64_t> w = tally.toWords();
-      words.insert(words.end(), w.begin(), w.end());
+  std::string failure;
+  try {
+    if (count > 0) {
+      for (const auto& tally : slots::FastSimulator::playWorkers(tables, whole, first, count, progress)) {
+        const std::vector<std::int64_t> w = tally.toWords();
+        words.insert(words.end(), w.begin(), w.end());
+      }
     }
+  } catch (const std::exception& e) {
+    failure = e.what();
   }
-  const int mine = static_cast<int>(words.size());
-  std::vector<int> sizes(rank_ == 0 ? ranks_ : 0);
-  MPI_Gather(&mine, 1, MPI_INT, sizes.data(), 1, MPI_INT, 0, MPI_COMM_WORLD);
-  std::vector<int> offsets(sizes.size(), 0);
-  for (std::size_t r = 1; r < sizes.size(); ++r) offsets[r] = offsets[r - 1] + sizes[r - 1];
-  std::vector<std::int64_t> all(rank_ == 0 ? static_cast<std::size_t>(offsets.back() + sizes.back()) : 0);
-  MPI_Gatherv(words.data(), mine, MPI_INT64_T, all.data(), sizes.data(), offsets.data(), MPI_INT64_T, 0, MPI_COMM_WORLD);
+  // A rank that failed must not leave the others waiting in the gather.
+  if (agreeOnStatus(failure.empty() ? 0 : 1, failure, err) != 0) throw std::runtime_error("a rank could not play its spins");
+  std::vector<int> sizes;
+  const std::vector<std::int64_t> all = gatherAtFirst(words, MPI_INT64_T, rank_, ranks_, sizes);
   if (rank_ != 0) return std::nullopt;
 
   // The ranks hold consecutive workers, so rank order is worker order.

@@ -103,7 +103,7 @@ TEST_F(AutoPlayTest, BooksBalanceAndEveryFeatureIsAccountedFor) {
   const json& triggers = s["triggers"];
   std::int64_t granted = 0;
   for (const auto& [matches, count] : triggers["freeSpins"].items()) {
-    granted += velmora::GameFeatures::freeSpinsFor(std::stoi(matches)) * count.get<std::int64_t>();
+    granted += controller()->parts.Features->rules.freeSpinsFor(std::stoi(matches)) * count.get<std::int64_t>();
   }
   EXPECT_GT(granted, 0) << "no free spins in 3000 spins: the run proves nothing about them";
   EXPECT_EQ(s["freeSpins"], granted);

@@ -281,13 +281,15 @@ TEST(GameControllerCaption, SaysWhatWon) {
       {"the jackpot", -1, "Jackpot", 1055, "Jackpot Wins 1,055"},
       {"a jackpot set along a line", 0, "Jackpot", 20, "Jackpot Wins 20"},
   };
+  slots::FeatureRules rules;
+  rules.jackpots.set = "Jackpot";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     slots::SpinWin win;
     win.lineNumber = c.line;
     win.setName = c.set;
     win.paid = c.paid;
-    EXPECT_EQ(GameController::winCaption(win), c.caption);
+    EXPECT_EQ(GameController::winCaption(win, rules), c.caption);
   }
 }
 

@@ -20,7 +20,7 @@ HudOptions fed(bool persistent = true) {
   HudOptions o;
   o.persistent = persistent;
   o.credits = 5000;
-  o.jackpots = slots::ProgressiveJackpots{{1000, 10000, 100000}, {0.3f, 0.2f, 0.1f}};
+  o.contributionPercent = {0.3f, 0.2f, 0.1f};
   return o;
 }
 
@@ -91,7 +91,7 @@ TEST(JackpotMeters, PayInProportionToTheBetPerLine) {
 
 TEST(JackpotMeters, AMeterAtTheTopOfWhatItHoldsStaysThere) {
   HudStage hud(HudOptions{true, {{"Scatter5", INT_MAX}, {"Scatter6", INT_MAX}, {"Scatter7", INT_MAX}}, 1000,
-                          slots::ProgressiveJackpots{{1000, 10000, 100000}, {50.0f, 20.0f, 10.0f}}});
+                          {1000, 10000, 100000}, {50.0f, 20.0f, 10.0f}});
   for (int spin = 0; spin < 100; ++spin) hud.scatters->feed(slots::Wager{1, 2});
   hud.scatters->SaveScatters();
   for (std::size_t i = 0; i < 3; ++i) {

@@ -55,6 +55,18 @@ TEST_F(MachineValidation, NamesEachProblem) {
          m.slot.reelFrequencies = {PerReelWeights(5), PerReelWeights(3)};
        },
        "/Slot/reelFrequencies/1: symbol 1 takes its weights per reel (perReelFrequency) but has 3 of the 5"},
+      // A draw covers 1 .. total + 1, an int: the sum, not each weight, is what overflows.
+      {"weights adding up past an int",
+       [](auto& m) { m.slot.symbolFrequencies.assign(8, INT_MAX / 4); },
+       "/Slot/symbolFrequencies: the symbol weights on reels 1, 2, 3, 4 and 5 add up to more than a draw can cover "
+       "(2147483646)"},
+      {"per-reel weights adding up past an int on one reel",
+       [](auto& m) {
+         m.slot.symbolInfo[0].perReelFrequency = true;
+         m.slot.reelFrequencies.assign(1, PerReelWeights(5));
+         m.slot.reelFrequencies[0].freq = {1, 1, INT_MAX, 1, 1};
+       },
+       "/Slot/symbolFrequencies: the symbol weights on reel 3 add up to more than a draw can cover"},
       {"negative weight", [](auto& m) { m.slot.symbolFrequencies[2] = -4; },
        "/Slot/symbolFrequencies/2: a weight cannot be negative, found -4"},
       {"nothing drawable",

@@ -290,5 +290,22 @@ INSTANTIATE_TEST_SUITE_P(
                       AgreementCase{"BenchGame", "sim-bench.json", SimulationRules::game}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Taking the reels as independent lets a total limit pass: counts the machine cannot show get
+// a chance in the calculation (the bound covers them), but no warning that the machine shows
+// more scatters than its table. Where the limits do allow such a count, the warning stays.
+TEST(ExactReturnBound, WarnsOnlyOfScatterCountsTheMachineCanShow) {
+  TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
+  SlotConfig c = simtest::machineFile("sim-bench.json", catalogue).slot;
+  c.setPays[10].pays = {0, 0, 2};  // the scatter set: counts up to 3
+  c.symbolInfo[11].clampTotal = 3;
+  const ExactResult capped = ExactReturn::calculate(c, settingsFor(c, SimulationRules::game));
+  EXPECT_GT(capped.scatterCounts.at(0).pastTable, 0.0);
+  EXPECT_EQ(capped.scatterTableStops, 0.0);
+
+  c.symbolInfo[11].clampTotal = 4;
+  const ExactResult loose = ExactReturn::calculate(c, settingsFor(c, SimulationRules::game));
+  EXPECT_GT(loose.scatterTableStops, 0.0);
+}
+
 }  // namespace
 }  // namespace slots

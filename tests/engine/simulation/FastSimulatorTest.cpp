@@ -3,9 +3,12 @@
 // and both seedable random sources.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "engine/random/RNGManager.h"
+#include "engine/simulation/ExactReturn.h"
+#include "engine/simulation/FastGenerator.h"
 #include "engine/simulation/FastSimulator.h"
 #include "engine/simulation/ReferenceSimulator.h"
 #include "platform/services/Random.h"
@@ -86,7 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
                       EqualityCase{"sim-plain.json", pRNGs::RngMersenneTwister, 99, 1, 0, 6000},
                       EqualityCase{"sim-plain.json", pRNGs::RngNative, 12345, 0, 2, 6000},
                       EqualityCase{"sim-bench.json", pRNGs::RngMersenneTwister, 5, 0, 0, 1500},
-                      EqualityCase{"sim-bench.json", pRNGs::RngNative, 6, 0, 0, 1500}),
+                      EqualityCase{"sim-bench.json", pRNGs::RngNative, 6, 0, 0, 1500},
+                      // Lines searched four at a time: a last group of three lines, and of one.
+                      EqualityCase{"sim-bench.json", pRNGs::RngMersenneTwister, 8, 0, 7, 3000},
+                      EqualityCase{"sim-bench.json", pRNGs::RngMersenneTwister, 9, 0, 1, 3000}),
     [](const auto& info) {
       const auto& p = info.param;
       std::string name = p.machine;
@@ -147,6 +153,48 @@ TEST(FastSimulator, SecureSourceGivesTheSameReturnWithinItsSpread) {
   const double spread = std::hypot(halfWidth(twister), halfWidth(secure)) / 1.96;
   EXPECT_LT(std::abs(twister.returnPercent() - secure.returnPercent()), 4 * spread)
       << twister.returnPercent() << " vs " << secure.returnPercent();
+}
+
+// --rng fast: its own stream, repeatable for a seed, another for another seed and unlike the
+// twister's, with the machine's return (the calculation's, for both rule sets) within its
+// spread.
+TEST(FastSimulator, TheFastGeneratorRepeatsAndGivesTheMachinesReturn) {
+  TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
+  const SlotConfig config = simtest::machineFile("sim-plain.json", catalogue).slot;
+  for (const SimulationRules rules : {SimulationRules::reference, SimulationRules::game}) {
+    SCOPED_TRACE(std::string(rulesName(rules)));
+    SimulationSettings settings = settingsFor(config, 300000, 5, 3);
+    settings.rules = rules;
+    const SimulationResult twister = FastSimulator::run(config, settings);
+    settings.generator = SimulationGenerator::fast;
+    const SimulationResult fast = FastSimulator::run(config, settings);
+    EXPECT_EQ(FastSimulator::run(config, settings).totalwon, fast.totalwon);
+    EXPECT_NE(fast.totalwon, twister.totalwon);
+    settings.seed = 6;
+    EXPECT_NE(FastSimulator::run(config, settings).totalwon, fast.totalwon);
+
+    const double exact = ExactReturn::calculate(config, settings).returnPercent;
+    const double sigma = (fast.returnCI95().second - fast.returnCI95().first) / 2 / 1.96;
+    EXPECT_NEAR(fast.returnPercent(), exact, 4 * sigma);
+  }
+}
+
+TEST(FastGenerator, EverySeedStartsWellMixed) {
+  // Seed 0 too: no state of zeros. Each output bit is set about half the time, and
+  // neighbouring seeds start apart.
+  for (const std::uint32_t seed : {0u, 1u, 0xFFFFFFFFu}) {
+    FastGenerator g(seed), next(seed + 1);
+    std::array<int, 32> ones{};
+    int same = 0;
+    constexpr int draws = 20000;
+    for (int i = 0; i < draws; ++i) {
+      const std::uint32_t r = g.GenerateUInt32();
+      same += r == next.GenerateUInt32();
+      for (int b = 0; b < 32; ++b) ones[b] += static_cast<int>(r >> b & 1u);
+    }
+    EXPECT_EQ(same, 0) << seed;
+    for (int b = 0; b < 32; ++b) EXPECT_NEAR(ones[b], draws / 2, 5 * std::sqrt(draws / 4.0)) << "bit " << b;
+  }
 }
 
 TEST(FastSimulator, RefusesWhatTheReferenceRefusesAndMoreSetsThanItsMasks) {

@@ -1,5 +1,5 @@
-// The game's part in scoring: the jackpot meters price the jackpot wins, free spins and the bonus
-// game are awarded by the symbols' counts.
+// The game's part in scoring, by the machine file's rules: the jackpot meters price the jackpot
+// wins, free spins and the bonus game are awarded by the symbols' counts.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,6 +9,15 @@
 
 namespace velmora {
 namespace {
+
+// Tamberlyn's rules.
+slots::FeatureRules rules() {
+  slots::FeatureRules r;
+  r.freeSpins = {"Free Spins", {0, 0, 5, 10, 15}};
+  r.bonusGame = {"Bonus Game", 3, 196.875f};
+  r.jackpots = {"Jackpot", 5, {1000, 10000, 100000}, {0.3f, 0.2f, 0.1f}};
+  return r;
+}
 
 slots::SpinWin win(const char* set, int matches, std::int64_t paid = 0) {
   slots::SpinWin w;
@@ -22,15 +31,17 @@ TEST(GameFeatures, FiveSixAndSevenJackpotSymbolsPayTheirMeter) {
   JackpotMeters meters;
   meters.setMeters({1234, 23456, 345678});
   GameFeatures features;
+  features.rules = rules();
   features.jackpots = &meters;
-  const slots::Wager wager{1, 20};
+  const slots::Wager wager{2, 20};
   struct Case {
     const char* set;
     int matches;
     std::optional<std::int64_t> price;
   };
-  const Case cases[] = {{"Jackpot", 4, std::nullopt}, {"Jackpot", 5, 1234},           {"Jackpot", 6, 23456},
-                        {"Jackpot", 7, 345678},       {"Jackpot", 8, std::nullopt},   {"jackpot", 5, std::nullopt},
+  // Each meter pays at the bet per line, 2 here.
+  const Case cases[] = {{"Jackpot", 4, std::nullopt}, {"Jackpot", 5, 2468},           {"Jackpot", 6, 46912},
+                        {"Jackpot", 7, 691356},       {"Jackpot", 8, std::nullopt},   {"jackpot", 5, std::nullopt},
                         {"Free Spins", 5, std::nullopt}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.set << " " << c.matches);
@@ -41,7 +52,8 @@ TEST(GameFeatures, FiveSixAndSevenJackpotSymbolsPayTheirMeter) {
 }
 
 TEST(GameFeatures, FreeSpinsAndTheBonusGameAreAwardedByTheirCounts) {
-  const GameFeatures features;
+  GameFeatures features;
+  features.rules = rules();
   struct Case {
     const char* set;
     int matches;

@@ -1,0 +1,83 @@
+#pragma once
+// The fast simulator's own generator for `--rng fast`: eight xoshiro128++ streams side by side,
+// their outputs interleaved (word i of a block from stream i % 8), behind the twister's seeded
+// interface (a 32-bit seed, raw 32-bit outputs, a block of 624 at a time). The streams are
+// independent, so a block is made in one loop the compiler vectorises. The seed is spread over
+// the streams' states by splitmix64, so that every seed, 0 too, starts well mixed and no state
+// is all zeros.
+//
+// Not the machine's generator: a run on it repeats for the same seed, but its figures are its
+// own, not the golden ones of the twister.
+#include <array>
+#include <cstdint>
+
+namespace slots {
+
+class FastGenerator {
+ public:
+  static constexpr int N = 624;  // a block, as the twister's
+  static constexpr int lanes = 8;
+
+  explicit FastGenerator(std::uint32_t seed) {
+    std::uint64_t x = seed;
+    for (auto& word : state_) {
+      for (int lane = 0; lane < lanes; lane += 2) {
+        const std::uint64_t z = splitmix(x);
+        word[lane] = static_cast<std::uint32_t>(z);
+        word[lane + 1] = static_cast<std::uint32_t>(z >> 32);
+      }
+    }
+  }
+
+  // The next N outputs, in order, as N calls of GenerateUInt32 give them.
+  void GenerateBlock(std::array<std::uint32_t, N>& out) {
+    if (next_ != N) {
+      for (auto& r : out) r = GenerateUInt32();
+      return;
+    }
+    make(out);
+  }
+
+  std::uint32_t GenerateUInt32() {
+    if (next_ == N) {
+      make(buffer_);
+      next_ = 0;
+    }
+    return buffer_[next_++];
+  }
+
+ private:
+  using Lanes = std::array<std::uint32_t, lanes>;
+
+  // One block, on a copy of the state (the outputs written cannot then be taken to change it).
+  void make(std::array<std::uint32_t, N>& out) {
+    Lanes s0 = state_[0], s1 = state_[1], s2 = state_[2], s3 = state_[3];
+    for (int i = 0; i < N; i += lanes) {
+      for (int l = 0; l < lanes; ++l) {
+        const std::uint32_t sum = s0[l] + s3[l];
+        out[i + l] = ((sum << 7) | (sum >> 25)) + s0[l];
+        const std::uint32_t t = s1[l] << 9;
+        s2[l] ^= s0[l];
+        s3[l] ^= s1[l];
+        s1[l] ^= s2[l];
+        s0[l] ^= s3[l];
+        s2[l] ^= t;
+        s3[l] = (s3[l] << 11) | (s3[l] >> 21);
+      }
+    }
+    state_ = {s0, s1, s2, s3};
+  }
+
+  static std::uint64_t splitmix(std::uint64_t& x) {
+    std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+
+  std::array<Lanes, 4> state_{};  // xoshiro's four state words, each for every stream
+  std::array<std::uint32_t, N> buffer_{};
+  int next_ = N;
+};
+
+}  // namespace slots
