@@ -7,7 +7,7 @@
 #include "app/Art.h"
 #include "app/UiBuilder.h"
 #include "platform/CanvasGroup.h"
-#include "platform/ModalBlocker.h"
+#include "platform/Placement.h"
 #include "platform/Stage.h"
 
 namespace velmora {
@@ -17,28 +17,44 @@ HouseAdOverlay& HouseAdOverlay::create(platform::Scene& scene, float seconds,
   const std::string layer = scene.stage().sortingLayers.back();
   HouseAdOverlay* overlay = nullptr;
   scene.build([&](platform::Scene& s) {
+    // The card fills the scene's landscape view, or its portrait one on a screen taller than wide.
+    const platform::ViewArea wide{s.view.center, s.view.size};
+    const platform::ViewArea tall = s.view.portrait.value_or(wide);
+    auto place = [](platform::GameObject& o, glm::vec2 at) { platform::placeInPortrait(o, platform::Pose(at)); };
     platform::GameObject& root = s.createObject("HouseAd");
-    root.transform().localPosition = glm::vec3(s.view.center, 0.0f);
+    root.transform().localPosition = glm::vec3(wide.center, 0.0f);
+    place(root, tall.center);
     root.addComponent<platform::CanvasGroup>();
     overlay = &root.addComponent<HouseAdOverlay>();
     overlay->Remaining = seconds;
     overlay->OnEnd = std::move(onEnd);
 
-    platform::Image& panel = ui::image(root, "HouseAdPanel", art::ui("house_ad.svg", s.view.size, art::kNavy),
+    // The ad takes every press, and covers the screen past the card on a phone longer than it.
+    ui::veil(root, 1.0f, layer);
+    platform::Image& panel = ui::image(root, "HouseAdPanel", art::ui("house_ad.svg", wide.size, art::kNavy),
                                        {0.0f, 0.0f}, layer);
-    panel.size = s.view.size;  // the whole screen, whatever its shape
-    panel.gameObject().addComponent<platform::ModalBlocker>();  // the ad takes every press
-    ui::image(root, "HouseAdLogo", art::ui("title_logo.svg", {8.0f, 2.5f}, art::kGold), {0.0f, 2.2f}, layer);
+    panel.size = wide.size;
+    platform::placeInPortrait(panel.gameObject(), platform::Pose({0.0f, 0.0f})
+                                                      .withSize(tall.size)
+                                                      .withSprite(art::ui("house_ad_tall.svg", tall.size, art::kNavy)));
+    place(ui::image(root, "HouseAdLogo", art::ui("title_logo.svg", {8.0f, 2.5f}, art::kGold), {0.0f, 2.2f}, layer)
+              .gameObject(),
+          {0.0f, tall.size.y / 2.0f - 2.8f});
     ui::LabelStyle body{0.45f, {12.0f, 2.4f}, art::kCream};
-    ui::label(root, "HouseAdFeatures",
-              "Free spins on every scatter\nPick-a-Batter bonus game\n20,000 tickets every day",
-              {0.0f, -0.1f}, body, layer);
+    place(ui::label(root, "HouseAdFeatures",
+                    "Free spins on every scatter\nPick-a-Batter bonus game\n20,000 tickets every day",
+                    {0.0f, -0.1f}, body, layer)
+              .gameObject(),
+          {0.0f, 0.5f});
     ui::LabelStyle small{0.4f, {6.0f, 0.6f}, art::kWhite};
     overlay->Countdown = &ui::label(root, "HouseAdCountdown", "", {0.0f, -2.2f}, small, layer);
-    const glm::vec2 half = s.view.size * 0.5f;
-    ui::button(root, "HouseAdClose", kCloseHandler, "", {half.x - 0.8f, half.y - 0.7f},
-               art::ui("close_button.svg", {0.9f, 0.9f}, art::kRed),
-               [o = overlay] { o->CLICK_CloseAd(); }, layer, 0.5f);
+    place(overlay->Countdown->gameObject(), {0.0f, -tall.size.y / 2.0f + 3.5f});
+    const glm::vec2 half = wide.size * 0.5f, tallHalf = tall.size * 0.5f;
+    place(ui::button(root, "HouseAdClose", kCloseHandler, "", {half.x - 0.8f, half.y - 0.7f},
+                     art::ui("close_button.svg", {0.9f, 0.9f}, art::kRed),
+                     [o = overlay] { o->CLICK_CloseAd(); }, layer, 0.5f)
+              .gameObject(),
+          {tallHalf.x - 0.75f, tallHalf.y - 0.75f});
     overlay->showCountdown();
   });
   return *overlay;

@@ -42,8 +42,8 @@ platform::Image& image(platform::GameObject& parent, std::string name, platform:
 }
 
 platform::ModalBlocker& veil(platform::GameObject& parent, float alpha, const std::string& layer) {
-  platform::Image& img =
-      image(parent, "Backdrop", platform::makeSprite("", {16.0f, 9.0f}, {0.0f, 0.0f, 0.0f, alpha}), {0.0f, 0.0f}, layer);
+  platform::Image& img = image(parent, "Backdrop", platform::makeSprite("", kCoversAnyView, {0.0f, 0.0f, 0.0f, alpha}),
+                               {0.0f, 0.0f}, layer);
   return img.gameObject().addComponent<platform::ModalBlocker>();
 }
 
@@ -56,6 +56,7 @@ platform::Button& button(platform::GameObject& parent, std::string name, std::st
   platform::GameObject& o = img.gameObject();
   auto& b = o.addComponent<platform::Button>();
   b.size = size;
+  b.minimumHit = glm::vec2(kThumb);
   b.handler = std::move(handler);
   b.onClick = std::move(onClick);
   LabelStyle style;
@@ -74,6 +75,7 @@ platform::Toggle& toggle(platform::GameObject& parent, std::string name, std::st
   platform::GameObject& o = img.gameObject();
   auto& t = o.addComponent<platform::Toggle>();
   t.size = off->size;
+  t.minimumHit = glm::vec2(kThumb);
   t.handler = std::move(handler);
   t.onValueChanged = std::move(onChange);
   auto& look = o.addComponent<ToggleLook>();

@@ -17,6 +17,7 @@
 #include <string>
 
 #include <CLI/CLI.hpp>
+#include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
 #include "app/GameKeys.h"
@@ -68,10 +69,24 @@ struct Options {
   bool saveAutoplay = false;
   std::string machine;
   bool recall = false;
+  glm::ivec2 size{1280, 720};  // the window's or the screenshot's, in pixels
 };
 
-constexpr int kScreenshotWidth = 1280;
-constexpr int kScreenshotHeight = 720;
+constexpr int kLargestSide = 16384;
+
+// "WxH" (e.g. 390x844) as a size in pixels; nullopt for anything else.
+std::optional<glm::ivec2> parseSize(const std::string& text) {
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos || x == 0 || x + 1 == text.size()) return std::nullopt;
+  auto side = [](const std::string& digits) -> std::optional<int> {
+    if (digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    const int value = std::stoi(digits);
+    return value >= 1 && value <= kLargestSide ? std::optional<int>(value) : std::nullopt;
+  };
+  const std::optional<int> w = side(text.substr(0, x)), h = side(text.substr(x + 1));
+  if (!w || !h) return std::nullopt;
+  return glm::ivec2(*w, *h);
+}
 
 platform::Services windowedServices(const velmora::Settings& settings, const std::string& assetsDir) {
   platform::Services s;
@@ -98,9 +113,9 @@ std::optional<velmora::Script> loadScript(const std::string& path) {
   return script;
 }
 
-int screenshot(platform::Stage& stage, const std::string& path) {
+int screenshot(platform::Stage& stage, const std::string& path, glm::ivec2 size) {
   std::string error;
-  if (platform::sdl::renderToPng(stage, path, kScreenshotWidth, kScreenshotHeight, &error)) return 0;
+  if (platform::sdl::renderToPng(stage, path, size.x, size.y, &error)) return 0;
   std::cerr << "velmora: screenshot " << path << " failed: " << error << "\n";
   return 1;
 }
@@ -171,6 +186,8 @@ struct Drivers {
 int playInWindow(platform::Stage& stage, const Options& o, const Drivers& d, int framesLeft,
                  const std::function<bool()>& beforeFrame, const platform::KeyBindings& keys) {
   platform::sdl::WindowOptions window;
+  window.width = o.size.x;
+  window.height = o.size.y;
   if (o.dtGiven) window.fixedDt = o.dt;
   if (!o.screenshot.empty()) {
     window.screenshotPath = o.screenshot;
@@ -231,6 +248,8 @@ int run(const Options& o) {
   if (!services) return 1;
 
   platform::Stage stage(*services);
+  // The scenes are laid out for the output's shape from the first: portrait when taller than wide.
+  stage.setOutputSize(o.size);
   velmora::registerScenes(stage, settings);
   std::optional<velmora::MachineEventLog> events;
   if (o.events) events.emplace(stage, std::cout, [&stage] { return stage.time(); });
@@ -266,7 +285,7 @@ int run(const Options& o) {
   int status = 0;
   if (headless) {
     while (beforeFrame()) stage.frame(o.dt);
-    if (!o.screenshot.empty()) status = screenshot(stage, o.screenshot);
+    if (!o.screenshot.empty()) status = screenshot(stage, o.screenshot, o.size);
   } else {
     status = playInWindow(stage, o, d, framesLeft, beforeFrame, keys);
   }
@@ -315,6 +334,18 @@ int main(int argc, char** argv) {
       ->check(CLI::PositiveNumber)
       ->needs(journal);
   cli.add_option("--screenshot", o.screenshot, "Render a frame to this PNG and exit");
+  cli.add_option_function<std::string>(
+         "--size",
+         [&o](const std::string& text) {
+           if (const std::optional<glm::ivec2> size = parseSize(text)) o.size = *size;
+         },
+         "The window's or the screenshot's size in pixels, WxH (default 1280x720); taller than wide plays the "
+         "portrait layout")
+      ->check(CLI::Validator(
+          [](std::string& text) {
+            return parseSize(text) ? std::string() : "expected WIDTHxHEIGHT in pixels (1 to 16384 each), e.g. 390x844";
+          },
+          "WxH"));
   auto* demo = cli.add_flag("--demo", o.demo, "Play headless from the splash into the game, printing each scene");
   auto* autoplay = cli.add_option("--autoplay", o.autoplay,
                                   "Play this many paid spins headless with auto spin (free spins, bonus games with "

@@ -1,6 +1,7 @@
 #pragma once
-// A pressable area on its object (centred, `size` world units). The handler name is the scene's
-// binding ("CLICK_Spin", or "CLICK_Shoot" with argument 2); scripts and input find buttons by it.
+// A pressable area on its object (centred, `size` local units, and at least `minimumHit` on each
+// side, so that small art still takes a thumb). The handler name is the scene's binding
+// ("CLICK_Spin", or "CLICK_Shoot" with argument 2); scripts and input find buttons by it.
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@ class Button : public Component {
  public:
   bool interactable = true;
   glm::vec2 size{1.0f, 1.0f};
+  glm::vec2 minimumHit{0.0f, 0.0f};
   std::string handler;
   std::optional<int> argument;
   std::function<void()> onClick;

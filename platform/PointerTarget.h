@@ -14,7 +14,11 @@ struct PointerTarget {
     return button ? static_cast<const Component*>(button) : toggle;
   }
   bool interactable() const { return button ? button->interactable : toggle && toggle->interactable; }
-  glm::vec2 size() const { return button ? button->size : toggle ? toggle->size : glm::vec2(0.0f); }
+  // The pressable area in local units: the art's size, or the minimum where that is larger.
+  glm::vec2 size() const {
+    if (button) return glm::max(glm::abs(button->size), button->minimumHit);
+    return toggle ? glm::max(glm::abs(toggle->size), toggle->minimumHit) : glm::vec2(0.0f);
+  }
   friend bool operator==(const PointerTarget&, const PointerTarget&) = default;
 };
 

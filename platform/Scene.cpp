@@ -7,6 +7,28 @@
 
 namespace platform {
 
+ViewArea SceneView::designArea(glm::ivec2 output) const {
+  if (portrait && orientationOf(output) == Orientation::Portrait) return *portrait;
+  return {center, size};
+}
+
+ViewArea SceneView::shownArea(glm::ivec2 output) const {
+  ViewArea area = designArea(output);
+  if (!portrait || orientationOf(output) != Orientation::Portrait) return area;
+  const glm::vec2 out(std::max(output.x, 1), std::max(output.y, 1));
+  const float aspect = out.x / out.y;
+  if (aspect * area.size.y > area.size.x) {
+    area.size.x = area.size.y * aspect;  // wider than the design: grows sideways
+  } else {
+    area.size.y = area.size.x / aspect;
+  }
+  return area;
+}
+
+float SceneView::verticalGrowth(glm::ivec2 output) const {
+  return (shownArea(output).size.y - designArea(output).size.y) * 0.5f;
+}
+
 Scene::Scene(Stage& stage, std::string name) : stage_(&stage), name_(std::move(name)) {}
 
 Scene::~Scene() {

@@ -3,6 +3,7 @@
 // destruction happens at the end of the frame. Lookups by name and tag see active objects only
 // unless asked otherwise.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,18 +11,35 @@
 #include <glm/glm.hpp>
 
 #include "platform/GameObject.h"
+#include "platform/Orientation.h"
 #include "platform/Prefab.h"
 
 namespace platform {
 
 class Stage;
 
-// What part of the world the camera shows: the design area in world units, kept whole and
-// letterboxed on any window shape.
+// A rectangle of the world in world units.
+struct ViewArea {
+  glm::vec2 center{0.0f, 0.0f};
+  glm::vec2 size{16.0f, 9.0f};
+};
+
+// What part of the world the camera shows. The landscape design area (center, size) is kept whole
+// and letterboxed on any output wider than tall. A scene laid out for portrait too gives its
+// portrait design area: an output taller than wide then shows that area grown along one side to
+// the output's shape, so nothing letterboxes; without one it letterboxes the landscape area.
 struct SceneView {
   glm::vec2 center{0.0f, 0.0f};
   glm::vec2 size{16.0f, 9.0f};
   glm::vec4 background{0.05f, 0.07f, 0.12f, 1.0f};
+  std::optional<ViewArea> portrait;
+
+  // The design area an output of that shape is laid out for.
+  ViewArea designArea(glm::ivec2 output) const;
+  // The world area an output of that size shows.
+  ViewArea shownArea(glm::ivec2 output) const;
+  // How far the shown area reaches past the design area above it and below it (world units).
+  float verticalGrowth(glm::ivec2 output) const;
 };
 
 class Scene {

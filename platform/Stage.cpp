@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/Collider2D.h"
+#include "platform/Placement.h"
 #include "platform/services/Log.h"
 
 namespace platform {
@@ -94,7 +95,17 @@ void Stage::replaceScene(std::string name, const SceneBuilder* builder) {
     scene_->persistent_.push_back(raw);
   }
   if (builder) scene_->build(*builder);
+  // The builder may have set the scene's view after making some of its placements.
+  layOutPlacements(*scene_);
   sceneLoaded.raise(name);
+}
+
+void Stage::setOutputSize(glm::ivec2 pixels) {
+  if (pixels.x <= 0 || pixels.y <= 0 || pixels == outputSize_) return;
+  const Orientation was = orientation();
+  outputSize_ = pixels;
+  if (scene_) layOutPlacements(*scene_);
+  if (orientation() != was) orientationChanged.raise(orientation());
 }
 
 void Stage::frame(float dt) {

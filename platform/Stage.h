@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/Event.h"
+#include "platform/Orientation.h"
 #include "platform/Scene.h"
 #include "platform/Tweens.h"
 #include "platform/services/Services.h"
@@ -57,6 +58,14 @@ class Stage {
   Scene& openEmptyScene(std::string name);
   Scene& scene() { return *scene_; }
   bool hasScene() const { return scene_ != nullptr; }
+
+  // The size in pixels of what the scenes are shown on: the window's drawable, the page's canvas,
+  // a screenshot (1280 x 720 until told). A new size lays the scene's placements out for it at
+  // once, and a new orientation is raised after that. Ignores sizes of no area.
+  void setOutputSize(glm::ivec2 pixels);
+  glm::ivec2 outputSize() const { return outputSize_; }
+  Orientation orientation() const { return orientationOf(outputSize_); }
+  Event<Orientation> orientationChanged;
 
   void frame(float dt);
   void run(int frames, float dt);
@@ -101,6 +110,7 @@ class Stage {
   std::vector<Collider2D*> colliders_;
   std::vector<std::pair<const Collider2D*, const Collider2D*>> touching_;
   std::vector<std::pair<const Collider2D*, const Collider2D*>> touchingNow_;
+  glm::ivec2 outputSize_{1280, 720};
   double time_ = 0.0;
   std::uint64_t frameCount_ = 0;
   Stage* previous_ = nullptr;

@@ -8,11 +8,13 @@
 
 namespace platform {
 
-// An on/off switch. Setting a new value runs the change handler, as a tap does.
+// An on/off switch. Setting a new value runs the change handler, as a tap does. Its pressable
+// area is `size` local units, and at least `minimumHit` on each side.
 class Toggle : public Component {
  public:
   bool interactable = true;
   glm::vec2 size{1.0f, 1.0f};
+  glm::vec2 minimumHit{0.0f, 0.0f};
   std::string handler;
   std::function<void(bool)> onValueChanged;
 

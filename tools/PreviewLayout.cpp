@@ -56,7 +56,7 @@ std::optional<PreviewLayout> PreviewLayout::fit(const slots::Slot& slot) {
 }
 
 platform::SceneView PreviewLayout::view(glm::vec4 background) const {
-  return platform::SceneView{viewCenter, kDesignSize * zoom, background};
+  return platform::SceneView{viewCenter, kDesignSize * zoom, background, std::nullopt};
 }
 
 }  // namespace slotsim

@@ -7,7 +7,7 @@
 #include "app/UiBuilder.h"
 #include "engine/reels/KillObject.h"
 #include "platform/AudioSource.h"
-#include "platform/ModalBlocker.h"
+#include "platform/Placement.h"
 #include "platform/SpriteRenderer.h"
 
 namespace velmora {
@@ -22,6 +22,9 @@ constexpr float kLockerSpacing = 4.0f;
 constexpr float kLockerY = -3.2f + kLockerSize.y / 2.0f;
 constexpr float kTitleY = 3.39f;  // the painted title band
 constexpr float kPuffSeconds = 0.8f;
+// Portrait: the whole panel, smaller, across the screen's width in its middle.
+constexpr float kPortraitScale = 9.0f / kPanelSize.x;
+constexpr float kPortraitY = -1.0f;
 
 platform::SpriteRef gameArt(const std::string& file, glm::vec2 size, glm::vec4 fallback) {
   return platform::makeSprite("art/game/" + file, size, fallback);
@@ -48,10 +51,11 @@ AdBonusGame& buildAdBonusPanel(platform::Scene& scene, platform::GameObject* par
     game->SOUND_CoverOpen = art::clip("cover_open.wav");
     game->SmokePrefab = smokeTemplate();
 
-    // The panel is modal: nothing beneath it answers while the player picks.
-    ui::image(panel, "AdBonusBackground", gameArt("adbonus_panel.svg", kPanelSize, art::kNavy), {0.0f, 0.0f}, kLayer)
-        .gameObject()
-        .addComponent<platform::ModalBlocker>();
+    platform::placeInPortrait(panel, platform::Pose({0.0f, kPortraitY}).withScale(glm::vec2(kPortraitScale)));
+    // The panel is modal: nothing beneath it answers while the player picks, and the screen
+    // beyond its edges is dimmed.
+    ui::veil(panel, 0.55f, kLayer);
+    ui::image(panel, "AdBonusBackground", gameArt("adbonus_panel.svg", kPanelSize, art::kNavy), {0.0f, 0.0f}, kLayer);
     ui::label(panel, "AdBonusTitle", "PICK A LOCKER!", {0.0f, kTitleY},
               {0.6f, {7.6f, 1.0f}, art::kGold, platform::TextAlign::Center, true}, kLayer);
 
@@ -70,6 +74,7 @@ AdBonusGame& buildAdBonusPanel(platform::Scene& scene, platform::GameObject* par
       door.sortingOrder = 2;
       auto& cover = door.gameObject().addComponent<platform::Button>();
       cover.size = kLockerSize;
+      cover.minimumHit = glm::vec2(ui::kThumb);
       cover.handler = "CLICK_Button";
       cover.argument = i;
       cover.onClick = [game, i] { game->CLICK_Button(i); };

@@ -2,8 +2,10 @@
 
 #include "app/Art.h"
 #include "app/scenes/GameArt.h"
+#include "app/scenes/GameLayout.h"
 #include "engine/reels/KillObject.h"
 #include "game/effects/PlayOnStart.h"
+#include "platform/Placement.h"
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
 
@@ -21,7 +23,10 @@ void removeAfter(platform::GameObject& object, float seconds) {
 
 platform::Prefab confettiTemplate() {
   return platform::Prefab("Confetti", [](platform::GameObject& root) {
+    // Just over the top of the screen, whichever way it stands.
     root.transform().localPosition = glm::vec3(0.0f, 4.7f, 0.0f);
+    const platform::ViewArea& tall = layout::kPortraitView;
+    platform::placeInPortrait(root, platform::Pose({0.0f, tall.center.y + tall.size.y / 2.0f + 0.2f}, platform::ViewEdge::Top));
     auto& confetti = root.addComponent<platform::ParticleSystem>();
     confetti.sprite = art::game("confetti_white.svg", {0.2f, 0.2f}, art::kWhite);
     confetti.sortingLayer = "Effects";

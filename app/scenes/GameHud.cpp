@@ -10,10 +10,15 @@
 #include "game/controller/GameFeatures.h"
 #include "game/effects/WinAnimations.h"
 #include "game/hud/HudReadouts.h"
+#include "app/scenes/GameLayout.h"
 #include "platform/Image.h"
+#include "platform/Placement.h"
 
 namespace velmora {
 namespace {
+
+using platform::Pose;
+using platform::ViewEdge;
 
 constexpr const char* kLayer = "UI";
 constexpr glm::vec2 kRoot{0.0f, 4.0f};
@@ -30,25 +35,46 @@ ui::LabelStyle style(float fontSize, glm::vec2 box, glm::vec4 color,
   return {fontSize, box, color, align, bold};
 }
 
+// Where the strip's parts stand in portrait, relative to the strip's root as in landscape: the
+// level beside the quit button on the top row (keeping to the top edge), the jackpots and the
+// figures over the cabinet.
+constexpr glm::vec2 kPortraitLevel{-2.45f, layout::kPortraitTopRow + 0.15f - kRoot.y};
+constexpr float kPortraitJackpots = 5.15f - kRoot.y;
+constexpr float kPortraitJackpotPitch = 2.95f;
+constexpr float kPortraitStats = 4.25f - kRoot.y;
+constexpr float kPortraitStatsPitch = 2.2f;
+
+void place(platform::TextLabel& label, const Pose& portrait) { platform::placeInPortrait(label.gameObject(), portrait); }
+
 platform::TextLabel& value(platform::GameObject& root, std::string name, glm::vec2 pos, const ui::LabelStyle& s) {
   platform::TextLabel& l = ui::label(root, std::move(name), "", pos, s, kLayer);
   l.sortingOrder = 1;
   return l;
 }
 
-void caption(platform::GameObject& root, std::string name, std::string text, glm::vec2 pos, const ui::LabelStyle& s) {
-  ui::label(root, std::move(name), std::move(text), pos, s, kLayer).sortingOrder = 1;
+platform::TextLabel& caption(platform::GameObject& root, std::string name, std::string text, glm::vec2 pos,
+                             const ui::LabelStyle& s) {
+  platform::TextLabel& l = ui::label(root, std::move(name), std::move(text), pos, s, kLayer);
+  l.sortingOrder = 1;
+  return l;
 }
 
 // "LEVEL 3" and the meter under it, left-anchored so that it fills to the right.
 Leveling& buildLevel(platform::GameObject& root, HudReadouts& gui) {
-  caption(root, "HudLevelCaption", "LEVEL", {-6.9f, 0.15f}, style(0.26f, {1.2f, 0.35f}, art::kGold, platform::TextAlign::Center, true));
+  place(caption(root, "HudLevelCaption", "LEVEL", {-6.9f, 0.15f},
+                style(0.26f, {1.2f, 0.35f}, art::kGold, platform::TextAlign::Center, true)),
+        Pose(kPortraitLevel, ViewEdge::Top));
   gui.level = &value(root, "level", {-5.8f, 0.15f}, style(0.34f, {1.0f, 0.4f}, art::kWhite, platform::TextAlign::Center, true));
+  place(*gui.level, Pose(kPortraitLevel + glm::vec2(1.1f, 0.0f), ViewEdge::Top));
 
   const glm::vec2 meterAt{-6.3f, -0.25f};
-  ui::image(root, "xpMeterTrack", platform::makeSprite("", {kMeterWidth, kMeterHeight}, kTrack), meterAt, kLayer);
+  const glm::vec2 portraitMeterAt = kPortraitLevel + glm::vec2(0.55f, -0.4f);
+  platform::Image& track =
+      ui::image(root, "xpMeterTrack", platform::makeSprite("", {kMeterWidth, kMeterHeight}, kTrack), meterAt, kLayer);
+  platform::placeInPortrait(track.gameObject(), Pose(portraitMeterAt, ViewEdge::Top));
   platform::GameObject& meter = root.scene().createObject("xpMeter", &root);
   meter.transform().localPosition = {meterAt.x - kMeterWidth / 2.0f, meterAt.y, 0.0f};
+  platform::placeInPortrait(meter, Pose({portraitMeterAt.x - kMeterWidth / 2.0f, portraitMeterAt.y}, ViewEdge::Top));
   meter.transform().localScale = {0.0f, 1.0f, 1.0f};
   ui::image(meter, "xpMeterFill", platform::makeSprite("", {kMeterWidth, kMeterHeight}, art::kGold),
             {kMeterWidth / 2.0f, 0.0f}, kLayer)
@@ -62,17 +88,25 @@ void buildJackpots(platform::GameObject& root, HudReadouts& gui) {
   const std::array<platform::TextLabel**, 3> labels{&gui.scatter5, &gui.scatter6, &gui.scatter7};
   for (int i = 0; i < 3; ++i) {
     const std::string symbols = std::to_string(i + 5);
-    const float x = 3.0f * static_cast<float>(i - 1);
-    ui::image(root, "JackpotPanel" + symbols, gameArt("info_panel.svg", {2.6f, 0.65f}, art::kNavy), {x, -0.05f}, kLayer);
-    caption(root, "JackpotCaption" + symbols, symbols + " JACKPOT", {x, 0.38f},
-            style(0.2f, {2.6f, 0.3f}, art::kGold, platform::TextAlign::Center, true));
-    *labels[static_cast<std::size_t>(i)] =
-        &value(root, "scatter" + symbols, {x, -0.05f}, style(0.32f, {2.4f, 0.5f}, art::kWhite, platform::TextAlign::Center, true));
+    // A little left of the reels' middle, which leaves the figures at the right their room.
+    const float x = 3.0f * static_cast<float>(i - 1) - 0.3f;
+    const float portraitX = kPortraitJackpotPitch * static_cast<float>(i - 1);
+    platform::Image& panel =
+        ui::image(root, "JackpotPanel" + symbols, gameArt("info_panel.svg", {2.6f, 0.65f}, art::kNavy), {x, -0.1f}, kLayer);
+    platform::placeInPortrait(panel.gameObject(), Pose({portraitX, kPortraitJackpots}));
+    place(caption(root, "JackpotCaption" + symbols, symbols + " JACKPOT", {x, 0.33f},
+                  style(0.26f, {2.6f, 0.3f}, art::kGold, platform::TextAlign::Center, true)),
+          Pose({portraitX, kPortraitJackpots + 0.45f}));
+    platform::TextLabel& amount =
+        value(root, "scatter" + symbols, {x, -0.1f}, style(0.32f, {2.4f, 0.5f}, art::kWhite, platform::TextAlign::Center, true));
+    place(amount, Pose({portraitX, kPortraitJackpots}));
+    *labels[static_cast<std::size_t>(i)] = &amount;
   }
 }
 
 // Four rows of caption and value at the right end of the strip, on a panel like the jackpots',
-// the values in the same bold white, right-aligned as a column of figures.
+// the values in the same bold white, right-aligned as a column of figures. In portrait, four
+// columns across one panel, each caption over its value.
 void buildStats(platform::GameObject& root, HudReadouts& gui) {
   struct Row {
     const char* caption;
@@ -84,12 +118,18 @@ void buildStats(platform::GameObject& root, HudReadouts& gui) {
                                  {"LINES", "HudLinesCaption", "lines", &gui.lines},
                                  {"WON", "HudWonCaption", "won", &gui.won},
                                  {"CREDITS", "HudCreditsCaption", "credits", &gui.credits}}};
-  ui::image(root, "HudStatsPanel", gameArt("info_panel.svg", {3.3f, 1.05f}, art::kNavy), {6.05f, -0.08f}, kLayer);
+  platform::Image& panel =
+      ui::image(root, "HudStatsPanel", gameArt("info_panel.svg", {3.8f, 1.5f}, art::kNavy), {6.05f, -0.28f}, kLayer);
+  platform::placeInPortrait(panel.gameObject(), Pose({0.0f, kPortraitStats}).withSize({8.8f, 0.8f}));
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    const float y = 0.24f - 0.21f * static_cast<float>(r);
-    caption(root, rows[r].captionName, rows[r].caption, {5.05f, y},
-            style(0.17f, {1.2f, 0.21f}, art::kGold, platform::TextAlign::Right, true));
-    *rows[r].label = &value(root, rows[r].name, {6.65f, y}, style(0.19f, {1.8f, 0.22f}, art::kWhite, platform::TextAlign::Right, true));
+    const float y = 0.22f - 0.33f * static_cast<float>(r);
+    // The right edge the column's caption and value share in portrait.
+    const float right = kPortraitStatsPitch * (static_cast<float>(r) - 1.5f) + 0.8f;
+    place(caption(root, rows[r].captionName, rows[r].caption, {5.1f, y},
+                  style(0.26f, {1.3f, 0.3f}, art::kGold, platform::TextAlign::Right, true)),
+          Pose({right - 0.65f, kPortraitStats + 0.16f}));
+    *rows[r].label = &value(root, rows[r].name, {6.75f, y}, style(0.28f, {1.8f, 0.3f}, art::kWhite, platform::TextAlign::Right, true));
+    place(**rows[r].label, Pose({right - 0.9f, kPortraitStats - 0.16f}));
   }
 }
 
@@ -126,7 +166,7 @@ platform::GameObject& buildHud(platform::Scene& scene, platform::GameObject& mac
     gui.leveling = &buildLevel(*hud, gui);
     buildJackpots(*hud, gui);
     buildStats(*hud, gui);
-    gui.winReadout = &value(*hud, "winReadout", {0.0f, -0.72f}, style(0.26f, {9.0f, 0.35f}, art::kCream));
+    gui.winReadout = &value(*hud, "winReadout", {0.0f, -0.72f}, style(0.28f, {9.0f, 0.35f}, art::kCream));
 
     gui.machineName = machine.name;
     scatters.machineName = machine.name;

@@ -5,7 +5,8 @@
 // the machine's object and builds the readout strip "SunportHUD" (HudReadouts, the JackpotMeters
 // the machine file defines, and the Leveling meter "xpMeter") across the top of the
 // view: its root stands at (0, 4.0) and it covers y 3.1 .. 4.5 of the 16 × 9 view, full width,
-// in the "UI" layer. Move the root to move the strip. Labels are named after their fields
+// in the "UI" layer. In portrait its parts stand over the cabinet, the level on the top row. Move
+// the root to move the strip. Labels are named after their fields
 // ("bet", "lines", "won", "credits", "winReadout", "scatter5".."scatter7", "level").
 //
 // The button-state components go on buttons the game scene builds (an object with an Image and

@@ -30,6 +30,7 @@
 #include "game/hud/HudReadouts.h"
 #include "game/hud/TurboMode.h"
 #include "platform/AudioSource.h"
+#include "platform/Placement.h"
 #include "platform/Stage.h"
 
 namespace velmora {
@@ -71,6 +72,7 @@ void buildMachineProblem(platform::GameObject& root, const GameMachine& machine)
 
 void buildGameScene(platform::Scene& scene, const Settings& settings, const UiTemplates& templates) {
   scene.view.background = art::kNavy;
+  scene.view.portrait = layout::kPortraitView;
   ensureAdViewer(scene, settings);
   // The scene has loaded: the title screen showed the busy indicator for the wait.
   if (auto& busy = scene.stage().services().busy) busy->hide();
@@ -109,7 +111,8 @@ void buildGameScene(platform::Scene& scene, const Settings& settings, const UiTe
   auto& turbo = root.addComponent<TurboMode>();
   turbo.SlotGame = controller.parts.SlotGame;
   buildGameControls(root, controller, turbo);
-  buildSaveNotice(root);
+  // Under the top row of buttons in portrait.
+  buildSaveNotice(root, {0.0f, layout::kPortraitTopRow - 0.7f});
   buildBackgroundSound(root, controller);
   controller.parts.windows.HelpWindow = &buildHelpWindow(root, *definition, controller.parts.Credits);
   controller.parts.windows.HistoryWindow = &buildHistoryWindow(root, *definition);
@@ -125,6 +128,8 @@ void buildGameScene(platform::Scene& scene, const Settings& settings, const UiTe
   controller.parts.windows.AdBonus = &buildAdBonusPanel(scene, &root);
   // Last, so that every box opens over the rest of the screen.
   controller.parts.windows.Holder = &scene.createObject("Holder", &root);
+  // In the middle of the screen, whichever way it stands.
+  platform::placeInPortrait(*controller.parts.windows.Holder, platform::Pose(layout::kPortraitView.center));
 }
 
 }  // namespace velmora

@@ -28,6 +28,7 @@ OffscreenRenderer::~OffscreenRenderer() {
 
 void OffscreenRenderer::render(Stage& stage) {
   if (!ok() || !stage.hasScene()) return;
+  stage.setOutputSize({width_, height_});
   const Scene& scene = stage.scene();
   list_.build(scene);
   scene_->draw(scene, list_, width_, height_);

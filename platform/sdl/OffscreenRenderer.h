@@ -26,7 +26,7 @@ class OffscreenRenderer {
   int width() const { return width_; }
   int height() const { return height_; }
 
-  // Draws the current scene of the stage.
+  // Draws the current scene of the stage, laid out for this size.
   void render(Stage& stage);
   // The colour at a pixel of the last render.
   SDL_Color pixel(int x, int y) const;

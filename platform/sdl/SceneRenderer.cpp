@@ -14,6 +14,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
 #include "platform/sdl/Polyline.h"
+#include "platform/sdl/TextWrap.h"
 #include "platform/services/Log.h"
 
 namespace platform::sdl {
@@ -81,10 +82,10 @@ void SceneRenderer::drawItem(const DrawItem& item, const ViewMapping& mapping) {
     drawImage(*image, item.alpha, mapping);
   } else if (const auto* label = dynamic_cast<const TextLabel*>(r)) {
     drawText(pixelAffine(label->transform(), mapping), label->text, label->fontSize,
-             withAlpha(label->color, item.alpha), label->align, label->box.x, label->bold);
+             withAlpha(label->color, item.alpha), label->align, label->box.x, label->bold, label->wrap);
   } else if (const auto* mesh = dynamic_cast<const TextMesh*>(r)) {
     drawText(pixelAffine(mesh->transform(), mapping), mesh->text, mesh->size,
-             withAlpha(mesh->color, item.alpha), TextAlign::Center, 0.0f, false);
+             withAlpha(mesh->color, item.alpha), TextAlign::Center, 0.0f, false, false);
   } else if (const auto* line = dynamic_cast<const LineRenderer*>(r)) {
     drawLine(*line, item.alpha, mapping);
   } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(r)) {
@@ -200,7 +201,7 @@ void SceneRenderer::drawParticles(const ParticleSystem& system, float alpha, con
 }
 
 void SceneRenderer::drawText(const PixelAffine& at, const std::string& text, float fontSize, glm::vec4 color,
-                             TextAlign align, float boxWidth, bool bold) {
+                             TextAlign align, float boxWidth, bool bold, bool wrap) {
   if (text.empty() || fontSize <= 0.0f) return;
   const float pixelsPerLocal = std::max(glm::length(at.ax), glm::length(at.ay));
   const float wanted = fontSize * pixelsPerLocal;
@@ -212,17 +213,15 @@ void SceneRenderer::drawText(const PixelAffine& at, const std::string& text, flo
   const bool upright = std::abs(at.ax.y) < 1e-4f && std::abs(at.ay.x) < 1e-4f && at.ax.x > 0.0f &&
                        at.ay.y < 0.0f && wanted < static_cast<float>(TextCache::kMaxPixelSize);
 
-  const std::size_t lineCount = 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < lineCount; ++i) {
-    const std::size_t end = std::min(text.find('\n', start), text.size());
-    const std::string line = text.substr(start, end - start);
-    start = end + 1;
-    const CachedTexture* texture = text_.line(line, fontPixels, bold);
+  const std::vector<std::string> lines = wrapLines(text, boxWidth, wrap, [&](const std::string& piece) {
+    return static_cast<float>(text_.width(piece, fontPixels, bold)) * localPerTexel;
+  });
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const CachedTexture* texture = text_.line(lines[i], fontPixels, bold);
     if (!texture) continue;
     const float w = static_cast<float>(texture->width) * localPerTexel;
     const float h = static_cast<float>(texture->height) * localPerTexel;
-    const float centreY = (static_cast<float>(lineCount - 1) * 0.5f - static_cast<float>(i)) * fontSize;
+    const float centreY = (static_cast<float>(lines.size() - 1) * 0.5f - static_cast<float>(i)) * fontSize;
     const float left = align == TextAlign::Left    ? -boxWidth * 0.5f
                        : align == TextAlign::Right ? boxWidth * 0.5f - w
                                                    : -w * 0.5f;

@@ -54,7 +54,7 @@ class SceneRenderer {
   void drawLine(const LineRenderer& line, float alpha, const ViewMapping& mapping);
   void drawParticles(const ParticleSystem& system, float alpha, const ViewMapping& mapping);
   void drawText(const PixelAffine& at, const std::string& text, float fontSize, glm::vec4 color,
-                TextAlign align, float boxWidth, bool bold);
+                TextAlign align, float boxWidth, bool bold, bool wrap);
   // A quad of `size` local units centred on the origin of `at`: the sprite's picture when it
   // has one that loads, else its flat colour (no sprite: `color` alone, or nothing).
   void drawQuad(const Renderable& owner, const PixelAffine& at, glm::vec2 size, float pulse,

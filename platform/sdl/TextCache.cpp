@@ -56,4 +56,19 @@ const CachedTexture* TextCache::line(const std::string& text, int pixelSize, boo
   return texture ? lines_.insert(key, made) : nullptr;
 }
 
+int TextCache::width(const std::string& text, int pixelSize, bool bold) {
+  constexpr std::size_t kRemembered = 1024;
+  pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
+  const Key key{text, pixelSize, bold};
+  if (auto it = widths_.find(key); it != widths_.end()) return it->second;
+  TTF_Font* f = font(bold);
+  int w = 0;
+  if (text.empty() || !f || TTF_SetFontSize(f, pixelSize) != 0 || TTF_SizeUTF8(f, text.c_str(), &w, nullptr) != 0) {
+    return 0;
+  }
+  if (widths_.size() >= kRemembered) widths_.clear();
+  widths_.emplace(key, w);
+  return w;
+}
+
 }  // namespace platform::sdl

@@ -2,6 +2,7 @@
 // Textures of single lines of text in DejaVu Sans (found through fontconfig), rendered white so
 // that drawing can tint them any colour, per text, pixel size and weight. Lines not drawn for a
 // while are let go.
+#include <map>
 #include <string>
 #include <tuple>
 
@@ -23,8 +24,14 @@ class TextCache {
   // The line at a font size of pixelSize (clamped to 1 .. kMaxPixelSize); nullptr for an empty
   // line or when there is no font (logged once).
   const CachedTexture* line(const std::string& text, int pixelSize, bool bold);
+  // The width in pixels the line takes at that size (0 without a font). Remembered: wrapped
+  // labels ask every frame.
+  int width(const std::string& text, int pixelSize, bool bold);
   void endFrame() { lines_.endFrame(); }
-  void clear() { lines_.clear(); }
+  void clear() {
+    lines_.clear();
+    widths_.clear();
+  }
 
  private:
   using Key = std::tuple<std::string, int, bool>;
@@ -35,6 +42,7 @@ class TextCache {
   TTF_Font* fonts_[2] = {nullptr, nullptr};  // regular, bold
   bool fontTried_[2] = {false, false};
   TextureStore<Key> lines_;
+  std::map<Key, int> widths_;
 };
 
 }  // namespace platform::sdl

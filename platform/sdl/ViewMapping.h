@@ -1,6 +1,7 @@
 #pragma once
-// The orthographic camera: maps world units to output pixels so that the scene's view shows
-// whole and centred on any output shape, leaving bars on the two sides it does not fill.
+// The orthographic camera: maps world units to output pixels so that the area the scene's view
+// shows on this output (SceneView::shownArea) shows whole and centred, leaving bars on the two
+// sides it does not fill (a landscape area on an output of another shape).
 #include <glm/glm.hpp>
 
 #include "platform/Scene.h"

@@ -31,6 +31,9 @@ int WindowLoop::run(const std::function<bool()>& perFrame) {
 bool WindowLoop::pollEvents() {
   SDL_Event e;
   while (!quit_ && SDL_PollEvent(&e)) handle(e);
+  // A resized window or a turned phone: the scene lays itself out for the new shape before the
+  // frame that shows it.
+  stage_.setOutputSize(window_.outputSize());
   return !quit_;
 }
 

@@ -27,8 +27,8 @@ class WindowLoop {
   int run(const std::function<bool()>& perFrame);
 
   // The parts of one pass, for a host that owns the loop (the browser calls back per frame):
-  // handles the pending events, false once the loop should end; advances the stage one frame;
-  // draws and presents the stage as it stands.
+  // handles the pending events and the window's size, false once the loop should end; advances
+  // the stage one frame; draws and presents the stage as it stands.
   bool pollEvents();
   void advance() { stage_.frame(clock_.next()); }
   void drawFrame();

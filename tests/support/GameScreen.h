@@ -24,6 +24,11 @@ namespace velmora::testing {
 class GameScreen : public HeadlessGame {
  public:
   GameScreen() { enter(); }
+  // The screen laid out for an output of that size in pixels (taller than wide: portrait).
+  explicit GameScreen(glm::ivec2 output) {
+    stage.setOutputSize(output);
+    enter();
+  }
   // The game on the services given (a store kept from an earlier run).
   explicit GameScreen(platform::Services services) : HeadlessGame(std::move(services)) { enter(); }
 

@@ -1,7 +1,7 @@
 // The browser tests: the web build's site served on the loopback, played in Debian's chromium
 // (headless, phone-sized, touch) through the DevTools protocol.
 //
-//   node browser.mjs CASE --site DIR [--velmora EXE] [--chromium PATH]
+//   node browser.mjs CASE --site DIR [--velmora EXE] [--chromium PATH] [--out DIR]
 //
 // CASE is one of the names in `cases` below; VELMORA_BROWSER_DEBUG=1 echoes the page's console. The browser is found on PATH as `chromium` unless
 // --chromium or VELMORA_CHROMIUM names it. Exits 0 when the case passed, 1 with the reason.
@@ -15,8 +15,9 @@ import puppeteer from "puppeteer-core";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 
-// A landscape phone (390 x 844 points at 3 pixels a point).
+// A phone of 390 x 844 points at 3 pixels a point, held sideways and upright.
 const phone = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
+const upright = { ...phone, width: 390, height: 844, isLandscape: false };
 const sceneTimeoutMs = 60_000;
 
 function options(argv) {
@@ -82,13 +83,15 @@ function fixEntropy(byte) {
 
 // A page of the game with its console watched: every error, failed request and uncaught
 // exception is kept in `problems`, every console line in `lines`. beforeLoad (with args) runs in
-// the page before its scripts; realEntropy leaves the browser's random source as it is.
+// the page before its scripts; realEntropy leaves the browser's random source as it is, and
+// entropy fixes it to another byte. The phone is held sideways unless viewport says otherwise.
 let lastPage = null;  // for a picture of what the page showed when a case failed
-async function openPage(browser, { beforeLoad, args = [], realEntropy = false } = {}) {
+async function openPage(browser, { beforeLoad, args = [], realEntropy = false, entropy = fixedEntropyByte,
+  viewport = phone } = {}) {
   const page = await browser.newPage();
   lastPage = page;
-  await page.emulate({ viewport: phone, userAgent: await browser.userAgent() });
-  if (!realEntropy) await page.evaluateOnNewDocument(fixEntropy, fixedEntropyByte);
+  await page.emulate({ viewport, userAgent: await browser.userAgent() });
+  if (!realEntropy) await page.evaluateOnNewDocument(fixEntropy, entropy);
   const watch = { problems: [], lines: [] };
   page.on("console", (m) => {
     if (process.env.VELMORA_BROWSER_DEBUG) console.log(`console.${m.type()}: ${m.text().slice(0, 400)}`);
@@ -200,9 +203,88 @@ async function spinGrid(page) {
   return JSON.parse(s.prefs.Tamberlyn_pendingSpin).columns;
 }
 
+// The canvas fills the page held either way, at the phone's pixel ratio: the game is told its
+// size (after a turn, once the page has followed it).
+async function expectCanvasFills(page, viewport) {
+  const wanted = { w: viewport.width, h: viewport.height, pw: viewport.width * viewport.deviceScaleFactor,
+    ph: viewport.height * viewport.deviceScaleFactor };
+  let seen = null;
+  await waitFor(`the canvas to fill ${viewport.width} x ${viewport.height}`, async () => {
+    seen = await page.evaluate(() => {
+      const r = Module.canvas.getBoundingClientRect();
+      return { w: r.width, h: r.height, pw: Module.canvas.width, ph: Module.canvas.height };
+    });
+    return seen.w === wanted.w && seen.h === wanted.h && seen.pw === wanted.pw && seen.ph === wanted.ph;
+  }, 10_000).catch((e) => {
+    throw new Error(`${e.message}: ${JSON.stringify(seen)}`);
+  });
+}
+
+// Where the game draws the spin button, as a share of the canvas each way.
+async function spinButtonAt(page) {
+  return waitFor("the spin button to be drawn", () => page.evaluate(() => {
+    const c = JSON.parse(Module.ccall("velmora_target_centre", "string", ["string"], ["CLICK_Spin"]));
+    return c && { x: c.x / Module.canvas.width, y: c.y / Module.canvas.height };
+  }));
+}
+
+// The game screen is laid out for the phone as it is held: upright, the spin button in the
+// middle at the bottom, under the thumb; sideways, at the right of the bottom bar.
+async function expectLaidOutFor(page, viewport) {
+  await expectCanvasFills(page, viewport);
+  const at = await spinButtonAt(page);
+  const fits = viewport.isLandscape ? at.x > 0.75 && at.y > 0.75 : Math.abs(at.x - 0.5) < 0.05 && at.y > 0.8;
+  check(fits, `the spin button stands at ${JSON.stringify(at)} of a ${viewport.isLandscape ? "sideways" : "upright"} screen`);
+}
+
+// The pick-a-batter game by touch: three batters picked where they stand, each taken off the
+// field by its pick.
+async function pickBatters(page) {
+  await waitFor("the pick-a-batter game", async () => {
+    const line = (await state(page)).labels.Line1;
+    return line && line.active && /Pick a Batter/.test(line.text) ? true : null;
+  });
+  for (const batter of [0, 3, 7]) {
+    await waitForButton(page, `CLICK_Shoot ${batter}`);
+    await tap(page, `CLICK_Shoot ${batter}`);
+    await waitFor(`batter ${batter} to be picked`, async () => ((await state(page)).buttons[`CLICK_Shoot ${batter}`].active ? null : true));
+  }
+}
+
+// One spin by touch and all it starts: free spins play by themselves, a pick-a-batter game is
+// played by touch, and the balance shown ends as the machine holds it. Returns the state after
+// it, what it paid on top of its bet in all, and how many pick-a-batter games it started.
+async function spinWithFeatures(page) {
+  const before = await waitForButton(page, "CLICK_Spin");
+  const bet = before.machine.betPerLine * before.machine.linesPlayed;
+  await tap(page, "CLICK_Spin");
+  await waitFor("the reels to start", async () => ((await state(page)).machine.credits !== before.machine.credits ? true : null));
+  let bonusGames = 0;
+  const until = Date.now() + 240_000;
+  for (;;) {
+    const s = await state(page);
+    const ready = s.machine.FreeSpins === 0 && s.buttons.CLICK_Spin.interactable;
+    if (ready && s.labels.TicketsText.text === formatTickets(s.machine.credits)) {
+      return { after: s, won: s.machine.credits - (before.machine.credits - bet), bonusGames };
+    }
+    if (s.labels.Line1 && s.labels.Line1.active && /Pick a Batter \(3 Left\)/.test(s.labels.Line1.text)) {
+      await pickBatters(page);
+      ++bonusGames;
+    }
+    check(Date.now() < until, "the spin and what it started did not end");
+    await new Promise((r) => setTimeout(r, 200));
+  }
+}
+
+// Turns the phone: the page takes the new shape and the game follows it.
+async function turn(page, viewport) {
+  await page.setViewport(viewport);
+}
+
 // One spin by touch: the bet goes at once, the balance shown comes to what the machine holds,
-// and what came on top of the bet is the spin's win. Returns the state after it and whether it paid.
-async function spinOnce(page) {
+// and what came on top of the bet is the spin's win. `whileSpinning` runs once the reels have
+// started. Returns the state after it and whether it paid.
+async function spinOnce(page, whileSpinning) {
   const before = await waitForButton(page, "CLICK_Spin");
   const bet = before.machine.betPerLine * before.machine.linesPlayed;
   await tap(page, "CLICK_Spin");
@@ -212,6 +294,7 @@ async function spinOnce(page) {
   });
   check(started.machine.credits === before.machine.credits - bet,
     `the spin took ${before.machine.credits - started.machine.credits}, not the bet of ${bet}`);
+  if (whileSpinning) await whileSpinning();
   const after = await waitFor("the spin to end with the balance shown", async () => {
     const s = await state(page);
     const ready = s.buttons.CLICK_Spin && s.buttons.CLICK_Spin.interactable;
@@ -458,6 +541,36 @@ const cases = {
     check(watch.problems.length === 1 && /cannot be read/.test(watch.problems[0]), `the page reported:\n  ${watch.problems.join("\n  ")}`);
   },
 
+  // A whole game by touch on a phone held upright (entropy 214: the first spin pays a line and
+  // starts the pick-a-batter game), then turned sideways while the reels run and back with a
+  // window open: the page follows each turn, the game lays itself out for it and loses nothing.
+  async portrait({ browser, url }) {
+    const { page, watch } = await openPage(browser, { viewport: upright, entropy: 214 });
+    await page.goto(`${url}index.html`);
+    await waitForScene(page, "Title Screen");
+    await expectCanvasFills(page, upright);
+    await playFromTitle(page);
+    await expectLaidOutFor(page, upright);
+    const first = await spinWithFeatures(page);
+    check(first.bonusGames === 1, `the first spin started ${first.bonusGames} pick-a-batter games, not one`);
+    check(first.won > first.after.machine.betPerLine * 30, `the line and the three picks paid ${first.won} in all`);
+    await expectLaidOutFor(page, upright);
+
+    await spinOnce(page, () => turn(page, phone));
+    await expectLaidOutFor(page, phone);
+
+    await tap(page, "CLICK_Help");
+    await waitForButton(page, "CLICK_PageOn");
+    await turn(page, upright);
+    await expectCanvasFills(page, upright);
+    await tap(page, "CLICK_PageOn");
+    await tap(page, "CLICK_Close");
+    await waitFor("the help window to close", async () => ((await state(page)).buttons.CLICK_Close.active ? null : true));
+    await expectLaidOutFor(page, upright);
+    await spinOnce(page);
+    noProblems(watch);
+  },
+
   // Not a test (CTest does not run it): the game screen at rest, the game's own work per frame
   // (events, stage frame, drawing) and the page's frame interval, beside bench_game_frame.
   async frameTime({ browser, url }) {
@@ -479,6 +592,23 @@ const cases = {
   },
 };
 
+// Not a test (CTest does not run it): the README's pictures of the game on a phone, held upright
+// and sideways, just after the paying second spin of a new game, at 2 pixels a point, into --out.
+cases.phoneScreens = async ({ browser, url, out }) => {
+  check(out, "phoneScreens needs --out, the folder for the pictures");
+  for (const [name, viewport] of [["web_phone_portrait.png", upright], ["web_phone_landscape.png", phone]]) {
+    const { page, watch } = await openPage(browser, { viewport: { ...viewport, deviceScaleFactor: 2 } });
+    await page.goto(`${url}index.html`);
+    await playFromTitle(page);
+    await spinOnce(page);
+    check((await spinOnce(page)).won > 0, "the second spin did not pay");
+    await page.screenshot({ path: path.join(out, name) });
+    console.log(path.join(out, name));
+    noProblems(watch);
+    await page.close();
+  }
+};
+
 // The path of the first difference between two JSON values, or null when they are the same.
 function firstDifference(a, b, at) {
   if (typeof a !== typeof b || Array.isArray(a) !== Array.isArray(b) || (a === null) !== (b === null)) {
@@ -497,7 +627,7 @@ async function main() {
   const o = options(process.argv.slice(2));
   const run = cases[o.case];
   if (!run || !o.site) {
-    console.error(`usage: node browser.mjs (${Object.keys(cases).join("|")}) --site DIR [--velmora EXE] [--chromium PATH]`);
+    console.error(`usage: node browser.mjs (${Object.keys(cases).join("|")}) --site DIR [--velmora EXE] [--chromium PATH] [--out DIR]`);
     process.exit(2);
   }
   // A copy of the site, which a case may rewrite as a new build would.
@@ -506,7 +636,7 @@ async function main() {
   const { server, served, url } = await serve(siteDir);
   const { browser, profile } = await launch(findChromium(o.chromium));
   try {
-    await run({ browser, url, served, siteDir, velmora: o.velmora });
+    await run({ browser, url, served, siteDir, velmora: o.velmora, out: o.out });
     console.log(`${o.case}: passed`);
   } catch (e) {
     console.error(`${o.case}: FAILED: ${e.message}`);

@@ -185,10 +185,11 @@ TEST_F(AdBonusPanelTest, ACoverNumberOutsideZeroToTwoIsRefusedAndThePickStaysOpe
 TEST_F(AdBonusPanelTest, ThePanelsArtIsInTheAssets) {
   std::vector<platform::Image*> images;
   game.gameObject().collectComponentsInChildren(images, true);
-  ASSERT_EQ(images.size(), 4u);  // the wall and three lockers
+  ASSERT_EQ(images.size(), 5u);  // the veil (a flat colour), the wall and three lockers
   const std::filesystem::path assets = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
-  for (const platform::Image* image : images) {
-    EXPECT_TRUE(std::filesystem::exists(assets / image->sprite->file)) << image->sprite->file;
+  EXPECT_TRUE(images.front()->sprite->file.empty());
+  for (std::size_t i = 1; i < images.size(); ++i) {
+    EXPECT_TRUE(std::filesystem::exists(assets / images[i]->sprite->file)) << images[i]->sprite->file;
   }
 }
 

@@ -81,6 +81,20 @@ TEST_F(HitTestTest, AreasFollowPositionScaleAndRotation) {
   }
 }
 
+TEST_F(HitTestTest, AMinimumHitAreaTakesPressesAroundSmallArtAndScalesWithIt) {
+  Button& small = button("Small");
+  small.size = {0.5f, 0.5f};
+  EXPECT_EQ(hit({0.4f, 0.0f}), nullptr);
+  small.minimumHit = {1.0f, 1.2f};
+  EXPECT_EQ(hit({0.45f, 0.55f}), &small) << "a thumb beside the art still presses it";
+  EXPECT_EQ(hit({0.55f, 0.0f}), nullptr);
+  small.size = {3.0f, 0.2f};
+  EXPECT_EQ(hit({1.4f, 0.0f}), &small) << "art larger than the minimum keeps its own size";
+  small.gameObject().transform().localScale = {0.5f, 0.5f, 1.0f};
+  EXPECT_EQ(hit({0.0f, 0.35f}), nullptr) << "the minimum is in the object's own units";
+  EXPECT_EQ(hit({0.0f, 0.25f}), &small);
+}
+
 TEST_F(HitTestTest, ButtonsWithoutARendererSortInTheUiLayer) {
   Button& overlay = button("Overlay", {0, 0}, "Overlay");
   GameObject& bare = scene.createObject("Bare");

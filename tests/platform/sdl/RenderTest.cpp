@@ -210,6 +210,20 @@ TEST_F(RenderTest, WideOutputPutsTheBarsLeftAndRight) {
   EXPECT_FALSE(colorNear(pixel(700, 100), kWhite, 20));
 }
 
+TEST_F(RenderTest, APortraitAreaFillsATallOutputWithNoBars) {
+  scene().view.background = {1, 1, 1, 1};
+  scene().view.portrait = ViewArea{{0.0f, -1.0f}, {9.0f, 16.0f}};
+  flat(object("Top", {0, 7.0f - 0.5f}), {9, 1}, kRedColor);
+  flat(object("Bottom", {0, -9.0f + 0.5f}), {9, 1}, kGreenColor);
+  render(360, 780);  // 40 pixels a unit; the 16-unit design area is 640 high, centred: rows 70 .. 710
+  EXPECT_TRUE(colorNear(pixel(5, 5), kWhite, 1)) << "the view reaches the output's top edge";
+  EXPECT_TRUE(colorNear(pixel(355, 775), kWhite, 1));
+  EXPECT_TRUE(colorNear(pixel(5, 75), kRed, 1));
+  EXPECT_TRUE(colorNear(pixel(5, 705), kGreen, 1));
+  EXPECT_TRUE(colorNear(at({0.0f, -1.0f}), kWhite, 1));
+  EXPECT_EQ(stage.orientation(), Orientation::Portrait) << "the stage is laid out for what it is drawn on";
+}
+
 TEST_F(RenderTest, ImagesWithoutSpriteAreRectanglesAndShowTheirButtonsLook) {
   struct Case {
     const char* name;

@@ -8,6 +8,7 @@
 #include <SDL2/SDL_image.h>
 
 #include "platform/Button.h"
+#include "platform/Placement.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/sdl/SdlRunner.h"
 #include "platform/services/Log.h"
@@ -114,6 +115,44 @@ TEST_F(RunnerTest, TheWindowDeliversClicksAndBoundKeysToButtons) {
   EXPECT_EQ(clicks, 2);
   EXPECT_EQ(stage.frameCount(), 5u);
   EXPECT_DOUBLE_EQ(stage.time(), 1.25) << "the fixed step";
+}
+
+// The one window the runner opened (window ids count up across tests).
+SDL_Window* openWindow() {
+  for (Uint32 id = 1; id < 1000; ++id) {
+    if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
+  }
+  return nullptr;
+}
+
+TEST_F(RunnerTest, AWindowResizedTallerThanWideLaysTheSceneOutForPortraitAndPressesFollow) {
+  scene().view.portrait = ViewArea{{0.0f, 0.0f}, {9.0f, 16.0f}};
+  Button& spin = spinButton();
+  placeInPortrait(spin.gameObject(), Pose({0.0f, -5.0f}));
+  sdl::WindowOptions options;
+  options.width = 320;
+  options.height = 180;
+  options.fixedDt = 0.25f;
+  std::vector<Orientation> turns;
+  ScopedConnection watch = connect(stage.orientationChanged, [&](Orientation o) { turns.push_back(o); });
+  int frame = 0;
+  const int status = sdl::runWindowed(stage, options, [&] {
+    ++frame;
+    if (frame == 1) {
+      SDL_Window* window = openWindow();
+      EXPECT_NE(window, nullptr);
+      if (window) SDL_SetWindowSize(window, 180, 320);  // 20 pixels a unit, the view 9 x 16
+    } else if (frame == 3) {
+      EXPECT_EQ(stage.orientation(), Orientation::Portrait);
+      EXPECT_EQ(glm::vec2(spin.transform().localPosition), glm::vec2(0.0f, -5.0f));
+      push(SDL_MOUSEBUTTONDOWN, 90, 260);  // the button's portrait place: x 50 .. 130, y 240 .. 280
+      push(SDL_MOUSEBUTTONUP, 90, 260);
+    }
+    return frame < 5;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(turns, std::vector<Orientation>{Orientation::Portrait});
+  EXPECT_EQ(clicks, 1) << "a press lands on the button where the portrait layout put it";
 }
 
 TEST_F(RunnerTest, EscapeQuitsUnlessABindingTakesIt) {

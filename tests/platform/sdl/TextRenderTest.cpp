@@ -88,6 +88,21 @@ TEST_F(TextRenderTest, EachLineOfMultiLineTextGetsItsOwnRow) {
   EXPECT_NEAR((below.top + below.bottom) / 2.0, 144 + 16, 6);
 }
 
+TEST_F(TextRenderTest, AWrappedLabelBreaksALineWiderThanItsBox) {
+  TextLabel& l = label("HIT RUN");
+  l.box = {2.6f, 2.0f};
+  render(512, 288);
+  EXPECT_EQ(lit(512, 288, 0, 124).count, 0) << "unwrapped it is one line, across the middle";
+  l.wrap = true;
+  render(512, 288);
+  const Lit above = lit(512, 288, 0, 144), below = lit(512, 288, 144, 288);
+  ASSERT_GT(above.count, 50);
+  ASSERT_GT(below.count, 50);
+  EXPECT_NEAR((above.top + above.bottom) / 2.0, 144 - 16, 6);
+  EXPECT_NEAR((below.top + below.bottom) / 2.0, 144 + 16, 6);
+  EXPECT_LE(above.right - above.left, 2.6 * 32) << "each line fits the box";
+}
+
 TEST_F(TextRenderTest, BoldTextIsHeavier) {
   label("HOME RUN");
   render(512, 288);
