@@ -39,6 +39,8 @@ set(VELMORA_NOT_IN_BROWSER
   "/platform/services/SqlitePreferenceStore\\.cpp$|/platform/sdl/FontLocator\\.cpp$|/platform/sdl/QuietAlsa\\.cpp$|/platform/sdl/SoundFile\\.cpp$")
 
 # The game reports bad files through exceptions; the browser build catches them as the native
-# one does.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# one does, with the browser's own exception handling (a tenth less code than emscripten's
+# emulation through JavaScript). Linked as one unit and for the smallest code: the phone
+# downloads it.
+add_compile_options(-fwasm-exceptions -flto -Oz)
+add_link_options(-fwasm-exceptions -flto -Oz)

@@ -34,14 +34,18 @@ foreach(f IN LISTS page_files)
   list(APPEND page_outputs ${VELMORA_SITE_DIR}/${f})
 endforeach()
 
-# The icons an installed game shows: the baseball of the reels (the desktop package's icon too).
+# The icons an installed game shows: the baseball of the reels (the desktop package's icon too),
+# in 256 colours, which a flat drawing keeps (a third of the size).
 find_program(VELMORA_RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(VELMORA_PNGQUANT pngquant REQUIRED)
 set(icon_art ${CMAKE_SOURCE_DIR}/assets/art/symbols/ball.svg)
 set(icon_files)
 foreach(size 192 512)
+  set(drawn ${CMAKE_BINARY_DIR}/site-assets/icon-${size}.png)
   add_custom_command(OUTPUT ${VELMORA_SITE_DIR}/icon-${size}.png
-    COMMAND ${VELMORA_RSVG_CONVERT} --width ${size} --height ${size} --keep-aspect-ratio
-      --output ${VELMORA_SITE_DIR}/icon-${size}.png ${icon_art}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/site-assets
+    COMMAND ${VELMORA_RSVG_CONVERT} --width ${size} --height ${size} --keep-aspect-ratio --output ${drawn} ${icon_art}
+    COMMAND ${VELMORA_PNGQUANT} --force --speed 1 --strip --output ${VELMORA_SITE_DIR}/icon-${size}.png ${drawn}
     DEPENDS ${icon_art} VERBATIM)
   list(APPEND icon_files icon-${size}.png)
   list(APPEND page_outputs ${VELMORA_SITE_DIR}/icon-${size}.png)

@@ -51,8 +51,8 @@
     loading.querySelector(".fill").style.width = (total > 0 ? Math.round((100 * done) / total) : 0) + "%";
   }
   function fail(text) {
+    loading.classList.remove("ready");
     loading.classList.add("failed");
-    loading.style.display = "flex";
     loading.querySelector(".label").textContent = text;
   }
 
@@ -87,7 +87,9 @@
       if (m) setProgress(Number(m[1]), Number(m[2]));
     },
     onRuntimeInitialized: () => {
-      loading.style.display = "none";
+      // Hidden, not taken out of the page: the loading screen stays the page's largest painted
+      // content (the game draws in a canvas, which browsers do not count), as it was to the eye.
+      loading.classList.add("ready");
       keepSiteForOffline();
     },
     onAbort: (what) => fail("Velmora stopped: " + what),

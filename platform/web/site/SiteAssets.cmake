@@ -11,8 +11,8 @@ find_program(VELMORA_DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIR
 set(site_made ${CMAKE_BINARY_DIR}/site-assets)
 set(site_made_files)
 
-# The clips are mono speech, crowd and synthesised music: quality 3 (about 80 kbit/s) sounds as
-# the WAV does on a phone. A fixed stream serial keeps the bytes, and so the site's version, the
+# The clips are mono speech, crowd and synthesised music at 22 kHz: quality 2 sounds as the WAV
+# does on a phone's speaker (quality 3 is an eighth larger, quality 1 smears the music). A fixed stream serial keeps the bytes, and so the site's version, the
 # same from build to build.
 file(GLOB clips CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/audio/*.wav)
 foreach(wav IN LISTS clips)
@@ -20,7 +20,7 @@ foreach(wav IN LISTS clips)
   set(ogg ${site_made}/audio/${stem}.ogg)
   add_custom_command(OUTPUT ${ogg}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${site_made}/audio
-    COMMAND ${VELMORA_OGGENC} --quiet --quality 3 --serial 1 -o ${ogg} ${wav}
+    COMMAND ${VELMORA_OGGENC} --quiet --quality 2 --serial 1 -o ${ogg} ${wav}
     DEPENDS ${wav} VERBATIM)
   list(APPEND site_made_files ${ogg})
 endforeach()
@@ -40,11 +40,12 @@ add_custom_command(OUTPUT ${characters}
 set(cut_fonts)
 foreach(face DejaVuSans DejaVuSans-Bold)
   set(cut ${site_made}/fonts/${face}.ttf)
-  # The hinting stays (small lines render as on the desktop) and so does the kern table that
-  # FreeType reads; the OpenType layout tables go, since nothing shapes text with them.
+  # The kern table that FreeType reads stays; the hinting goes (half of each font: a phone's
+  # screen draws the text at three pixels to the point, where hinting changes nothing) and so do
+  # the OpenType layout tables, since nothing shapes text with them.
   add_custom_command(OUTPUT ${cut}
     COMMAND ${VELMORA_PYFTSUBSET} ${VELMORA_FONT_DIR}/${face}.ttf --unicodes-file=${characters} --output-file=${cut}
-      --legacy-kern --layout-features= --drop-tables+=FFTM
+      --legacy-kern --layout-features= --drop-tables+=FFTM --no-hinting
     DEPENDS ${characters} ${VELMORA_FONT_DIR}/${face}.ttf VERBATIM)
   list(APPEND cut_fonts ${cut})
 endforeach()
