@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/outcome/SpinEvaluator.h"
 #include "engine/random/MersenneTwister.h"
 #include "engine/simulation/ResultCountMap.h"
 
@@ -264,14 +265,15 @@ void SimulationTables::compileScatters(const SlotConfig& c, std::map<std::string
     for (int count = 1; count < counts; ++count) {
       const int at = j * counts + count;
       if (count > static_cast<int>(pays.size())) {
-        // Unreachable under the simulator's rules (the limits see to it); the game stops here.
-        scatterStops[at] = game;
+        // Unreachable under the simulator's rules (the limits see to it). The game stops here,
+        // but only at a count it would pay: below 3 it passes on to the next set.
+        scatterStops[at] = game && count >= SpinEvaluator::kScatterThreshold;
         continue;
       }
       const int pay = pays[count - 1] * bet;
       if (game) {
         // The machine makes a record from 3 up, paying or not: a trigger is an outcome too.
-        if (count >= 3) {
+        if (count >= SpinEvaluator::kScatterThreshold) {
           scatterPay[at] = pay;
           scatterCombo[at] = addCombo(keyIndex, c.symbolSetNames[s], count, pay);
         }
