@@ -373,6 +373,8 @@ class Calculation {
       mostPaid += *std::max_element(first, first + t_.visibleCells + 1);
     }
     const double apart = std::min(1.0, missed / allOrdinary);
+    r.chanceError = apart;
+    r.mostPaid = mostPaid;
     r.maxError = 100.0 * apart * mostPaid / totalBet;
     std::string symbols;
     for (int s : bound) symbols += (symbols.empty() ? "" : ", ") + std::to_string(s);

@@ -96,6 +96,24 @@ SimulationTables::SimulationTables(const SlotConfig& c, const SimulationSettings
   addCombo(keyIndex, "Loss", 0, 0);
   compileLines(c, keyIndex);
   compileScatters(c, keyIndex);
+  if (rules == SimulationRules::game) compileFeatures(settings.features);
+}
+
+void SimulationTables::compileFeatures(const FeatureRules& f) {
+  meters = static_cast<int>(f.jackpots.restartValues.size());
+  comboFeatures.resize(combos.size());
+  for (std::size_t i = 1; i < combos.size(); ++i) {
+    SpinWin win;
+    win.setName = keys[combos[i].key].name;
+    win.matches = keys[combos[i].key].matches;
+    ComboFeature& feature = comboFeatures[i];
+    feature.freeSpins = f.freeSpinsFor(win);
+    feature.bonusGame = f.startsBonusGame(win);
+    if (const std::optional<int> meter = f.jackpotOf(win)) {
+      feature.meter = *meter;
+      feature.jackpotExtra = std::int64_t{f.jackpots.restartValues[static_cast<std::size_t>(*meter)]} * bet - combos[i].pay;
+    }
+  }
 }
 
 void SimulationTables::compileLineGroups() {
