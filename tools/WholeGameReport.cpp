@@ -33,16 +33,22 @@ void printWholeGame(std::ostream& out, const slots::WholeGameReturn& w, const sl
   }
   out << fmt::format("whole game          {:.4f}%  ({}; per paid spin, with all it brings)\n", w.total, how);
   out << fmt::format("  base game         {:.4f}%  (the return above: the paid spin's lines and scatters)\n", w.baseGame);
-  out << fmt::format("  free spins        {:.4f}%  ({:.6g} free spins a paid spin, at its bet, free spins won in "
-                     "free spins too)\n",
-                     w.freeSpins, w.spinsPerPaidSpin - 1.0);
-  out << fmt::format("  bonus game        {:.4f}%  ({:.6g} of spins start it; {} bets per line on average)\n",
-                     w.bonusGame, w.perSpin.bonusGames, rules.bonusGame.meanPayPerLineBet);
-  out << fmt::format("  jackpots          {:.4f}%  (at the restart values; hits a spin: {})\n", w.jackpots,
-                     w.perSpin.jackpotHits.empty() ? "no meters" : meterHits(w, rules));
-  out << fmt::format("  meters' growth    {:.4f}%  (the share of every paid bet the meters are fed, all paid out in "
-                     "the long run)\n",
-                     w.meters);
+  const std::string none = "(the machine has none)";
+  out << fmt::format("  free spins        {:.4f}%  {}\n", w.freeSpins,
+                     rules.freeSpins.set.empty()
+                         ? none
+                         : fmt::format("({:.6g} free spins a paid spin, at its bet, free spins won in free spins too)",
+                                       w.spinsPerPaidSpin - 1.0));
+  out << fmt::format("  bonus game        {:.4f}%  {}\n", w.bonusGame,
+                     rules.bonusGame.set.empty()
+                         ? none
+                         : fmt::format("({:.6g} of spins start it; {} bets per line on average)", w.perSpin.bonusGames,
+                                       rules.bonusGame.meanPayPerLineBet));
+  out << fmt::format("  jackpots          {:.4f}%  {}\n", w.jackpots,
+                     rules.jackpots.set.empty() ? none : "(at the restart values; hits a spin: " + meterHits(w, rules) + ")");
+  out << fmt::format("  meters' growth    {:.4f}%  {}\n", w.meters,
+                     rules.jackpots.set.empty() ? none
+                                                : "(the share of every paid bet the meters are fed, all paid out in the long run)");
   if (w.ci95) {
     out << "                    the interval counts a paid spin with the free spins it brings; the bonus game and "
            "the jackpots at their means\n";
