@@ -11,7 +11,8 @@
 //   jackpots      S x per meter its hits a spin x its restart value / lines, in place of the
 //                 table pays of those wins
 //   meters        the share of every paid bet fed to the meters: in the long run all of it is
-//                 paid out with the jackpots
+//                 paid out with the jackpots (but for a meter no spin can hit, which the
+//                 calculation can tell and leaves out)
 // A simulated run gives the interval too: the spread of a paid spin with all the free spins it
 // brings, worked out from the spread of single spins (each free spin worth the whole game's
 // mean); the bonus game and the jackpots count at their means, their own spread is not in it.
