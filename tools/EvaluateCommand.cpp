@@ -40,10 +40,12 @@ std::variant<slots::Wager, std::string> wagerOf(const EvaluateRequest& request, 
   return slots::Wager{bets[static_cast<std::size_t>(betIndex)].value, lines};
 }
 
+// Lines are numbered from 1, as the readout and the game's history number them; a scatter win
+// lies on no line and keeps -1.
 Json winJson(const slots::SpinWin& win) {
   Json cells = Json::array();
   for (const slots::Cell& cell : win.cells) cells.push_back(Json::array({cell.reel, cell.row}));
-  return Json{{"lineNumber", win.lineNumber},
+  return Json{{"lineNumber", win.isScatter() ? -1 : win.lineNumber + 1},
               {"paid", win.paid},
               {"matches", win.matches},
               {"setType", std::string(slots::enumName(win.setType))},

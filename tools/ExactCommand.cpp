@@ -12,8 +12,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/simulation/ExactReturn.h"
+#include "engine/simulation/WholeGameReturn.h"
 #include "platform/services/ProgressBar.h"
 #include "tools/MachineRun.h"
+#include "tools/WholeGameReport.h"
 #include "tools/mpi/MpiLaunch.h"
 
 namespace slotsim {
@@ -37,7 +39,7 @@ nlohmann::ordered_json toJson(const std::string& machine, const slots::ExactResu
   }
   nlohmann::ordered_json scatters = nlohmann::ordered_json::array();
   for (const auto& s : r.scatterCounts) scatters.push_back({{"name", s.name}, {"byCount", s.probability}, {"pastTable", s.pastTable}});
-  return {
+  nlohmann::ordered_json j = {
       {"machine", machine},
       {"rules", std::string(slots::rulesName(r.settings.rules))},
       {"betIndex", r.settings.betIndex},
@@ -58,6 +60,8 @@ nlohmann::ordered_json toJson(const std::string& machine, const slots::ExactResu
       {"scatterCounts", scatters},
       {"seconds", r.seconds},
   };
+  if (r.settings.rules == slots::SimulationRules::game) j["wholeGame"] = wholeGameJson(slots::wholeGameOf(r), r.settings.features);
+  return j;
 }
 
 void printText(std::ostream& out, const std::string& machine, const slots::ExactResult& r) {
@@ -84,6 +88,7 @@ void printText(std::ostream& out, const std::string& machine, const slots::Exact
                        r.scatterTableStops);
   }
   for (const auto& a : r.approximations) out << "approximation       " << a << '\n';
+  if (r.settings.rules == slots::SimulationRules::game) printWholeGame(out, slots::wholeGameOf(r), r.settings.features);
   out << "return by line:\n";
   for (std::size_t l = 0; l < r.lineReturns.size(); ++l) out << fmt::format("  line {:<3} {:>10.6f}%\n", l + 1, r.lineReturns[l]);
   out << "line pays by set:\n";
@@ -112,6 +117,7 @@ ExactStatus exactMachine(const ExactOptions& options, std::ostream& out, std::os
   const slots::SlotConfig& config = run.config;
   slots::SimulationSettings settings;
   settings.rules = run.rules;
+  settings.features = run.features;
   settings.betIndex = options.betIndex;
   settings.linesPlayed = options.lines.value_or(static_cast<int>(config.lines.size()));
   if (const auto problems = slots::ExactReturn::check(config, settings); !problems.empty()) {

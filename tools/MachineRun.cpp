@@ -18,7 +18,8 @@ std::variant<MachineRun, int> prepareMachineRun(const std::string& machine, cons
     err << "unknown rules \"" << rules << "\": expected \"reference\" or \"game\"\n";
     return 1;
   }
-  MachineRun run{loaded.machine->name, loaded.machine->slot, *named};
+  MachineRun run{loaded.machine->name, loaded.machine->slot, *named, {}};
+  if (run.rules == slots::SimulationRules::game) run.features = loaded.machine->features;
   if (run.config.betsPerLine.empty()) run.config.betsPerLine.push_back({1, true});
   return run;
 }

@@ -25,10 +25,12 @@
 #include "engine/simulation/FastSimulator.h"
 #include "engine/simulation/SimulationLimits.h"
 #include "engine/simulation/ReferenceSimulator.h"
+#include "engine/simulation/WholeGameReturn.h"
 #include "platform/services/ProgressBar.h"
 #include "platform/services/Random.h"
 #include "tools/MachineRun.h"
 #include "tools/RankGroup.h"
+#include "tools/WholeGameReport.h"
 #include "tools/WholeNumberOption.h"
 #include "tools/mpi/MpiLaunch.h"
 
@@ -119,6 +121,9 @@ nlohmann::ordered_json toJson(const std::string& machine, const std::string& mod
       {"seconds", r.seconds},
       {"spinsPerSecond", r.spinsPerSecond()},
   };
+  if (r.settings.rules == slots::SimulationRules::game) {
+    j["wholeGame"] = wholeGameJson(slots::wholeGameOf(r), r.settings.features);
+  }
   return j;
 }
 
@@ -182,6 +187,10 @@ void printText(std::ostream& out, const std::string& machine, const std::string&
                      r.settings.linesPlayed);
   out << '\n';
   printSummary(out, r);
+  if (r.settings.rules == slots::SimulationRules::game) {
+    out << '\n';
+    printWholeGame(out, slots::wholeGameOf(r), r.settings.features);
+  }
   out << '\n';
   out << fmt::format("total bet           {}\n", r.totalbet);
   out << fmt::format("total won           {}\n", r.totalwon);
@@ -223,6 +232,7 @@ std::variant<std::pair<MachineRun, slots::SimulationSettings>, SimulateResult> p
   }
   slots::SimulationSettings settings;
   settings.rules = run.rules;
+  settings.features = run.features;
   settings.generator = fast ? slots::SimulationGenerator::fast : slots::SimulationGenerator::machine;
   settings.spins = options.spins;
   settings.betIndex = options.betIndex;

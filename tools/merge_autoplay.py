@@ -59,6 +59,9 @@ def merge(runs):
             free_spin_triggers[matches] = free_spin_triggers.get(matches, 0) + count
 
     base = sum(b["credits"] for group in ("lines", "scatters") for b in won[group].values())
+    # What the meters hold more at the end than at the start is owed to a later jackpot winner.
+    meters = sum(sum(r["jackpotMeters"]["end"]) - sum(r["jackpotMeters"]["start"]) for r in runs)
+    long_run = percent(total_won + meters, total_bet)
     frames = total("frames")
     return {
         "runs": len(runs),
@@ -71,12 +74,15 @@ def merge(runs):
         "totalWon": total_won,
         "returnPercent": percent(total_won, total_bet),
         "ci95Percent": [percent(total_won, total_bet) - half, percent(total_won, total_bet) + half],
+        "longRunReturnPercent": long_run,
+        "longRunCi95Percent": [long_run - half, long_run + half],
         "baseGameReturnPercent": percent(base, total_bet),
         "hitFrequency": sum(r["hitFrequency"] * r["spins"] for r in runs) / spins if spins else 0.0,
         "won": won,
         "triggers": {"freeSpins": free_spin_triggers, "bonusGame": sum(r["triggers"]["bonusGame"] for r in runs)},
         "rounds": {"count": int(n), "standardDeviation": sd, "spinsForOnePoint": math.ceil((Z95 * 100.0 * sd) ** 2)},
-        "jackpotMeters": {"growth": sum(r["jackpotMeters"]["growth"] for r in runs)},
+        "jackpotMeters": {"growth": sum(r["jackpotMeters"]["growth"] for r in runs),
+                          "growthPercent": percent(sum(r["jackpotMeters"]["growth"] for r in runs), total_bet)},
         "frames": frames,
         "seconds": total("seconds"),
         "framesPerSpin": frames / spins if spins else 0.0,

@@ -360,6 +360,10 @@ class Validator {
     if (!j.set.empty() && j.firstCount < 1) {
       problem("/Jackpots/firstCount", fmt::format("the symbols that pay the first meter must be 1 or more, found {}", j.firstCount));
     }
+    if (j.restartValues.size() > FeatureRules::maxMeters) {
+      problem("/Jackpots/restartValues", fmt::format("gives {} meters: a machine has {} at most", j.restartValues.size(),
+                                                     FeatureRules::maxMeters));
+    }
     // One restart value and one share of the bet per meter; the shares together stay below the
     // whole bet (a machine cannot feed its meters more than it takes).
     if (j.contributionPercent.size() != j.restartValues.size()) {

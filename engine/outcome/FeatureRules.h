@@ -8,6 +8,7 @@
 // it was played at, restarts at its value once paid, and is fed a share of every bet taken
 // (contributionPercent of the total bet, that is percent / 100 x lines played units a spin), so a
 // meter returns the same share of what is staked at every bet.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@
 namespace slots {
 
 struct FeatureRules {
+  // The jackpot meters a machine may have: the meters are stored and shown three at most.
+  static constexpr std::size_t maxMeters = 3;
+
   struct FreeSpins {
     std::string set;
     std::vector<int> byCount;  // entry n - 1: the free spins n symbols of the set award

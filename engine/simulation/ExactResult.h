@@ -36,6 +36,10 @@ struct ExactResult {
   // proven bound (approximations says why).
   double maxError = 0.0;
   std::vector<std::string> approximations;
+  // Where the figures are bounded: the most the chance of any outcome of a spin may be off, and
+  // the most a spin can pay by the tables (credits), from which maxError follows.
+  double chanceError = 0.0;
+  double mostPaid = 0.0;
 
   std::optional<double> hitFrequency;  // the share of spins that pay something
   std::string hitFrequencyNote;        // why it is missing, when it is

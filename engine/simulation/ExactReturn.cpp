@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/outcome/SpinEvaluator.h"
 #include "engine/simulation/ExactHitFrequency.h"
 #include "engine/simulation/ReelColumnModel.h"
 #include "engine/simulation/SimulationLimits.h"
@@ -165,10 +166,13 @@ class Calculation {
     return p * bestPay;
   }
 
-  // Per scatter set, the counts that need telling apart: 0 .. the table, and one past it.
+  // Per scatter set, the counts that need telling apart: 0 .. the table (and up to 2, which
+  // pays nothing and stops nothing wherever the table ends), and one past them.
   std::vector<int> scatterCaps() const {
     std::vector<int> caps;
-    for (int length : tableLength_) caps.push_back(std::min(t_.visibleCells, length + 1));
+    for (int length : tableLength_) {
+      caps.push_back(std::min(t_.visibleCells, std::max(length, SpinEvaluator::kScatterThreshold - 1) + 1));
+    }
     return caps;
   }
 
@@ -369,6 +373,8 @@ class Calculation {
       mostPaid += *std::max_element(first, first + t_.visibleCells + 1);
     }
     const double apart = std::min(1.0, missed / allOrdinary);
+    r.chanceError = apart;
+    r.mostPaid = mostPaid;
     r.maxError = 100.0 * apart * mostPaid / totalBet;
     std::string symbols;
     for (int s : bound) symbols += (symbols.empty() ? "" : ", ") + std::to_string(s);

@@ -81,6 +81,7 @@ SimulationResult FastSimulator::report(const SlotConfig& config, const Simulatio
   result.totalwonSquared = static_cast<double>(total.totalwonSquared);
   result.scatterStops = total.scatterStops;
   result.largestWin = total.largestWin;
+  result.features = total.features;
   ResultCountMap rows = total.rows();
   result.statistics = ReturnStatistics::calculate(
       rows, static_cast<double>(settings.spins) * static_cast<double>(settings.linesPlayed));

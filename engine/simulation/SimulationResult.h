@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/machine/SlotEnums.h"
+#include "engine/simulation/FeatureSums.h"
 #include "engine/simulation/ResultCountMap.h"
 #include "engine/simulation/ReturnStatistics.h"
 #include "engine/simulation/SimulationSettings.h"
@@ -19,6 +20,7 @@ struct SimulationResult {
   double totalwonSquared = 0.0;   // sum of the squared spin pays
   std::int64_t scatterStops = 0;  // game rules: spins whose scatter count ran past a pay table
   std::int64_t largestWin = 0;    // the most one spin paid, in credits
+  FeatureSums features;           // game rules: what the spins awarded beyond their pays
   ResultCountMap resultCounts;    // most paying first
   ReturnStatistics statistics;
   double seconds = 0.0;

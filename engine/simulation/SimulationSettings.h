@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/outcome/FeatureRules.h"
 #include "engine/simulation/SimulationRules.h"
 
 namespace slots {
@@ -18,6 +19,9 @@ struct SimulationSettings {
   std::uint32_t seed = 0;  // of the fast simulator's generators; worker 0 uses it as it is
   int threads = 1;         // fast simulator workers
   SimulationGenerator generator = SimulationGenerator::machine;
+  // The machine's free spins, bonus game and jackpots, counted beside the base game under the
+  // game's rules (the reference rules have none).
+  FeatureRules features;
 };
 
 }  // namespace slots

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/outcome/SpinEvaluator.h"
 #include "engine/random/MersenneTwister.h"
 #include "engine/simulation/ResultCountMap.h"
 
@@ -95,6 +96,24 @@ SimulationTables::SimulationTables(const SlotConfig& c, const SimulationSettings
   addCombo(keyIndex, "Loss", 0, 0);
   compileLines(c, keyIndex);
   compileScatters(c, keyIndex);
+  if (rules == SimulationRules::game) compileFeatures(settings.features);
+}
+
+void SimulationTables::compileFeatures(const FeatureRules& f) {
+  meters = static_cast<int>(f.jackpots.restartValues.size());
+  comboFeatures.resize(combos.size());
+  for (std::size_t i = 1; i < combos.size(); ++i) {
+    SpinWin win;
+    win.setName = keys[combos[i].key].name;
+    win.matches = keys[combos[i].key].matches;
+    ComboFeature& feature = comboFeatures[i];
+    feature.freeSpins = f.freeSpinsFor(win);
+    feature.bonusGame = f.startsBonusGame(win);
+    if (const std::optional<int> meter = f.jackpotOf(win)) {
+      feature.meter = *meter;
+      feature.jackpotExtra = std::int64_t{f.jackpots.restartValues[static_cast<std::size_t>(*meter)]} * bet - combos[i].pay;
+    }
+  }
 }
 
 void SimulationTables::compileLineGroups() {
@@ -264,14 +283,15 @@ void SimulationTables::compileScatters(const SlotConfig& c, std::map<std::string
     for (int count = 1; count < counts; ++count) {
       const int at = j * counts + count;
       if (count > static_cast<int>(pays.size())) {
-        // Unreachable under the simulator's rules (the limits see to it); the game stops here.
-        scatterStops[at] = game;
+        // Unreachable under the simulator's rules (the limits see to it). The game stops here,
+        // but only at a count it would pay: below 3 it passes on to the next set.
+        scatterStops[at] = game && count >= SpinEvaluator::kScatterThreshold;
         continue;
       }
       const int pay = pays[count - 1] * bet;
       if (game) {
         // The machine makes a record from 3 up, paying or not: a trigger is an outcome too.
-        if (count >= 3) {
+        if (count >= SpinEvaluator::kScatterThreshold) {
           scatterPay[at] = pay;
           scatterCombo[at] = addCombo(keyIndex, c.symbolSetNames[s], count, pay);
         }

@@ -137,6 +137,18 @@ class SimulationTables {
   std::vector<Key> keys;
   static constexpr int lossCombo = 0;
 
+  // Game rules: what a combo's win brings beyond its pay, by the machine's feature rules (every
+  // combo is a win the machine records, so the game awards the same for it).
+  struct ComboFeature {
+    int freeSpins = 0;
+    bool bonusGame = false;
+    int meter = -1;                 // the jackpot it hits, or -1
+    std::int64_t jackpotExtra = 0;  // credits the meter's restart value pays beyond the table pay
+    bool any() const { return freeSpins > 0 || bonusGame || meter >= 0; }
+  };
+  std::vector<ComboFeature> comboFeatures;  // per combo; empty under the reference rules
+  int meters = 0;                           // jackpot meters
+
  private:
   // The parts of the constructor, in its order.
   void compileDraws(const SlotConfig& c);
@@ -144,6 +156,7 @@ class SimulationTables {
   void compileLines(const SlotConfig& c, std::map<std::string, int>& keyIndex);
   void compileScatters(const SlotConfig& c, std::map<std::string, int>& keyIndex);
   void compileLineGroups();
+  void compileFeatures(const FeatureRules& rules);
   // The combo of a set's name, match count and pay, under the key it shares with any other combo
   // of that name and count.
   int addCombo(std::map<std::string, int>& keyIndex, const std::string& name, int matches, int pay);

@@ -140,6 +140,58 @@ void payLines(const SimulationTables& t, const std::uint64_t* __restrict match, 
   }
 }
 
+// Scores the spin the cells show into tally (its lines, then its scatters, with the loss row
+// and the spin's totals). Inline: it is the body of the run's loop, which reads the cells'
+// symbols (grid) and line masks (match) once for all its spins.
+template <bool Game, int Length>
+[[gnu::always_inline]] inline void scoreSpin(const SimulationTables& t, const GridCells& cells, const std::uint16_t* grid,
+                                             const std::uint64_t* match, const std::optional<LineGroups>& groups,
+                                             std::uint64_t* running, std::uint64_t* scatter, SimulationTally& tally) {
+  std::int64_t pay = 0;
+  if (groups) {
+    if constexpr (Game) {
+      groups->payGame(match, tally, pay);
+    } else {
+      groups->payReference(match, tally, pay);
+    }
+  } else if (t.paysFromShortestRun) {
+    payLines<Game, true, Length>(t, match, running, tally, pay);
+  } else {
+    payLines<Game, false, Length>(t, match, running, tally, pay);
+  }
+
+  // Scatters: counts of every scatter set at once, in packed lanes (up to four sets in the
+  // cells' own word).
+  if (t.scatterSets > 0) {
+    if (t.scatterWords == 1) {
+      scatter[0] = cells.windowScatter();
+    } else {
+      std::fill(scatter, scatter + t.scatterWords, 0);
+      for (int r = 0; r < t.reels; ++r) {
+        for (int row = t.visibleBegin; row < t.visibleEnd; ++row) {
+          const std::uint64_t* add = t.scatterAdd.data() + grid[r * t.height + row] * t.scatterWords;
+          for (int w = 0; w < t.scatterWords; ++w) scatter[w] += add[w];
+        }
+      }
+    }
+    const int counts = t.visibleCells + 1;
+    for (int j = 0; j < t.scatterSets; ++j) {
+      const int count = static_cast<int>(scatter[j / SimulationTables::lanesPerWord] >>
+                                         (16 * (j % SimulationTables::lanesPerWord)) & 0xFFFFu);
+      const int at = j * counts + count;
+      if (Game && t.scatterStops[at]) {
+        ++tally.scatterStops;
+        break;
+      }
+      pay += t.scatterPay[at];
+      if (t.scatterCombo[at] >= 0) tally.record(t.scatterCombo[at]);
+    }
+  }
+
+  tally.recordLoss(pay == 0);
+  tally.addSpin(pay);
+}
+
 // Game: the game's evaluation. Kept: the game's kept columns (where they can matter). Linked:
 // kept columns with linked symbols, whose lower parts force the cell above. Length: the
 // longest line's length when it is the common 5 (a loop the compiler unrolls), else 0.
@@ -148,7 +200,6 @@ void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::in
           std::atomic<std::int64_t>* done) {
   const int reels = t.reels;
   const int height = t.height;
-  const int counts = t.visibleCells + 1;
   // A fresh grid every spin, or the reels' columns, kept.
   std::optional<GridCells> fresh;
   std::optional<ReelColumns> columns;
@@ -190,49 +241,7 @@ void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::in
         }
       }
     }
-
-    std::int64_t pay = 0;
-    if (groups) {
-      if constexpr (Game) {
-        groups->payGame(match, tally, pay);
-      } else {
-        groups->payReference(match, tally, pay);
-      }
-    } else if (t.paysFromShortestRun) {
-      payLines<Game, true, Length>(t, match, running.data(), tally, pay);
-    } else {
-      payLines<Game, false, Length>(t, match, running.data(), tally, pay);
-    }
-
-    // Scatters: counts of every scatter set at once, in packed lanes (up to four sets in the
-    // cells' own word).
-    if (t.scatterSets > 0) {
-      if (t.scatterWords == 1) {
-        scatter[0] = cells.windowScatter();
-      } else {
-        std::fill(scatter.begin(), scatter.end(), 0);
-        for (int r = 0; r < reels; ++r) {
-          for (int row = t.visibleBegin; row < t.visibleEnd; ++row) {
-            const std::uint64_t* add = t.scatterAdd.data() + grid[r * height + row] * t.scatterWords;
-            for (int w = 0; w < t.scatterWords; ++w) scatter[w] += add[w];
-          }
-        }
-      }
-      for (int j = 0; j < t.scatterSets; ++j) {
-        const int count = static_cast<int>(scatter[j / SimulationTables::lanesPerWord] >>
-                                           (16 * (j % SimulationTables::lanesPerWord)) & 0xFFFFu);
-        const int at = j * counts + count;
-        if (Game && t.scatterStops[at]) {
-          ++tally.scatterStops;
-          break;
-        }
-        pay += t.scatterPay[at];
-        if (t.scatterCombo[at] >= 0) tally.record(t.scatterCombo[at]);
-      }
-    }
-
-    tally.recordLoss(pay == 0);
-    tally.addSpin(pay);
+    scoreSpin<Game, Length>(t, cells, grid, match, groups, running.data(), scatter.data(), tally);
     if (done && (spin + 1) % progressStep == 0) done->fetch_add(progressStep, std::memory_order_relaxed);
   }
   tally.spins += spins;
@@ -266,7 +275,36 @@ void playBy(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::
   }
 }
 
+template <bool Game, int Length>
+void scoreOne(const SimulationTables& t, const GridCells& cells, SimulationTally& tally) {
+  std::vector<std::uint64_t> running(t.longestLine);
+  std::vector<std::uint64_t> scatter(t.scatterWords);
+  std::optional<LineGroups> groups;
+  if (LineGroups::usable(t)) groups.emplace(t);
+  scoreSpin<Game, Length>(t, cells, cells.symbols(), cells.lines(), groups, running.data(), scatter.data(), tally);
+  ++tally.spins;
+}
+
 }  // namespace
+
+void scoreColumns(const SimulationTables& t, const Columns& columns, SimulationTally& tally) {
+  GridCells cells(t);
+  GridCells::Access a = cells.access();
+  for (int r = 0; r < t.reels && r < static_cast<int>(columns.size()); ++r) {
+    const auto& column = columns[static_cast<std::size_t>(r)];
+    for (int row = 0; row < t.height && row < static_cast<int>(column.size()); ++row) {
+      const int symbol = column[static_cast<std::size_t>(row)];
+      if (symbol >= 0 && symbol < t.symbols) a.place(a.reelRoom(r), r * t.height + row, symbol);
+    }
+  }
+  const bool game = t.rules == SimulationRules::game;
+  const bool five = t.longestLine == 5;
+  if (game) {
+    five ? scoreOne<true, 5>(t, cells, tally) : scoreOne<true, 0>(t, cells, tally);
+  } else {
+    five ? scoreOne<false, 5>(t, cells, tally) : scoreOne<false, 0>(t, cells, tally);
+  }
+}
 
 SimulationWorker::SimulationWorker(const SimulationTables& tables, std::uint32_t seed)
     : tally(tables), tables_(tables), seed_(seed) {}

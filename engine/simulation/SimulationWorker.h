@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "engine/outcome/SpinOutcome.h"
 #include "engine/simulation/SimulationTables.h"
 #include "engine/simulation/SimulationTally.h"
 
@@ -24,5 +25,11 @@ class SimulationWorker {
   const SimulationTables& tables_;
   std::uint32_t seed_;
 };
+
+// One grid scored by the code that scores each spin of a run (the same line search, the same
+// scatter counts), counted into tally as one spin: what holds the fast path to the machine's
+// evaluator. columns: each reel's whole column, top first, hidden rows included; a cell outside
+// the symbols (-1) is empty, and a reel or row past the machine's is not read.
+void scoreColumns(const SimulationTables& tables, const Columns& columns, SimulationTally& tally);
 
 }  // namespace slots

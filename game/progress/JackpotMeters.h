@@ -32,6 +32,7 @@ class JackpotMeters : public platform::Component {
   static constexpr std::array<std::string_view, 3> kPartKeys{"Scatter5Part", "Scatter6Part", "Scatter7Part"};
   static constexpr std::array<int, 3> kRestartValues{1000, 10000, 100000};
   static constexpr std::int64_t kPartsPerUnit = 1'000'000;
+  static_assert(kKeys.size() == slots::FeatureRules::maxMeters, "a stored meter for every meter a machine may have");
 
   // The machine file's meters (set by the scene before start); the built-in restart values and no
   // feeding where it names none.

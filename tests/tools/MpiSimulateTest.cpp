@@ -1,5 +1,5 @@
 // slotsim-mpi simulate across the ranks of an MPI run on this machine gives the report of one
-// process with as many workers: the same seeds, spins, rows and statistics; and a rank that
+// process with as many workers: the same seeds, spins, rows, statistics and whole game; and a rank that
 // refuses stops every rank with its reasons instead of leaving the others waiting. Built only
 // where MPI is; the runs are small, and --oversubscribe lets more ranks than cores start.
 #ifdef SLOTSIM_MPI_EXE
@@ -50,7 +50,10 @@ class MpiSimulate : public ::testing::TestWithParam<MpiCase> {};
 TEST_P(MpiSimulate, GivesTheReportOfOneProcessWithAsManyWorkers) {
   const MpiCase& k = GetParam();
   std::string common = std::string(k.arguments) + " --seed 77";
-  common.replace(common.find("__M__/"), 6, kMachines);
+  if (const auto at = common.find("__M__/"); at != std::string::npos) common.replace(at, 6, kMachines);
+  if (const auto at = common.find("__ASSETS__/"); at != std::string::npos) {
+    common.replace(at, 11, std::string(VELMORA_SOURCE_DIR) + "/assets/machines/");
+  }
   const nlohmann::json spread = report(mpirun(k.ranks) + SLOTSIM_MPI_EXE + " simulate " + common + " --threads " +
                                        std::to_string(k.workersPerRank));
   const nlohmann::json one =
@@ -63,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
     , MpiSimulate,
     ::testing::Values(MpiCase{"TwoRanksReference", 2, 1, "__M__/sim-bench.json --spins 200001"},
                       MpiCase{"ThreeRanksTwoWorkersGame", 3, 2, "__M__/sim-mixed.json --rules game --spins 90007"},
+                      // The whole game's sums travel between the ranks too.
+                      MpiCase{"TwoRanksWholeGame", 2, 2, "__ASSETS__/tamberlyn.json --rules game --spins 400003"},
                       MpiCase{"FourRanksFewerSpinsThanWorkers", 4, 1, "__M__/sim-plain.json --spins 3"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -161,6 +161,9 @@ TEST_F(MachineValidation, NamesEachProblem) {
       {"a spin that can win more than a balance holds", [](auto& m) { m.slot.betsPerLine[2].value = 5'000'000; },
        "/Slot/setPays: the largest win of one spin (5 paylines x 100 + scatters 50, at the bet of 5000000: 2750000000) "
        "is more than a balance can hold (2147483647)"},
+      // The game stores and shows three meters: a fourth would be read past them.
+      {"more jackpot meters than a machine has", [](auto& m) { m.features.jackpots = {"Home Run", 3, {10, 20, 30, 40}, {0, 0, 0, 0}}; },
+       "/Jackpots/restartValues: gives 4 meters: a machine has 3 at most"},
       {"pays whose product passes 64 bits", [](auto& m) { m.slot.setPays[0].pays[4] = INT_MAX; m.slot.betsPerLine[2].value = INT_MAX; },
        "is more than a balance can hold"},
   };
