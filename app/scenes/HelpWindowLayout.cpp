@@ -9,6 +9,7 @@
 #include "engine/outcome/FeatureRules.h"
 #include "game/bonus/MiniGame.h"
 #include "game/screens/HelpWindow.h"
+#include "game/screens/ReturnPageText.h"
 #include "platform/AudioSource.h"
 #include "platform/Placement.h"
 #include "platform/Prefab.h"
@@ -229,16 +230,18 @@ void buildPaylinesPage(platform::GameObject& page, const slots::SlotConfig& slot
   note(page, "LinesNote", "A line pays from the leftmost reel. The bet per line is staked on every line.");
 }
 
-void buildReturnPage(platform::GameObject& page, const slots::MachineDefinition& machine) {
+// The whole game's return at the player's bet, its parts and what it means.
+void buildReturnPage(platform::GameObject& page, HelpWindow& help, const slots::MachineDefinition& machine) {
   pageTitle(page, "RETURN TO PLAYER");
-  const std::string figure = machine.returnToPlayer.empty() ? "not stated" : machine.returnToPlayer;
-  text(page, "ReturnFigure", figure, {{0.0f, 1.2f}, {0.0f, 3.2f}},
+  text(page, "ReturnFigure", ReturnPageText::figure(machine), {{0.0f, 1.75f}, {0.0f, 3.7f}},
        {0.7f, {10.0f, 0.9f}, art::kGold, platform::TextAlign::Center, true}, 8.0f);
-  text(page, "ReturnText",
-       "The share of all bets this game pays back over a very long run of play, the jackpots counted at their "
-       "starting values. It is a long-run average: any one session can end well above or below it. Every spin "
-       "is random and independent of the ones before it.",
-       {{0.0f, -0.6f}, {0.0f, 0.2f}}, {kText, {11.0f, 1.8f}, art::kCream, platform::TextAlign::Center}, 8.0f);
+  help.Machine = &machine;
+  help.ReturnAtBet = &text(page, "ReturnAtBet", "", {{0.0f, 1.1f}, {0.0f, 2.95f}},
+                           {kText, {10.0f, 0.4f}, art::kGold, platform::TextAlign::Center}, kPortraitNoteWidth);
+  text(page, "ReturnParts", ReturnPageText::parts(machine), {{0.0f, 0.35f}, {0.0f, 1.75f}},
+       {kText, {10.0f, 1.1f}, art::kCream, platform::TextAlign::Center}, kPortraitNoteWidth);
+  text(page, "ReturnText", ReturnPageText::explanation(machine), {{0.0f, -1.4f}, {0.0f, -0.9f}},
+       {kText, {11.2f, 2.1f}, art::kCream, platform::TextAlign::Center}, kPortraitNoteWidth);
 }
 
 // One dot a page, the page's own lit, so that each page shows where it stands.
@@ -269,7 +272,7 @@ platform::GameObject& buildHelpWindow(platform::GameObject& root, const slots::M
       [&](platform::GameObject& p) { buildWildAndScattersPage(p, help, machine); },
       [&](platform::GameObject& p) { buildFeaturesPage(p, machine.features); },
       [&](platform::GameObject& p) { buildPaylinesPage(p, machine.slot); },
-      [&](platform::GameObject& p) { buildReturnPage(p, machine); },
+      [&](platform::GameObject& p) { buildReturnPage(p, help, machine); },
   };
   const int pages = static_cast<int>(std::size(builders));
   for (int i = 0; i < pages; ++i) {

@@ -169,6 +169,14 @@ void JsonReader::read(const json& value, const Pointer& at, float& out) {
   expected(at, "a number within the range of a float", value);
 }
 
+void JsonReader::read(const json& value, const Pointer& at, double& out) {
+  if (value.is_number()) {
+    out = value.get<double>();
+    return;
+  }
+  expected(at, "a number", value);
+}
+
 void JsonReader::read(const json& value, const Pointer& at, std::string& out) {
   if (value.is_string()) {
     out = value.get<std::string>();

@@ -41,6 +41,7 @@ class JsonReader {
   void read(const json& value, const Pointer& at, bool& out);
   void read(const json& value, const Pointer& at, int& out);
   void read(const json& value, const Pointer& at, float& out);
+  void read(const json& value, const Pointer& at, double& out);
   void read(const json& value, const Pointer& at, std::string& out);
   // A colour: [r, g, b, a], each 0 .. 1.
   void read(const json& value, const Pointer& at, glm::vec4& out);

@@ -251,6 +251,29 @@ class MachineReader : public JsonReader {
     m->finish();
   }
 
+  void read(const json& value, const Pointer& at, ReturnFigures::KeptCells& out) {
+    auto m = members(value, at, "an object with a symbol and its chances on a reel");
+    if (!m) return;
+    field(*m, "symbol", out.symbol);
+    field(*m, "afterShown", out.afterShown);
+    field(*m, "afterNotShown", out.afterNotShown);
+    m->finish();
+  }
+
+  void read(const json& value, const Pointer& at, std::optional<ReturnFigures>& out) {
+    auto m = members(value, at, "an object with the return's figures in percent");
+    if (!m) return;
+    ReturnFigures& f = out.emplace();
+    field(*m, "wholeGame", f.wholeGame);
+    field(*m, "baseGame", f.baseGame);
+    field(*m, "freeSpins", f.freeSpins);
+    field(*m, "bonusGame", f.bonusGame);
+    field(*m, "jackpots", f.jackpots);
+    field(*m, "hitFrequency", f.hitFrequency);
+    field(*m, "keptCells", f.keptCells);
+    m->finish();
+  }
+
   void read(const json& value, const Pointer& at, MachineDefinition& out) {
     auto m = members(value, at, "an object with the machine's components");
     if (!m) return;
@@ -262,6 +285,7 @@ class MachineReader : public JsonReader {
     field(*m, "FreeSpins", out.features.freeSpins);
     field(*m, "BonusGame", out.features.bonusGame);
     field(*m, "Jackpots", out.features.jackpots);
+    field(*m, "Return", out.returnFigures);
     field(*m, "returnToPlayer", out.returnToPlayer);
     m->finish();
   }

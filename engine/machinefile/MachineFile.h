@@ -4,7 +4,9 @@
 //   { "name": "...", "Slot": {...}, "SlotCredits": {...}, "SlotWins": {...}, "SlotLines": {...},
 //     "FreeSpins": {"set": "...", "byCount": [...]},
 //     "BonusGame": {"set": "...", "count": 3, "meanPayPerLineBet": 196.875},
-//     "Jackpots": {"set": "...", "firstCount": 5, "restartValues": [...], "contributionPercent": [...]} }
+//     "Jackpots": {"set": "...", "firstCount": 5, "restartValues": [...], "contributionPercent": [...]},
+//     "Return": {"wholeGame": 95.56, "baseGame": ..., "freeSpins": ..., "bonusGame": ..., "jackpots": ...,
+//                "hitFrequency": ..., "keptCells": {"symbol": "...", "afterShown": ..., "afterNotShown": ...}} }
 //
 // Every field may be left out and keeps its default. Enumerations are written by name, the
 // reel ease by its curve name ("easeOutElastic"), templates by the name of a template in the
@@ -20,6 +22,7 @@
 #include "engine/outcome/FeatureRules.h"
 #include "engine/machine/SlotConfig.h"
 #include "engine/credits/SlotCreditsConfig.h"
+#include "engine/machinefile/ReturnFigures.h"
 #include "engine/machinefile/TemplateCatalogue.h"
 #include "engine/display/SlotLinesConfig.h"
 #include "engine/display/SlotWinsConfig.h"
@@ -34,8 +37,10 @@ struct MachineDefinition {
   SlotLinesConfig lines;
   // What the sets bring beyond their pays (none of it when the file names none).
   FeatureRules features;
-  // The return to the player as the machine's par sheet states it, for the player to see
-  // ("94.88% to 94.97%"); empty when the file does not say.
+  // The return to the player as the machine's par sheet states it, by its parts; a file without
+  // them may still state it as one text ("94.88% to 94.97%", returnToPlayer; empty when it does
+  // not say).
+  std::optional<ReturnFigures> returnFigures;
   std::string returnToPlayer;
 };
 

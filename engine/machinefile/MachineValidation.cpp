@@ -1,6 +1,7 @@
 #include "engine/machinefile/MachineValidation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -44,6 +45,7 @@ class Validator {
     checkBets();
     checkLargestWin();
     checkFeatures();
+    checkReturnFigures();
     return std::move(problems_);
   }
 
@@ -386,6 +388,33 @@ class Validator {
       problem("/Jackpots/contributionPercent",
               fmt::format("the shares add up to {}% of every bet: they must stay below 100%", f.contributionPercentTotal()));
     }
+  }
+
+  // The figures the help shows: shares of the stake in percent, whose parts make the whole (to
+  // the rounding of each), and a kept-cells symbol the machine has.
+  void checkReturnFigures() {
+    if (!machine_.returnFigures) return;
+    const ReturnFigures& f = *machine_.returnFigures;
+    const std::pair<const char*, double> shares[] = {{"wholeGame", f.wholeGame}, {"baseGame", f.baseGame},
+                                                     {"freeSpins", f.freeSpins}, {"bonusGame", f.bonusGame},
+                                                     {"jackpots", f.jackpots}};
+    for (const auto& [name, value] : shares) {
+      if (!(value >= 0.0)) problem(std::string("/Return/") + name, fmt::format("a share cannot be negative, found {}", value));
+    }
+    const double parts = f.baseGame + f.freeSpins + f.bonusGame + f.jackpots;
+    if (!(std::abs(parts - f.wholeGame) <= 0.02)) {
+      problem("/Return/wholeGame", fmt::format("the parts add up to {:.2f}%, not the whole game's {:.2f}%", parts, f.wholeGame));
+    }
+    const std::pair<const char*, double> chances[] = {{"/Return/hitFrequency", f.hitFrequency},
+                                                      {"/Return/keptCells/afterShown", f.keptCells.afterShown},
+                                                      {"/Return/keptCells/afterNotShown", f.keptCells.afterNotShown}};
+    for (const auto& [path, value] : chances) {
+      if (!(value >= 0.0 && value <= 100.0)) problem(path, fmt::format("a chance in percent is between 0 and 100, found {}", value));
+    }
+    const std::string& symbol = f.keptCells.symbol;
+    const bool known = symbol.empty() || std::any_of(slot_.symbolPrefabs.begin(), slot_.symbolPrefabs.end(),
+                                                     [&symbol](const platform::Prefab* p) { return p && p->name == symbol; });
+    if (!known) problem("/Return/keptCells/symbol", "names the symbol \"" + symbol + "\", which symbolPrefabs does not hold");
   }
 
   const MachineDefinition& machine_;

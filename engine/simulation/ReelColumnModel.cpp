@@ -202,6 +202,26 @@ const std::vector<ReelColumnModel::Column>& ReelColumnModel::columns(int reel, c
   return it->second;
 }
 
+ReelColumnModel::Recurrence ReelColumnModel::recurrence(int reel, int symbol) {
+  const auto inWindow = [this, symbol](const Pattern& pattern) {
+    return std::find(pattern.begin() + t_.visibleBegin, pattern.begin() + t_.visibleEnd, symbol) !=
+           pattern.begin() + t_.visibleEnd;
+  };
+  Recurrence out;
+  std::map<Pattern, double> showing;
+  for (const Column& c : columns(reel, {})) {
+    if (!inWindow(c.pattern)) continue;
+    out.shown += c.probability;
+    showing[c.pattern] = c.probability;
+  }
+  if (out.shown <= 0.0) return out;
+  for (const auto& [pattern, p] : spinOnce(reel, showing, nullptr)) {
+    if (inWindow(pattern)) out.afterShown += p;
+  }
+  out.afterShown /= out.shown;
+  return out;
+}
+
 const std::vector<std::vector<double>>& ReelColumnModel::acceptedWhileHolding(int reel) {
   if (accepted_[reel].empty()) {
     accepted_[reel].assign(boundTotals_.size(), std::vector<double>(t_.height + 1, 0.0));

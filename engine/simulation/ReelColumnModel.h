@@ -54,6 +54,17 @@ class ReelColumnModel {
   const std::vector<std::vector<double>>& acceptedWhileHolding(int reel);
   double allOrdinaryChance(int reel) const;
 
+  // Game rules: how a reel's kept cells carry a special symbol over to the next spin. shown is
+  // the chance that the symbol stands in the reel's window on a spin in the long run,
+  // afterShown the same chance on the spin right after one that showed it there, and
+  // afterNotShown on the spin after one that did not.
+  struct Recurrence {
+    double shown = 0.0;
+    double afterShown = 0.0;
+    double afterNotShown() const { return shown < 1.0 ? (shown - shown * afterShown) / (1.0 - shown) : 0.0; }
+  };
+  Recurrence recurrence(int reel, int symbol);
+
   // A column's counts of the bound symbols, one per boundTotals entry.
   std::vector<int> countsOf(const Pattern& pattern) const;
 

@@ -1,6 +1,7 @@
 #include "game/screens/HelpWindow.h"
 
 #include "engine/credits/SlotCredits.h"
+#include "game/screens/ReturnPageText.h"
 #include "platform/GameObject.h"
 #include "platform/services/NumberFormat.h"
 
@@ -30,6 +31,7 @@ void HelpWindow::showPays() {
     if (p.label) p.label->text = paysText(p.pays, bet, p.oneLine);
   }
   if (BetNote) BetNote->text = "Pays for a bet of " + platform::formatN0(bet) + " per line";
+  if (ReturnAtBet && Machine) ReturnAtBet->text = ReturnPageText::atBet(*Machine, bet);
 }
 
 void HelpWindow::showPage(std::size_t page) {

@@ -1,6 +1,6 @@
 #pragma once
 // The game screen's help: pages turned with two arrows (no wrap at either end), the pays page
-// priced at the bet in play. The page shown is set up before the first frame only, so a window
+// priced at the bet in play, the return page naming it. The page shown is set up before the first frame only, so a window
 // closed on a later page opens on it again; the pays follow the bet whenever the window opens.
 #include <vector>
 
@@ -11,6 +11,7 @@
 
 namespace slots {
 class SlotCredits;
+struct MachineDefinition;
 }
 
 namespace velmora {
@@ -27,6 +28,8 @@ class HelpWindow : public platform::Component {
   std::vector<platform::GameObject*> Pages;
   std::vector<PaysLabel> Pays;
   platform::TextLabel* BetNote = nullptr;  // "Pays for a bet of 5 per line"
+  platform::TextLabel* ReturnAtBet = nullptr;         // "At your bet of 5 a line, as at every bet"
+  const slots::MachineDefinition* Machine = nullptr;  // whose return the help states
   slots::SlotCredits* Credits = nullptr;    // none: pays per credit
   platform::AudioClipRef SOUND_Click;
   platform::AudioSource* Audio = nullptr;

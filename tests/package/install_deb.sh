@@ -42,7 +42,7 @@ command -v desktop-file-validate >/dev/null && desktop-file-validate "$root/usr/
 
 # The installed game on its own assets: a machine file only the installed copy has proves it
 # reads them (the source tree's would play the real one).
-sed 's/"returnToPlayer": "[^"]*"/"returnToPlayer": "installed copy"/' \
+sed -e 's/"wholeGame": [0-9.]*/"wholeGame": 12.34/' -e 's/"baseGame": [0-9.]*/"baseGame": 4.56/' \
   "$root/usr/share/velmora/assets/machines/tamberlyn.json" >"$work/machine.json"
 mv "$work/machine.json" "$root/usr/share/velmora/assets/machines/tamberlyn.json"
 cat >"$work/play.vscript" <<'SCRIPT'
@@ -52,7 +52,7 @@ tap BUTTON_CLICK_Play
 wait 1.5
 expect-scene Game
 tap CLICK_Help
-expect ReturnFigure "installed copy"
+expect ReturnFigure "12.34%"
 tap CLICK_Close
 force [[8,0,0],[8,1,1],[8,0,0],[1,1,1],[0,0,0]]
 tap CLICK_Spin

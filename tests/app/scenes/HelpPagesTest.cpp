@@ -1,14 +1,15 @@
 // The help's pages on the real game screen: the pays follow the bet, the paylines are drawn
-// from the machine file, and the return shown is the par sheet's.
+// from the machine file, and the return shown is the machine file's, at the player's bet.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
-#include <regex>
 #include <sstream>
+
+#include <fmt/format.h>
 
 #include "app/Art.h"
 #include "app/run/SceneQuery.h"
+#include "engine/machinefile/MachineFile.h"
 #include "game/screens/HelpWindow.h"
 #include "platform/Image.h"
 #include "support/GameScreen.h"
@@ -53,29 +54,37 @@ TEST(HelpPages, EveryPaylineIsDrawnWhereItLiesOnTheReels) {
   }
 }
 
-// The figure lives in the machine file; the par sheet's table of the whole game's return by bet
-// must give the same range, so the two cannot drift apart.
-TEST(HelpPages, TheReturnShownIsTheParSheetsRange) {
+// The return page states the machine file's figures (held against the calculation by the
+// engine's StatedReturn tests), names the player's bet, and the par sheet states the same.
+TEST(HelpPages, TheReturnPageStatesTheMachinesFiguresAtThePlayersBet) {
+  slots::TemplateCatalogue catalogue(slots::TemplateCatalogue::Mode::Placeholders);
+  const auto loaded =
+      slots::loadMachineFile(std::string(VELMORA_SOURCE_DIR) + "/assets/machines/tamberlyn.json", catalogue);
+  ASSERT_TRUE(loaded && loaded.machine->returnFigures);
+  const slots::ReturnFigures& f = *loaded.machine->returnFigures;
+  const std::string whole = fmt::format("{:.2f}%", f.wholeGame);
+
   GameScreen g;
-  const std::string shown = labelText(g, "ReturnFigure");
-  std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/docs/MATH.md");
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string row;
-  for (std::string line; std::getline(text, line);) {
-    if (line.starts_with("| Whole game, jackpots at restart values |") && line.find("% |") != std::string::npos &&
-        std::count(line.begin(), line.end(), '%') > 2)
-      row = line;
+  while (g.credits->betPerLine != 5) g.controller->CLICK_RaiseBet();
+  g.controller->CLICK_Help();
+  EXPECT_EQ(labelText(g, "ReturnFigure"), whole);
+  EXPECT_EQ(labelText(g, "ReturnAtBet"), "At your bet of 5 a line, as at every bet");
+  const std::string parts = labelText(g, "ReturnParts");
+  for (const double part : {f.baseGame, f.freeSpins, f.bonusGame, f.jackpots}) {
+    EXPECT_NE(parts.find(fmt::format("{:.2f}%", part)), std::string::npos) << parts;
   }
-  ASSERT_FALSE(row.empty()) << "docs/MATH.md has no row of the whole game's return by bet";
-  std::vector<double> figures;
-  const std::regex percent(R"(([0-9]+\.[0-9]+)%)");
-  for (auto it = std::sregex_iterator(row.begin(), row.end(), percent); it != std::sregex_iterator(); ++it)
-    figures.push_back(std::stod((*it)[1]));
-  const auto [low, high] = std::minmax_element(figures.begin(), figures.end());
-  char expected[64];
-  std::snprintf(expected, sizeof expected, "%.2f%% to %.2f%%", *low, *high);
-  EXPECT_EQ(shown, expected);
+  EXPECT_NE(parts.find(fmt::format("{:.1f}% of spins pay", f.hitFrequency)), std::string::npos) << parts;
+  const std::string explanation = labelText(g, "ReturnText");
+  EXPECT_EQ(explanation.find("independent"), std::string::npos) << "each reel keeps the cells it showed";
+  EXPECT_NE(explanation.find(fmt::format("{:.1f}% of the time right after it showed there, against {:.1f}%",
+                                         f.keptCells.afterShown, f.keptCells.afterNotShown)),
+            std::string::npos)
+      << explanation;
+
+  std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/docs/MATH.md");
+  std::stringstream sheet;
+  sheet << in.rdbuf();
+  EXPECT_NE(sheet.str().find("The help shows " + whole), std::string::npos) << "docs/MATH.md states another return";
 }
 
 }  // namespace

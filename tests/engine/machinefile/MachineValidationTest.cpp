@@ -164,6 +164,14 @@ TEST_F(MachineValidation, NamesEachProblem) {
       // The game stores and shows three meters: a fourth would be read past them.
       {"more jackpot meters than a machine has", [](auto& m) { m.features.jackpots = {"Home Run", 3, {10, 20, 30, 40}, {0, 0, 0, 0}}; },
        "/Jackpots/restartValues: gives 4 meters: a machine has 3 at most"},
+      // The help's figures: the parts make the whole, chances are percentages, the symbol is one of the machine's.
+      {"parts that do not make the whole", [](auto& m) { m.returnFigures = ReturnFigures{95.5, 80.0, 5.0, 5.0, 0.5, 30.0, {}}; },
+       "/Return/wholeGame: the parts add up to 90.50%, not the whole game's 95.50%"},
+      {"a hit frequency past 100%", [](auto& m) { m.returnFigures = ReturnFigures{90.0, 90.0, 0.0, 0.0, 0.0, 130.0, {}}; },
+       "/Return/hitFrequency: a chance in percent is between 0 and 100, found 130"},
+      {"a kept-cells symbol the machine lacks",
+       [](auto& m) { m.returnFigures = ReturnFigures{90.0, 90.0, 0.0, 0.0, 0.0, 30.0, {"comet", 6.7, 9.3}}; },
+       "/Return/keptCells/symbol: names the symbol \"comet\", which symbolPrefabs does not hold"},
       {"pays whose product passes 64 bits", [](auto& m) { m.slot.setPays[0].pays[4] = INT_MAX; m.slot.betsPerLine[2].value = INT_MAX; },
        "is more than a balance can hold"},
   };
