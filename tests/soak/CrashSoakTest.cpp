@@ -66,6 +66,8 @@ constexpr double kBootSeconds = 12.6;
 constexpr const char* kBootCollecting =
     "ads unready\nwait 10.5\ntap CLICK_OK\nwait 1\ntap BUTTON_CLICK_Play\nwait 1.5\nexpect-scene Game\nwait 0.6\n";
 
+constexpr double kFineFrame = 1.0 / 2000;
+
 constexpr std::string_view kPendingSpin = "Tamberlyn_pendingSpin";
 constexpr std::string_view kFreeSpinsOwed = "FreeSpinsOwed";
 constexpr std::string_view kBonusGameOwed = "BonusGameOwed";
@@ -89,6 +91,11 @@ struct Session {
   std::string script;
   std::function<bool(const json&)> trigger;
   std::chrono::microseconds delay{0};
+  // Seconds a frame. A headless frame takes microseconds, so a moment of a few game frames (the
+  // landing's last half second, a count-off) is over before a kill a millisecond after its first
+  // line could reach it on a fast machine; those sessions play at 2,000 frames a second, which
+  // makes the moment last tens of milliseconds of wall time and changes no outcome.
+  double frameSeconds = 1.0 / 60;
 };
 
 bool isEvent(const json& line, std::string_view event) { return line.value("event", "") == event; }
@@ -346,7 +353,7 @@ Outcome play(const fs::path& prefs, const fs::path& script, unsigned seed, const
   Outcome out;
   const std::string seedText = std::to_string(seed);
   const test::ChildProcess child = test::startWithOutputPipe(
-      {VELMORA_EXE, "--headless", "--seed", seedText, "--prefs", prefs.string(), "--script", script.string(),
+      {VELMORA_EXE, "--headless", "--dt", std::to_string(s.frameSeconds), "--seed", seedText, "--prefs", prefs.string(), "--script", script.string(),
        "--events", "--journal-saves"},
       script.string() + ".stderr");
   if (child.output < 0) {
@@ -399,11 +406,11 @@ class SessionMaker {
     switch (kind) {
       case Kind::Landed:
         // A paying grid; the kill comes once the last reel has landed, before the win is worked
-        // out and paid (its eased stop takes half a second of the game's time, a few
-        // milliseconds of a headless run's).
+        // out and paid (about two seconds of the game's time).
         s.script += "force [[0,0,0],[0,0,0],[0,0,0],[1,1,1],[1,1,1]]\ntap CLICK_Spin\nwait 8\n";
         s.trigger = [](const json& j) { return isEvent(j, "OnReelLand") && j["args"][0] == 5; };
         s.delay = micros(0, 400);
+        s.frameSeconds = kFineFrame;
         break;
       case Kind::CountOff:
         s.script += chance(2) == 0 ? "force [[0,0,0],[0,0,0],[0,0,0],[0,0,0],[0,0,0]]\n"
@@ -412,6 +419,7 @@ class SessionMaker {
         s.trigger = chance(2) == 0 ? [](const json& j) { return isEvent(j, "OnSpinBegin"); }
                                    : [](const json& j) { return isEvent(j, "OnBeginCreditWinCountOff"); };
         s.delay = micros(0, 1500);
+        s.frameSeconds = kFineFrame;
         break;
       case Kind::AutoSpin:
         s.script += "toggle CLICK_AutoSpin on\ntap CLICK_Spin\nwait 40\ntoggle CLICK_AutoSpin off\nwait 12\n";
