@@ -145,7 +145,7 @@ void payLines(const SimulationTables& t, const std::uint64_t* __restrict match, 
 // symbols (grid) and line masks (match) once for all its spins.
 template <bool Game, int Length>
 [[gnu::always_inline]] inline void scoreSpin(const SimulationTables& t, const GridCells& cells, const std::uint16_t* grid,
-                                             const std::uint64_t* match, const std::optional<LineGroups>& groups,
+                                             const std::uint64_t* match, std::optional<LineGroups>& groups,
                                              std::uint64_t* running, std::uint64_t* scatter, SimulationTally& tally) {
   std::int64_t pay = 0;
   if (groups) {
