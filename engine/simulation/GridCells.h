@@ -1,7 +1,8 @@
 #pragma once
 // The cells of a simulated grid as a spin reads them, written once as each cell is drawn: its
-// symbol, the line sets it runs for and its scatter lanes; and for every symbol the room the
-// limits leave it, on the grid and on each reel.
+// symbol and the line sets it runs for; and for every symbol the room the limits leave it, on
+// the grid and on each reel. The scatter counts are read off the window's symbols once a spin
+// rather than stored per cell: a draw's stores are what its loop waits on.
 // One cell more, blank (no set), stands past the end of a short line, so that every line is
 // read to the same length.
 //
@@ -24,7 +25,6 @@ class GridCells {
   struct Access {
     std::uint16_t* symbol;
     std::uint64_t* lines;
-    std::uint64_t* scatter;
     const Face* faces;  // per symbol
     int* room;          // [0]: room on the grid by symbol, then one row of room per reel
     int stride;         // symbols + 1
@@ -37,7 +37,6 @@ class GridCells {
     void placeOnReel(int* onReel, int cell, int c) {
       symbol[cell] = static_cast<std::uint16_t>(c);
       lines[cell] = faces[c].lines;
-      scatter[cell] = faces[c].scatter;
       --onReel[c];
     }
     void place(int* onReel, int cell, int c) {
@@ -56,7 +55,6 @@ class GridCells {
       : t_(t),
         symbol_(static_cast<std::size_t>(t.reels) * t.height + 1, static_cast<std::uint16_t>(t.symbols)),
         lines_(symbol_.size() + 3, 0),  // a reel's last rows read four words at a time (LineGroups)
-        scatter_(symbol_.size(), 0),
         room_(static_cast<std::size_t>(t.symbols + 1) * (t.reels + 1)),
         stride_(t.symbols + 1) {
     for (int c = 0; c <= t_.symbols; ++c) {
@@ -66,7 +64,7 @@ class GridCells {
     wholeRoom_ = room_;
   }
 
-  Access access() { return {symbol_.data(), lines_.data(), scatter_.data(), t_.faces.data(), room_.data(), stride_}; }
+  Access access() { return {symbol_.data(), lines_.data(), t_.faces.data(), room_.data(), stride_}; }
   // A machine counts a reel towards the total limit once it is built.
   void takeReelFromGrid(int r) {
     for (int row = 0; row < t_.height; ++row) --room_[symbol_[r * t_.height + row]];
@@ -79,9 +77,10 @@ class GridCells {
   // The window's packed scatter counts (the first word of them).
   std::uint64_t windowScatter() const {
     std::uint64_t sum = 0;
+    const Face* faces = t_.faces.data();
     for (int r = 0; r < t_.reels; ++r) {
-      const std::uint64_t* reel = scatter_.data() + r * t_.height;
-      for (int row = t_.visibleBegin; row < t_.visibleEnd; ++row) sum += reel[row];
+      const std::uint16_t* reel = symbol_.data() + r * t_.height;
+      for (int row = t_.visibleBegin; row < t_.visibleEnd; ++row) sum += faces[reel[row]].scatter;
     }
     return sum;
   }
@@ -90,7 +89,6 @@ class GridCells {
   const SimulationTables& t_;
   std::vector<std::uint16_t> symbol_;
   std::vector<std::uint64_t> lines_;
-  std::vector<std::uint64_t> scatter_;
   std::vector<int> room_;
   std::vector<int> wholeRoom_;
   int stride_;
