@@ -19,14 +19,16 @@ namespace slots {
 class ReelColumns {
  public:
   // Fills the reels as a machine builds them: reel by reel, each from its bottom cell up, the
-  // total limit counting only the reels already built.
-  template <class Draw>
-  ReelColumns(const SimulationTables& t, Draw& draw) : t_(t), cells_(t), below_(t.reels, 0) {
+  // total limit counting only the reels already built. at: the draw loop's cursor (Draw::Cursor).
+  template <class Draw, class Cursor>
+  ReelColumns(const SimulationTables& t, Draw& draw, Cursor& at) : t_(t), cells_(t), below_(t.reels, 0) {
     GridCells::Access a = cells_.access();
     for (int r = 0; r < t.reels; ++r) {
       const SimulationTables::ReelDraw& d = t_.draws[t_.sharedDraw[r]];
       int* onReel = a.reelRoom(r);
-      for (int row = t.height - 1; row >= 0; --row) a.placeOnReel(onReel, r * t.height + row, next(a, onReel, d, r, draw));
+      for (int row = t.height - 1; row >= 0; --row) {
+        a.placeOnReel(onReel, r * t.height + row, next(a, onReel, d, r, draw, at));
+      }
       cells_.takeReelFromGrid(r);
     }
   }
@@ -35,8 +37,9 @@ class ReelColumns {
   // row the new cell ends in once the reel has made all of them, so each step rewrites one row,
   // from the bottom up.
   // Linked: whether the machine has linked symbols whose lower parts force the cell above.
-  template <bool Linked, class Draw>
-  void spin(Draw& draw) {
+  // Takes the draw loop's cursor and gives it back moved on (a copy of it stays in a register).
+  template <bool Linked, class Draw, class Cursor>
+  Cursor spin(Draw& draw, Cursor at) {
     GridCells::Access a = cells_.access();
     const int reels = t_.reels, height = t_.height;
     for (int r = 0; r < reels; ++r) {
@@ -45,9 +48,10 @@ class ReelColumns {
       for (int row = height - 1; row >= 0; --row) {
         const int cell = r * height + row;
         a.leave(onReel, cell);
-        a.place(onReel, cell, Linked ? next(a, onReel, d, r, draw) : drawn(a, onReel, d, draw));
+        a.place(onReel, cell, Linked ? next(a, onReel, d, r, draw, at) : drawn(a, onReel, d, draw, at));
       }
     }
+    return at;
   }
 
   const GridCells& cells() const { return cells_; }
@@ -55,18 +59,20 @@ class ReelColumns {
  private:
   // The reel's next cell: forced by a lower linked part below it, or drawn until the limits
   // let it in.
-  template <class Draw>
-  int next(const GridCells::Access& a, const int* onReel, const SimulationTables::ReelDraw& d, int r, Draw& draw) {
+  template <class Draw, class Cursor>
+  int next(const GridCells::Access& a, const int* onReel, const SimulationTables::ReelDraw& d, int r, Draw& draw,
+           Cursor& at) {
     const int forced = t_.forcedAbove[below_[r]];
     if (forced >= 0) return below_[r] = forced;
-    return below_[r] = drawn(a, onReel, d, draw);
+    return below_[r] = drawn(a, onReel, d, draw, at);
   }
 
-  template <class Draw>
-  static int drawn(const GridCells::Access& a, const int* onReel, const SimulationTables::ReelDraw& d, Draw& draw) {
+  template <class Draw, class Cursor>
+  static int drawn(const GridCells::Access& a, const int* onReel, const SimulationTables::ReelDraw& d, Draw& draw,
+                   Cursor& at) {
     int c;
     do {
-      c = draw(d);
+      c = draw(at, d);
     } while (!a.accepts(onReel, c));
     return c;
   }

@@ -37,36 +37,41 @@ int symbolForValue(const ReelDraw& d, int value) {
   return static_cast<int>(std::upper_bound(d.threshold.begin(), d.threshold.end(), r) - d.threshold.begin());
 }
 
+// Every draw takes the draw loop's Cursor: where the draws stand in the source's stream, held
+// by the loop as a local of its own. A member would be written back at every draw, since the
+// source's refill is a call that could read it; a local stays in a register.
+
 // The worker's own twister (or the fast generator), its outputs made a block at a time (the
-// same stream, in the same order): the draw then reads the next one by an index that stays in
-// a register. The index is a long long, a type no draw loop writes anything else as (counts
-// are int, cells 16-bit, masks unsigned long), so no store there can be taken to change it.
+// same stream, in the same order): the draw then reads the next one by the cursor's index.
 template <class Generator>
 class BlockDraw {
  public:
+  struct Cursor {
+    long long next = Generator::N;
+  };
   explicit BlockDraw(std::uint32_t seed) : generator_(seed) {}
-  [[gnu::always_inline]] int operator()(const ReelDraw& d) {
-    if (next_ == Generator::N) [[unlikely]] refill();
-    return symbolForOutput(d, outputs_[next_++]);
+  [[gnu::always_inline]] int operator()(Cursor& at, const ReelDraw& d) {
+    if (at.next == Generator::N) [[unlikely]] at.next = refill();
+    return symbolForOutput(d, outputs_[at.next++]);
   }
 
  private:
-  // Out of line: once in a block, and the draw loop stays small.
-  [[gnu::noinline]] void refill() {
+  // Out of line: once in a block, and the draw loop stays small. The next index: 0.
+  [[gnu::noinline]] long long refill() {
     generator_.GenerateBlock(outputs_);
-    next_ = 0;
+    return 0;
   }
   Generator generator_;
   std::array<std::uint32_t, Generator::N> outputs_{};
-  long long next_ = Generator::N;
 };
 using TwisterDraw = BlockDraw<MersenneTwister>;
 
 // The engine generator's range, as the reels ask it.
 class EngineDraw {
  public:
+  struct Cursor {};  // the generator keeps its own place
   explicit EngineDraw(std::uint32_t seed) : random_(seed) {}
-  int operator()(const ReelDraw& d) { return symbolForValue(d, random_.range(1, d.total + 1)); }
+  int operator()(Cursor&, const ReelDraw& d) { return symbolForValue(d, random_.range(1, d.total + 1)); }
 
  private:
   platform::Random random_;
@@ -76,7 +81,8 @@ class EngineDraw {
 // source opened per draw, without a system call per draw.
 class SecureDraw {
  public:
-  int operator()(const ReelDraw& d) {
+  struct Cursor {};  // the buffer keeps its own place
+  int operator()(Cursor&, const ReelDraw& d) {
     return symbolForValue(d, RNCrypto::GetRandomIntBetween(1, d.total + 1, [this](std::span<std::uint8_t> out) {
                             for (auto& b : out) {
                               if (next_ == buffer_.size()) {
@@ -200,11 +206,12 @@ void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::in
           std::atomic<std::int64_t>* done) {
   const int reels = t.reels;
   const int height = t.height;
+  typename Draw::Cursor at;
   // A fresh grid every spin, or the reels' columns, kept.
   std::optional<GridCells> fresh;
   std::optional<ReelColumns> columns;
   if constexpr (Kept) {
-    columns.emplace(t, draw);
+    columns.emplace(t, draw, at);
   } else {
     fresh.emplace(t);
   }
@@ -219,7 +226,7 @@ void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::in
 
   for (std::int64_t spin = 0; spin < spins; ++spin) {
     if constexpr (Kept) {
-      columns->template spin<Linked>(draw);
+      at = columns->template spin<Linked>(draw, at);
     } else {
       // Reel by reel from the top row down, limits over what this spin has drawn so far.
       fresh->clear();
@@ -227,7 +234,7 @@ void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::in
       auto drawCell = [&](const ReelDraw& d, int* onReel, int cell) {
         int c;
         do {
-          c = draw(d);
+          c = draw(at, d);
         } while (!a.accepts(onReel, c));
         a.place(onReel, cell, c);
       };
