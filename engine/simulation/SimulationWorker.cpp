@@ -11,6 +11,7 @@
 #include "engine/random/RNCrypto.h"
 #include "engine/simulation/FastGenerator.h"
 #include "engine/simulation/GridCells.h"
+#include "engine/simulation/LimitRoom.h"
 #include "engine/simulation/LineGroups.h"
 #include "engine/simulation/LineWeighing.h"
 #include "engine/simulation/ReelColumns.h"
@@ -198,10 +199,11 @@ template <bool Game, int Length>
   tally.addSpin(pay);
 }
 
-// Game: the game's evaluation. Kept: the game's kept columns (where they can matter). Linked:
-// kept columns with linked symbols, whose lower parts force the cell above. Length: the
-// longest line's length when it is the common 5 (a loop the compiler unrolls), else 0.
-template <class Draw, bool Game, bool Kept, bool Linked, int Length>
+// Room: the limits' room (LimitRoom.h). Game: the game's evaluation. Kept: the game's kept
+// columns (where they can matter). Linked: kept columns with linked symbols, whose lower parts
+// force the cell above. Length: the longest line's length when it is the common 5 (a loop the
+// compiler unrolls), else 0.
+template <class Draw, class Room, bool Game, bool Kept, bool Linked, int Length>
 void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::int64_t spins,
           std::atomic<std::int64_t>* done) {
   const int reels = t.reels;
@@ -209,11 +211,13 @@ void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::in
   typename Draw::Cursor at;
   // A fresh grid every spin, or the reels' columns, kept.
   std::optional<GridCells> fresh;
-  std::optional<ReelColumns> columns;
+  std::optional<Room> freshRoom;
+  std::optional<ReelColumns<Room>> columns;
   if constexpr (Kept) {
     columns.emplace(t, draw, at);
   } else {
     fresh.emplace(t);
+    freshRoom.emplace(t);
   }
   const GridCells& cells = Kept ? columns->cells() : *fresh;
   const std::uint16_t* grid = cells.symbols();
@@ -228,23 +232,26 @@ void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::in
     if constexpr (Kept) {
       at = columns->template spin<Linked>(draw, at);
     } else {
-      // Reel by reel from the top row down, limits over what this spin has drawn so far.
-      fresh->clear();
+      // Reel by reel from the top row down, limits over what this spin has drawn so far (the
+      // room is the whole room again at the next spin: nothing of it is kept).
+      freshRoom->clear();
+      auto room = freshRoom->access();
       GridCells::Access a = fresh->access();
-      auto drawCell = [&](const ReelDraw& d, int* onReel, int cell) {
+      auto drawCell = [&](const ReelDraw& d, int cell) {
         int c;
         do {
           c = draw(at, d);
-        } while (!a.accepts(onReel, c));
-        a.place(onReel, cell, c);
+        } while (!room.accepts(c));
+        room.take(c);
+        a.show(cell, c);
       };
       for (int r = 0; r < reels; ++r) {
         const ReelDraw& d = t.draws[t.sharedDraw[r]];
-        int* onReel = a.reelRoom(r);
+        room.enterReel(r);
         if (allRows) {
-          for (int row = 0; row < height; ++row) drawCell(d, onReel, r * height + row);
+          for (int row = 0; row < height; ++row) drawCell(d, r * height + row);
         } else {
-          for (const int row : t.freshRows) drawCell(d, onReel, r * height + row);
+          for (const int row : t.freshRows) drawCell(d, r * height + row);
         }
       }
     }
@@ -258,10 +265,13 @@ void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::in
 template <class Draw, bool Game, bool Kept, bool Linked = false>
 void playByLength(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::int64_t spins,
                   std::atomic<std::int64_t>* done) {
-  if (t.longestLine == 5) {
-    play<Draw, Game, Kept, Linked, 5>(t, draw, tally, spins, done);
+  const bool five = t.longestLine == 5;
+  if (PackedRoom::fits(t)) {
+    five ? play<Draw, PackedRoom, Game, Kept, Linked, 5>(t, draw, tally, spins, done)
+         : play<Draw, PackedRoom, Game, Kept, Linked, 0>(t, draw, tally, spins, done);
   } else {
-    play<Draw, Game, Kept, Linked, 0>(t, draw, tally, spins, done);
+    five ? play<Draw, RoomArrays, Game, Kept, Linked, 5>(t, draw, tally, spins, done)
+         : play<Draw, RoomArrays, Game, Kept, Linked, 0>(t, draw, tally, spins, done);
   }
 }
 
@@ -301,7 +311,7 @@ void scoreColumns(const SimulationTables& t, const Columns& columns, SimulationT
     const auto& column = columns[static_cast<std::size_t>(r)];
     for (int row = 0; row < t.height && row < static_cast<int>(column.size()); ++row) {
       const int symbol = column[static_cast<std::size_t>(row)];
-      if (symbol >= 0 && symbol < t.symbols) a.place(a.reelRoom(r), r * t.height + row, symbol);
+      if (symbol >= 0 && symbol < t.symbols) a.show(r * t.height + row, symbol);
     }
   }
   const bool game = t.rules == SimulationRules::game;
