@@ -1,5 +1,7 @@
 #include "engine/simulation/LineGroups.h"
 
+#include <bit>
+
 #include "engine/simulation/LineWeighing.h"
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -18,7 +20,8 @@ bool LineGroups::usable(const SimulationTables& t) {
 #endif
 }
 
-LineGroups::LineGroups(const SimulationTables& t) : t_(t), paying_(t.lineGroupSets.size(), 0) {
+LineGroups::LineGroups(const SimulationTables& t)
+    : t_(t), paying_(t.lineGroupSets.size(), 0), payingLines_((paying_.size() + 63) / 64, 0) {
   shuffles_.reserve(t.lineGroupRows.size() * 2);
   for (const std::uint8_t row : t.lineGroupRows) {
     shuffles_.push_back(2u * row);
@@ -28,8 +31,8 @@ LineGroups::LineGroups(const SimulationTables& t) : t_(t), paying_(t.lineGroupSe
 
 #ifdef VELMORA_LINE_GROUPS
 
-// Every group's paying sets first, with no branch on them, and one test for the whole spin:
-// most spins pay on no line, and a test per group would be a guess per group. Length: the
+// Every group's paying sets first, with no branch on them, and the paying lines as bits: most
+// spins pay on few lines or none, and a test per group or line would be a guess each. Length: the
 // common 5 (the reels' loop unrolled, their vectors in registers), else 0.
 template <bool Game, int Length>
 __attribute__((target("avx2"))) void LineGroups::payLines(const std::uint64_t* cells, SimulationTally& tally,
@@ -48,7 +51,9 @@ __attribute__((target("avx2"))) void LineGroups::payLines(const std::uint64_t* c
   const std::uint32_t* shuffle = shuffles_.data();
   const std::uint64_t* sets = t_.lineGroupSets.data();
   std::uint64_t* paying = paying_.data();
-  __m256i any = _mm256_setzero_si256();
+  std::uint64_t* payingLines = payingLines_.data();
+  constexpr int groupsPerWord = 64 / lanes;
+  std::uint64_t linesWord = 0;  // the paying lines of the word under way, a bit each
   for (int g = 0; g < groups; ++g, shuffle += 2 * lanes * length) {
     __m256i now = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sets + g * lanes));
     __m256i pays = _mm256_setzero_si256();
@@ -59,18 +64,25 @@ __attribute__((target("avx2"))) void LineGroups::payLines(const std::uint64_t* c
       pays = _mm256_or_si256(pays, _mm256_and_si256(now, from[k]));
     }
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(paying + g * lanes), pays);
-    any = _mm256_or_si256(any, pays);
+    const __m256i none = _mm256_cmpeq_epi64(pays, _mm256_setzero_si256());
+    const auto lanesPaying = static_cast<std::uint64_t>(_mm256_movemask_pd(_mm256_castsi256_pd(none)) ^ 0xF);
+    linesWord |= lanesPaying << (lanes * (g % groupsPerWord));
+    if (g % groupsPerWord == groupsPerWord - 1 || g == groups - 1) {
+      payingLines[g / groupsPerWord] = linesWord;
+      linesWord = 0;
+    }
   }
-  if (_mm256_testz_si256(any, any)) return;
   // The few paying lines, in line order: each line's runs again, one reel at a time.
   const int* lineCells = t_.lineCells.data();
   std::uint64_t running[SimulationTables::maxGroupedLength];
-  for (int l = 0; l < groups * lanes; ++l) {
-    if (!paying[l]) continue;
-    const int* line = lineCells + l * length;
-    std::uint64_t now = t_.lineSets;
-    for (int k = 0; k < length; ++k) running[k] = now &= cells[line[k]];
-    weighLine<Game>(t_, length, [&](int k) { return running[k]; }, paying[l], tally, pay);
+  for (std::size_t w = 0; w < payingLines_.size(); ++w) {
+    for (std::uint64_t lines = payingLines[w]; lines; lines &= lines - 1) {
+      const int l = static_cast<int>(64 * w) + std::countr_zero(lines);
+      const int* line = lineCells + l * length;
+      std::uint64_t now = t_.lineSets;
+      for (int k = 0; k < length; ++k) running[k] = now &= cells[line[k]];
+      weighLine<Game>(t_, length, [&](int k) { return running[k]; }, paying[l], tally, pay);
+    }
   }
 }
 

@@ -31,6 +31,7 @@ class LineGroups {
   // the group's four lanes.
   std::vector<std::uint32_t> shuffles_;
   std::vector<std::uint64_t> paying_;  // per line of the groups: its paying sets in the spin under way
+  std::vector<std::uint64_t> payingLines_;  // the lines with any, a bit each, 64 lines a word
 };
 
 }  // namespace slots

@@ -252,10 +252,25 @@ Machine mixed() {
   return m;
 }
 
+// The game's machine on 70 lines through its window (its own 20 first): more paying lines than
+// one 64-bit word of them holds.
+Machine manyLines() {
+  Machine m = machineFile(std::string(VELMORA_SOURCE_DIR) + "/assets/machines/tamberlyn.json");
+  auto& lines = m.config.lines;
+  for (int code = 0; code < 243 && lines.size() < 70; ++code) {
+    std::vector<int> rows;
+    for (int reel = 0, rest = code; reel < 5; ++reel, rest /= 3) rows.push_back(1 + rest % 3);
+    const bool known = std::any_of(lines.begin(), lines.end(), [&](const Payline& l) { return l.positions == rows; });
+    if (!known) addLine(m.config, rows);
+  }
+  return m;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     , FastSimulatorAgainstEvaluator,
     ::testing::Values(
         MachineCase{"Tamberlyn", [] { return machineFile(std::string(VELMORA_SOURCE_DIR) + "/assets/machines/tamberlyn.json"); }, 0, {}},
+        MachineCase{"SeventyLines", manyLines, 0, {}},
         // Four reels, a line through both hidden rows, two sets of one name, a set without
         // wilds, linked symbols standing whole.
         MachineCase{"Mixed",
