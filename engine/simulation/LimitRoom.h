@@ -99,14 +99,15 @@ class PackedRoom {
     reelMask_ = layout.reelMask;
     wholeWord_ = layout.empty;
     wholeReels_.assign(t.reels, layout.empty & layout.reelMask);
-    clear();
+    reelBytes_ = wholeReels_;
+    word_ = wholeWord_;
   }
 
   Access access() { return {word_, steps_.data(), reelBytes_.data(), reelMask_}; }
   void keep(const Access& a) { word_ = a.word; }
   void clear() {
     word_ = wholeWord_;
-    reelBytes_ = wholeReels_;
+    std::copy(wholeReels_.begin(), wholeReels_.end(), reelBytes_.begin());
   }
 
  private:
