@@ -172,6 +172,14 @@ SlotConfig smallMachine() {
   return c;
 }
 
+// The small machine with two scatter sets more: five, past the four counts one word packs.
+SlotConfig fiveScatterSets() {
+  SlotConfig c = smallMachine();
+  addSet(c, "MoreA", {0}, {0, 0, 1, 2}, SetsType::scatter, false);
+  addSet(c, "MoreT", {4}, {0, 0, 2}, SetsType::scatter, false);
+  return c;
+}
+
 // Free spins for 3 or 4 S, the bonus game for 3 T, and a jackpot on the line set B (a spin may
 // hit it on several lines).
 FeatureRules smallFeatures() {
@@ -279,7 +287,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {{{7, 6, 5, 7, 6}, {0, 7, 6, 5, 0}, {3, 7, 6, 5, 3}, {7, 6, 5, 0, 0}},
                      {{5, 5, 5, 5, 5}, {6, 6, 6, 6, 6}, {7, 7, 7, 7, 7}, {3, 3, 3, 3, 3}}}},
         MachineCase{"Small", [] { return Machine{smallMachine(), smallFeatures()}; }, -1,
-                    {{{3, 4}, {3, 4}, {4, 0}}, {{3, 4}, {4, 0}, {4, 0}}}}),
+                    {{{3, 4}, {3, 4}, {4, 0}}, {{3, 4}, {4, 0}, {4, 0}}}},
+        // Empty cells among them (the random grids have some).
+        MachineCase{"FiveScatterSets", [] { return Machine{fiveScatterSets(), smallFeatures()}; }, -1,
+                    {{{3, -1}, {-1, 4}, {4, 0}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every grid of a machine small enough to list them, each weighed by its chance, as the
