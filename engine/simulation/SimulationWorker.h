@@ -13,16 +13,20 @@ namespace slots {
 class SimulationWorker {
  public:
   // The worker's generator (twister or engine generator, by the machine's source) starts from
-  // seed; the secure source cannot be seeded.
+  // seed; the secure source cannot be seeded. The worker plays on a copy of the tables of its
+  // own: make it on the thread that runs it.
   SimulationWorker(const SimulationTables& tables, std::uint32_t seed);
 
   // Plays that many spins into tally; done, when given, grows as they are played.
   void run(std::int64_t spins, std::atomic<std::int64_t>* done = nullptr);
 
-  SimulationTally tally;
+  SimulationTally tally;  // of the tables given, which it outlives the worker with
 
  private:
-  const SimulationTables& tables_;
+  // The tables read at every spin, copied where this worker's own data is: shared ones lay
+  // where other threads' heap blocks are written, and every worker's reads of those lines
+  // waited on them (eight workers gave a little over four times one worker's spins).
+  const SimulationTables tables_;
   std::uint32_t seed_;
 };
 
