@@ -23,9 +23,10 @@ class SimulationWorker {
   SimulationTally tally;  // of the tables given, which it outlives the worker with
 
  private:
-  // The tables read at every spin, copied where this worker's own data is: shared ones lay
-  // where other threads' heap blocks are written, and every worker's reads of those lines
-  // waited on them (eight workers gave a little over four times one worker's spins).
+  // The tables read at every spin, copied beside this worker's own data: eight workers reading
+  // the one copy their starter made gave a little over four times one worker's spins, with
+  // the time in the loads of it (a copy each gives about eight times; the progress counter
+  // was not the cause).
   const SimulationTables tables_;
   std::uint32_t seed_;
 };
