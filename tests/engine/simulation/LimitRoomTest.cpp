@@ -76,6 +76,10 @@ class Counts {
   }
   void onReel(int r, int c, int n) { onReel_[r][c] += n; }
   void onGrid(int c, int n) { onGrid_[c] += n; }
+  void onBoth(int r, int c, int n) {
+    onReel(r, c, n);
+    onGrid(c, n);
+  }
 
  private:
   const LimitCase& k_;
@@ -132,12 +136,10 @@ void expectRoomFollowsTheCounts(const LimitCase& k) {
       for (int row = k.height - 1; row >= 0; --row) {
         int& cell = cells[r * k.height + row];
         room.give(cell);
-        counts.onReel(r, cell, -1);
-        counts.onGrid(cell, -1);
+        counts.onBoth(r, cell, -1);
         cell = drawInto(room, counts, r, symbols, random);
         room.take(cell);
-        counts.onReel(r, cell, 1);
-        counts.onGrid(cell, 1);
+        counts.onBoth(r, cell, 1);
       }
       room.leaveReel(r);
     }
@@ -154,8 +156,7 @@ void expectRoomFollowsTheCounts(const LimitCase& k) {
       for (int row = 0; row < k.height; ++row) {
         const int c = drawInto(room, fresh, r, symbols, random);
         room.take(c);
-        fresh.onReel(r, c, 1);
-        fresh.onGrid(c, 1);
+        fresh.onBoth(r, c, 1);
       }
     }
   }
