@@ -107,7 +107,8 @@ constexpr std::int64_t progressStep = 4096;
 // shorter one ends in the blank cell) with no branch: per reel, the sets still running after
 // it, ANDed from the cells' masks; a set whose run ends where its table pays is paying (Rising:
 // pay tables that pay every run from their shortest paying one, so that a set pays when it
-// runs that far). Most lines have none and cost no more than those ANDs. Paying sets are then
+// runs that far). Most lines have none and cost no more than those ANDs (nothing of them is
+// stored); a line that pays runs through its reels again into spare, and its paying sets are
 // weighed in set order, as the evaluation's choice rule goes, a set's run being the number of
 // reels it ran through.
 template <bool Game, bool Rising, int Length>
@@ -118,32 +119,28 @@ void payLines(const SimulationTables& t, const std::uint64_t* __restrict match, 
   const std::uint64_t* __restrict paysAt = Rising ? t.payingFrom.data() : t.payingRun.data();
   const int* __restrict lineCells = t.lineCells.data();
   const std::uint64_t lineSets = t.lineSets;
-  // The sets running after each reel, and the pay masks: in registers for the common length,
-  // else in spare and the tables.
-  std::array<std::uint64_t, (Length > 0 ? Length : 1)> fixed;
+  // The pay masks: in registers for the common length, else in the tables.
   std::array<std::uint64_t, (Length > 0 ? Length + 1 : 1)> masks;
   if constexpr (Length > 0) std::copy(paysAt, paysAt + Length + 1, masks.begin());
   auto payMask = [&](int k) {
     if constexpr (Length > 0) return masks[k];
     return paysAt[k];
   };
-  auto running = [&](int k) -> std::uint64_t& {
-    if constexpr (Length > 0) return fixed[k];
-    return spare[k];
-  };
   for (int l = 0; l < t.linesPlayed; ++l) {
     const int* cells = lineCells + l * length;
     std::uint64_t now = lineSets & match[cells[0]];
     std::uint64_t paying = Rising ? now & payMask(1) : 0;
-    running(0) = now;
 #pragma GCC unroll 8
     for (int k = 1; k < length; ++k) {
       const std::uint64_t next = now & match[cells[k]];
       paying |= Rising ? next & payMask(k + 1) : now & ~next & payMask(k);
-      running(k) = now = next;
+      now = next;
     }
     if (!Rising) paying |= now & payMask(length);
-    if (paying) weighLine<Game>(t, length, running, paying, tally, pay);
+    if (!paying) continue;
+    now = lineSets;
+    for (int k = 0; k < length; ++k) spare[k] = now &= match[cells[k]];
+    weighLine<Game>(t, length, [&](int k) { return spare[k]; }, paying, tally, pay);
   }
 }
 
