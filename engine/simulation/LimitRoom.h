@@ -64,8 +64,8 @@ class RoomArrays {
 // the reels could hold) gets a byte of the word, holding 0x7F - limit + the cells counted: a
 // cell more is refused exactly when it would set the byte's top bit. Symbols without such
 // limits step nothing. Byte 7 holds 0x80 for good: a symbol never drawn at random tests its
-// top bit and is always refused. With at most 127 cells no byte can carry into the next, even
-// where linked symbols force cells past a limit.
+// top bit and is always refused (a linked part forced into a cell is such a symbol, and counts
+// nowhere). With at most 127 cells no count can carry into the next byte.
 class PackedRoom {
  public:
   static constexpr int bytes = 7;  // for limits; the eighth refuses
