@@ -151,12 +151,13 @@ class FloorSpin {
     counts_.assign(c.symbolSets.size() * 8, 0);
     if (game_) {
       for (int r = 0; r < kReels; ++r) {
-        for (int row = 0; row < kRows; ++row) place(r * kRows + row, draw(r));
+        for (int row = 0; row < kRows; ++row) place(r, r * kRows + row, draw(r, next_));
       }
     }
   }
 
   void spins(std::int64_t n) {
+    int next = next_;  // a local: the block's refill, a call, cannot touch it, so it stays in a register
     for (std::int64_t i = 0; i < n; ++i) {
       if (game_) {
         for (int r = 0; r < kReels; ++r) {
@@ -165,14 +166,14 @@ class FloorSpin {
             const int leaving = grid_[cell];
             --onReel_[r][leaving];
             --onGrid_[leaving];
-            place(cell, draw(r));
+            place(r, cell, draw(r, next));
           }
         }
       } else {
         onGrid_.fill(0);
         for (auto& reel : onReel_) reel.fill(0);
         for (int r = 0; r < kReels; ++r) {
-          for (int row = 0; row < kRows; ++row) place(r * kRows + row, draw(r));
+          for (int row = 0; row < kRows; ++row) place(r, r * kRows + row, draw(r, next));
         }
       }
       std::int64_t pay = 0;
@@ -205,6 +206,7 @@ class FloorSpin {
       won_ += pay;
       wonSquared_ += static_cast<double>(pay) * static_cast<double>(pay);
     }
+    next_ = next;
   }
   long long won() const { return won_; }
 
@@ -212,24 +214,24 @@ class FloorSpin {
   int symbolOf(std::uint32_t r) const {
     return static_cast<int>(std::upper_bound(threshold_.begin(), threshold_.end(), r) - threshold_.begin());
   }
-  int draw(int r) {
+  int draw(int r, int& next) {
     for (;;) {
-      if (next_ == slots::MersenneTwister::N) {
+      if (next == slots::MersenneTwister::N) {
         twister_.GenerateBlock(outputs_);
-        next_ = 0;
+        next = 0;
       }
-      const std::uint32_t x = outputs_[next_++];
+      const std::uint32_t x = outputs_[next++];
       const std::uint8_t quick = byTop_[x >> 20];
       const int s = quick != 0xFF ? quick : symbolOf(x);
       const int fits = int{onReel_[r][s] < perReel_[s]} & int{onGrid_[s] < total_[s]};  // both, no branch
       if (fits) return s;
     }
   }
-  void place(int cell, int s) {
+  void place(int r, int cell, int s) {
     grid_[cell] = static_cast<std::uint8_t>(s);
     cellMatch_[cell] = match_[s];
     cellScatter_[cell] = scatter_[s];
-    ++onReel_[cell / kRows][s];
+    ++onReel_[r][s];
     ++onGrid_[s];
   }
 

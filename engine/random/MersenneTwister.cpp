@@ -1,5 +1,6 @@
 #include "engine/random/MersenneTwister.h"
 
+#include <cstring>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -49,17 +50,44 @@ void MersenneTwister::GenerateBlock(std::array<std::uint32_t, N>& out) {
   _mti = N;
 }
 
+namespace {
+
+// Four words of the state side by side (GCC and clang both take the extension, on every target).
+using Words = std::uint32_t __attribute__((vector_size(16)));
+
+// One step of the recurrence for word k: its top bit, the next word's low bits, the far word.
+// The matrix is applied by a mask rather than a table, so that four steps run as one.
+template <class Word>
+Word twist(Word word, Word next, Word far) {
+  const Word y = (word & MersenneTwister::UpperMask) | (next & MersenneTwister::LowerMask);
+  return far ^ (y >> 1) ^ ((Word{} - (y & 1u)) & MersenneTwister::MatrixA);
+}
+
+// Words begin .. end - 1 of the state, each from itself, the next and the word at distance
+// far: four at a time, every read before its write, as one at a time reads them (a far word
+// behind is already new, one ahead is still old, and so is the next word).
+void twistRange(std::uint32_t* mt, int begin, int end, int far) {
+  int k = begin;
+  for (; k + 4 <= end; k += 4) {
+    Words word, next, farWords;
+    std::memcpy(&word, mt + k, sizeof word);
+    std::memcpy(&next, mt + k + 1, sizeof next);
+    std::memcpy(&farWords, mt + k + far, sizeof farWords);
+    const Words out = twist(word, next, farWords);
+    std::memcpy(mt + k, &out, sizeof out);
+  }
+  for (; k < end; ++k) mt[k] = twist(mt[k], mt[k + 1], mt[k + far]);
+}
+
+}  // namespace
+
 void MersenneTwister::regenerate() {
   // The usual recurrence, split where k + 1 and k + M wrap around so that no index needs a
-  // remainder: a quarter of the draw's time went to the divisions.
-  auto twist = [this](int k, int next, int far) {
-    const std::uint32_t y = (_mt[k] & UpperMask) | (_mt[next] & LowerMask);
-    _mt[k] = _mt[far] ^ (y >> 1) ^ _mag01[y & 1u];
-  };
-  int k = 0;
-  for (; k < N - M; ++k) twist(k, k + 1, k + M);
-  for (; k < N - 1; ++k) twist(k, k + 1, k + M - N);
-  twist(N - 1, 0, M - 1);
+  // remainder (a quarter of the draw's time went to the divisions), and four words at a time.
+  std::uint32_t* mt = _mt.data();
+  twistRange(mt, 0, N - M, M);
+  twistRange(mt, N - M, N - 1, M - N);
+  mt[N - 1] = twist(mt[N - 1], mt[0], mt[M - 1]);
   _mti = 0;
 }
 

@@ -48,7 +48,6 @@ class MersenneTwister {
   void init(std::uint32_t seed);
   void regenerate();
 
-  static constexpr std::array<std::uint32_t, 2> _mag01{0u, MatrixA};
   std::array<std::uint32_t, N> _mt{};
   std::int16_t _mti = N;  // N: the state must be regenerated before the next output
 };

@@ -44,7 +44,7 @@ std::vector<SimulationTally> FastSimulator::playWorkers(const SimulationTables& 
     for (int i = 0; i < count; ++i) {
       jobs.push_back(std::async(std::launch::async, [&, i] {
         if (!go.get()) return;
-        // Made on its own thread, so that no two workers' tallies share a cache line.
+        // Made on its own thread, so that no two workers' tallies or tables share a cache line.
         workers[i] = std::make_unique<SimulationWorker>(tables, workerSeed(settings.seed, first + i));
         workers[i]->run(workerSpins(settings, first + i), &done);
       }));

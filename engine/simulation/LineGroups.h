@@ -19,17 +19,19 @@ class LineGroups {
 
   // The line wins of one spin added to pay; cells: the cells' line-set masks, with three
   // readable words past the blank cell.
-  void payReference(const std::uint64_t* cells, SimulationTally& tally, std::int64_t& pay) const;
-  void payGame(const std::uint64_t* cells, SimulationTally& tally, std::int64_t& pay) const;
+  void payReference(const std::uint64_t* cells, SimulationTally& tally, std::int64_t& pay);
+  void payGame(const std::uint64_t* cells, SimulationTally& tally, std::int64_t& pay);
 
  private:
-  template <bool Game>
-  void payLines(const std::uint64_t* cells, SimulationTally& tally, std::int64_t& pay) const;
+  template <bool Game, int Length>
+  void payLines(const std::uint64_t* cells, SimulationTally& tally, std::int64_t& pay);
 
   const SimulationTables& t_;
   // Per group and reel, the eight 32-bit indices that shuffle a reel's four 64-bit rows into
   // the group's four lanes.
   std::vector<std::uint32_t> shuffles_;
+  std::vector<std::uint64_t> paying_;  // per line of the groups: its paying sets in the spin under way
+  std::vector<std::uint64_t> payingLines_;  // the lines with any, a bit each, 64 lines a word
 };
 
 }  // namespace slots

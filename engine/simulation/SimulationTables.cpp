@@ -265,7 +265,7 @@ void SimulationTables::compileScatters(const SlotConfig& c, std::map<std::string
   scatterWords = (scatterSets + lanesPerWord - 1) / lanesPerWord;
   visibleCells = reels * (visibleEnd - visibleBegin);
   const int counts = visibleCells + 1;
-  scatterAdd.assign(static_cast<std::size_t>(symbols) * scatterWords, 0);
+  scatterAdd.assign(static_cast<std::size_t>(symbols + 1) * scatterWords, 0);  // "none" counts nowhere
   faces.assign(symbols + 1, Face{});
   for (int sym = 0; sym < symbols; ++sym) faces[sym].lines = lineMatch[sym];
   scatterPay.assign(static_cast<std::size_t>(scatterSets) * counts, 0);

@@ -120,7 +120,7 @@ class SimulationTables {
   // evaluation, by count.
   int scatterSets = 0;
   int scatterWords = 0;
-  std::vector<std::uint64_t> scatterAdd;  // symbol * scatterWords + word
+  std::vector<std::uint64_t> scatterAdd;  // symbol (and "none") * scatterWords + word
   // Per symbol (and "none"): what a cell of it shows a spin, the line sets it runs for and its
   // first word of scatter lanes (all of them up to four scatter sets).
   struct Face {

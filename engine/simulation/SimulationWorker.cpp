@@ -11,6 +11,7 @@
 #include "engine/random/RNCrypto.h"
 #include "engine/simulation/FastGenerator.h"
 #include "engine/simulation/GridCells.h"
+#include "engine/simulation/LimitRoom.h"
 #include "engine/simulation/LineGroups.h"
 #include "engine/simulation/LineWeighing.h"
 #include "engine/simulation/ReelColumns.h"
@@ -37,36 +38,41 @@ int symbolForValue(const ReelDraw& d, int value) {
   return static_cast<int>(std::upper_bound(d.threshold.begin(), d.threshold.end(), r) - d.threshold.begin());
 }
 
+// Every draw takes the draw loop's Cursor: where the draws stand in the source's stream, held
+// by the loop as a local of its own. A member would be written back at every draw, since the
+// source's refill is a call that could read it; a local stays in a register.
+
 // The worker's own twister (or the fast generator), its outputs made a block at a time (the
-// same stream, in the same order): the draw then reads the next one by an index that stays in
-// a register. The index is a long long, a type no draw loop writes anything else as (counts
-// are int, cells 16-bit, masks unsigned long), so no store there can be taken to change it.
+// same stream, in the same order): the draw then reads the next one by the cursor's index.
 template <class Generator>
 class BlockDraw {
  public:
+  struct Cursor {
+    long long next = Generator::N;
+  };
   explicit BlockDraw(std::uint32_t seed) : generator_(seed) {}
-  [[gnu::always_inline]] int operator()(const ReelDraw& d) {
-    if (next_ == Generator::N) [[unlikely]] refill();
-    return symbolForOutput(d, outputs_[next_++]);
+  [[gnu::always_inline]] int operator()(Cursor& at, const ReelDraw& d) {
+    if (at.next == Generator::N) [[unlikely]] at.next = refill();
+    return symbolForOutput(d, outputs_[at.next++]);
   }
 
  private:
-  // Out of line: once in a block, and the draw loop stays small.
-  [[gnu::noinline]] void refill() {
+  // Out of line: once in a block, and the draw loop stays small. The next index: 0.
+  [[gnu::noinline]] long long refill() {
     generator_.GenerateBlock(outputs_);
-    next_ = 0;
+    return 0;
   }
   Generator generator_;
   std::array<std::uint32_t, Generator::N> outputs_{};
-  long long next_ = Generator::N;
 };
 using TwisterDraw = BlockDraw<MersenneTwister>;
 
 // The engine generator's range, as the reels ask it.
 class EngineDraw {
  public:
+  struct Cursor {};  // the generator keeps its own place
   explicit EngineDraw(std::uint32_t seed) : random_(seed) {}
-  int operator()(const ReelDraw& d) { return symbolForValue(d, random_.range(1, d.total + 1)); }
+  int operator()(Cursor&, const ReelDraw& d) { return symbolForValue(d, random_.range(1, d.total + 1)); }
 
  private:
   platform::Random random_;
@@ -76,7 +82,8 @@ class EngineDraw {
 // source opened per draw, without a system call per draw.
 class SecureDraw {
  public:
-  int operator()(const ReelDraw& d) {
+  struct Cursor {};  // the buffer keeps its own place
+  int operator()(Cursor&, const ReelDraw& d) {
     return symbolForValue(d, RNCrypto::GetRandomIntBetween(1, d.total + 1, [this](std::span<std::uint8_t> out) {
                             for (auto& b : out) {
                               if (next_ == buffer_.size()) {
@@ -100,7 +107,8 @@ constexpr std::int64_t progressStep = 4096;
 // shorter one ends in the blank cell) with no branch: per reel, the sets still running after
 // it, ANDed from the cells' masks; a set whose run ends where its table pays is paying (Rising:
 // pay tables that pay every run from their shortest paying one, so that a set pays when it
-// runs that far). Most lines have none and cost no more than those ANDs. Paying sets are then
+// runs that far). Most lines have none and cost no more than those ANDs (nothing of them is
+// stored); a line that pays runs through its reels again into spare, and its paying sets are
 // weighed in set order, as the evaluation's choice rule goes, a set's run being the number of
 // reels it ran through.
 template <bool Game, bool Rising, int Length>
@@ -111,32 +119,28 @@ void payLines(const SimulationTables& t, const std::uint64_t* __restrict match, 
   const std::uint64_t* __restrict paysAt = Rising ? t.payingFrom.data() : t.payingRun.data();
   const int* __restrict lineCells = t.lineCells.data();
   const std::uint64_t lineSets = t.lineSets;
-  // The sets running after each reel, and the pay masks: in registers for the common length,
-  // else in spare and the tables.
-  std::array<std::uint64_t, (Length > 0 ? Length : 1)> fixed;
+  // The pay masks: in registers for the common length, else in the tables.
   std::array<std::uint64_t, (Length > 0 ? Length + 1 : 1)> masks;
   if constexpr (Length > 0) std::copy(paysAt, paysAt + Length + 1, masks.begin());
   auto payMask = [&](int k) {
     if constexpr (Length > 0) return masks[k];
     return paysAt[k];
   };
-  auto running = [&](int k) -> std::uint64_t& {
-    if constexpr (Length > 0) return fixed[k];
-    return spare[k];
-  };
   for (int l = 0; l < t.linesPlayed; ++l) {
     const int* cells = lineCells + l * length;
     std::uint64_t now = lineSets & match[cells[0]];
     std::uint64_t paying = Rising ? now & payMask(1) : 0;
-    running(0) = now;
 #pragma GCC unroll 8
     for (int k = 1; k < length; ++k) {
       const std::uint64_t next = now & match[cells[k]];
       paying |= Rising ? next & payMask(k + 1) : now & ~next & payMask(k);
-      running(k) = now = next;
+      now = next;
     }
     if (!Rising) paying |= now & payMask(length);
-    if (paying) weighLine<Game>(t, length, running, paying, tally, pay);
+    if (!paying) continue;
+    now = lineSets;
+    for (int k = 0; k < length; ++k) spare[k] = now &= match[cells[k]];
+    weighLine<Game>(t, length, [&](int k) { return spare[k]; }, paying, tally, pay);
   }
 }
 
@@ -145,7 +149,7 @@ void payLines(const SimulationTables& t, const std::uint64_t* __restrict match, 
 // symbols (grid) and line masks (match) once for all its spins.
 template <bool Game, int Length>
 [[gnu::always_inline]] inline void scoreSpin(const SimulationTables& t, const GridCells& cells, const std::uint16_t* grid,
-                                             const std::uint64_t* match, const std::optional<LineGroups>& groups,
+                                             const std::uint64_t* match, std::optional<LineGroups>& groups,
                                              std::uint64_t* running, std::uint64_t* scatter, SimulationTally& tally) {
   std::int64_t pay = 0;
   if (groups) {
@@ -192,21 +196,25 @@ template <bool Game, int Length>
   tally.addSpin(pay);
 }
 
-// Game: the game's evaluation. Kept: the game's kept columns (where they can matter). Linked:
-// kept columns with linked symbols, whose lower parts force the cell above. Length: the
-// longest line's length when it is the common 5 (a loop the compiler unrolls), else 0.
-template <class Draw, bool Game, bool Kept, bool Linked, int Length>
+// Room: the limits' room (LimitRoom.h). Game: the game's evaluation. Kept: the game's kept
+// columns (where they can matter). Linked: kept columns with linked symbols, whose lower parts
+// force the cell above. Length: the longest line's length when it is the common 5 (a loop the
+// compiler unrolls), else 0.
+template <class Draw, class Room, bool Game, bool Kept, bool Linked, int Length>
 void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::int64_t spins,
           std::atomic<std::int64_t>* done) {
   const int reels = t.reels;
   const int height = t.height;
+  typename Draw::Cursor at;
   // A fresh grid every spin, or the reels' columns, kept.
   std::optional<GridCells> fresh;
-  std::optional<ReelColumns> columns;
+  std::optional<Room> freshRoom;
+  std::optional<ReelColumns<Room>> columns;
   if constexpr (Kept) {
-    columns.emplace(t, draw);
+    columns.emplace(t, draw, at);
   } else {
     fresh.emplace(t);
+    freshRoom.emplace(t);
   }
   const GridCells& cells = Kept ? columns->cells() : *fresh;
   const std::uint16_t* grid = cells.symbols();
@@ -219,25 +227,28 @@ void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::in
 
   for (std::int64_t spin = 0; spin < spins; ++spin) {
     if constexpr (Kept) {
-      columns->template spin<Linked>(draw);
+      at = columns->template spin<Linked>(draw, at);
     } else {
-      // Reel by reel from the top row down, limits over what this spin has drawn so far.
-      fresh->clear();
+      // Reel by reel from the top row down, limits over what this spin has drawn so far (the
+      // room is the whole room again at the next spin: nothing of it is kept).
+      freshRoom->clear();
+      auto room = freshRoom->access();
       GridCells::Access a = fresh->access();
-      auto drawCell = [&](const ReelDraw& d, int* onReel, int cell) {
+      auto drawCell = [&](const ReelDraw& d, int cell) {
         int c;
         do {
-          c = draw(d);
-        } while (!a.accepts(onReel, c));
-        a.place(onReel, cell, c);
+          c = draw(at, d);
+        } while (!room.accepts(c));
+        room.take(c);
+        a.show(cell, c);
       };
       for (int r = 0; r < reels; ++r) {
         const ReelDraw& d = t.draws[t.sharedDraw[r]];
-        int* onReel = a.reelRoom(r);
+        room.enterReel(r);
         if (allRows) {
-          for (int row = 0; row < height; ++row) drawCell(d, onReel, r * height + row);
+          for (int row = 0; row < height; ++row) drawCell(d, r * height + row);
         } else {
-          for (const int row : t.freshRows) drawCell(d, onReel, r * height + row);
+          for (const int row : t.freshRows) drawCell(d, r * height + row);
         }
       }
     }
@@ -251,10 +262,13 @@ void play(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::in
 template <class Draw, bool Game, bool Kept, bool Linked = false>
 void playByLength(const SimulationTables& t, Draw& draw, SimulationTally& tally, std::int64_t spins,
                   std::atomic<std::int64_t>* done) {
-  if (t.longestLine == 5) {
-    play<Draw, Game, Kept, Linked, 5>(t, draw, tally, spins, done);
+  const bool five = t.longestLine == 5;
+  if (PackedRoom::fits(t)) {
+    five ? play<Draw, PackedRoom, Game, Kept, Linked, 5>(t, draw, tally, spins, done)
+         : play<Draw, PackedRoom, Game, Kept, Linked, 0>(t, draw, tally, spins, done);
   } else {
-    play<Draw, Game, Kept, Linked, 0>(t, draw, tally, spins, done);
+    five ? play<Draw, RoomArrays, Game, Kept, Linked, 5>(t, draw, tally, spins, done)
+         : play<Draw, RoomArrays, Game, Kept, Linked, 0>(t, draw, tally, spins, done);
   }
 }
 
@@ -294,7 +308,7 @@ void scoreColumns(const SimulationTables& t, const Columns& columns, SimulationT
     const auto& column = columns[static_cast<std::size_t>(r)];
     for (int row = 0; row < t.height && row < static_cast<int>(column.size()); ++row) {
       const int symbol = column[static_cast<std::size_t>(row)];
-      if (symbol >= 0 && symbol < t.symbols) a.place(a.reelRoom(r), r * t.height + row, symbol);
+      if (symbol >= 0 && symbol < t.symbols) a.show(r * t.height + row, symbol);
     }
   }
   const bool game = t.rules == SimulationRules::game;

@@ -13,16 +13,21 @@ namespace slots {
 class SimulationWorker {
  public:
   // The worker's generator (twister or engine generator, by the machine's source) starts from
-  // seed; the secure source cannot be seeded.
+  // seed; the secure source cannot be seeded. The worker plays on a copy of the tables of its
+  // own: make it on the thread that runs it.
   SimulationWorker(const SimulationTables& tables, std::uint32_t seed);
 
   // Plays that many spins into tally; done, when given, grows as they are played.
   void run(std::int64_t spins, std::atomic<std::int64_t>* done = nullptr);
 
-  SimulationTally tally;
+  SimulationTally tally;  // of the tables given, which it outlives the worker with
 
  private:
-  const SimulationTables& tables_;
+  // The tables read at every spin, copied beside this worker's own data: eight workers reading
+  // the one copy their starter made gave a little over four times one worker's spins, with
+  // the time in the loads of it (a copy each gives about eight times; the progress counter
+  // was not the cause).
+  const SimulationTables tables_;
   std::uint32_t seed_;
 };
 

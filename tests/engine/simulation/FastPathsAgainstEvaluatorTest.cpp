@@ -172,6 +172,14 @@ SlotConfig smallMachine() {
   return c;
 }
 
+// The small machine with two scatter sets more: five, past the four counts one word packs.
+SlotConfig fiveScatterSets() {
+  SlotConfig c = smallMachine();
+  addSet(c, "MoreA", {0}, {0, 0, 1, 2}, SetsType::scatter, false);
+  addSet(c, "MoreT", {4}, {0, 0, 2}, SetsType::scatter, false);
+  return c;
+}
+
 // Free spins for 3 or 4 S, the bonus game for 3 T, and a jackpot on the line set B (a spin may
 // hit it on several lines).
 FeatureRules smallFeatures() {
@@ -252,10 +260,25 @@ Machine mixed() {
   return m;
 }
 
+// The game's machine on 70 lines through its window (its own 20 first): more paying lines than
+// one 64-bit word of them holds.
+Machine manyLines() {
+  Machine m = machineFile(std::string(VELMORA_SOURCE_DIR) + "/assets/machines/tamberlyn.json");
+  auto& lines = m.config.lines;
+  for (int code = 0; code < 243 && lines.size() < 70; ++code) {
+    std::vector<int> rows;
+    for (int reel = 0, rest = code; reel < 5; ++reel, rest /= 3) rows.push_back(1 + rest % 3);
+    const bool known = std::any_of(lines.begin(), lines.end(), [&](const Payline& l) { return l.positions == rows; });
+    if (!known) addLine(m.config, rows);
+  }
+  return m;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     , FastSimulatorAgainstEvaluator,
     ::testing::Values(
         MachineCase{"Tamberlyn", [] { return machineFile(std::string(VELMORA_SOURCE_DIR) + "/assets/machines/tamberlyn.json"); }, 0, {}},
+        MachineCase{"SeventyLines", manyLines, 0, {}},
         // Four reels, a line through both hidden rows, two sets of one name, a set without
         // wilds, linked symbols standing whole.
         MachineCase{"Mixed",
@@ -264,7 +287,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {{{7, 6, 5, 7, 6}, {0, 7, 6, 5, 0}, {3, 7, 6, 5, 3}, {7, 6, 5, 0, 0}},
                      {{5, 5, 5, 5, 5}, {6, 6, 6, 6, 6}, {7, 7, 7, 7, 7}, {3, 3, 3, 3, 3}}}},
         MachineCase{"Small", [] { return Machine{smallMachine(), smallFeatures()}; }, -1,
-                    {{{3, 4}, {3, 4}, {4, 0}}, {{3, 4}, {4, 0}, {4, 0}}}}),
+                    {{{3, 4}, {3, 4}, {4, 0}}, {{3, 4}, {4, 0}, {4, 0}}}},
+        // Empty cells among them (the random grids have some).
+        MachineCase{"FiveScatterSets", [] { return Machine{fiveScatterSets(), smallFeatures()}; }, -1,
+                    {{{3, -1}, {-1, 4}, {4, 0}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every grid of a machine small enough to list them, each weighed by its chance, as the
