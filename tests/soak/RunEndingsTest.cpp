@@ -118,7 +118,11 @@ TEST_F(RunEndings, TheEndOfAScriptSavesEverything) {
 
 // SIGTERM (and SIGINT) end the run the way closing the window does: its last save lands.
 TEST_F(RunEndings, ASignalEndsTheRunWithASave) {
-  const fs::path script = writeScript(dir, "long", std::string(kToTheGame) + "wait 3600\nwait 3600\n");
+  // Ten hours of the game's time: a headless hour takes about a second and a half here, so the
+  // run is still going when the signal comes on a machine many times faster.
+  std::string tenHours;
+  for (int hour = 0; hour < 10; ++hour) tenHours += "wait 3600\n";
+  const fs::path script = writeScript(dir, "long", std::string(kToTheGame) + tenHours);
   GameRun r = start(dir, {"--headless", "--prefs", prefs.string(), "--script", script.string(), "--journal-saves"}, "long");
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   kill(r.pid, SIGTERM);
