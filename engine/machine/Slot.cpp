@@ -56,8 +56,7 @@ void Slot::start() {
 }
 
 void Slot::onDisable() {
-  pools_.releaseGlobalSymbolPool();
-  pools_.releaseGlobalWinboxPool();
+  pools_.releasePools();
 }
 
 void Slot::createReels() {

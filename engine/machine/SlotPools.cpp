@@ -107,24 +107,20 @@ void SlotPools::createGlobalWinboxPool() {
   }
 }
 
-void SlotPools::releaseGlobalSymbolPool() {
+void SlotPools::releasePools() {
   if (!config_.usePool) return;
-  for (auto& list : pool) {
-    for (platform::GameObject* object : list) machine_.scene().destroy(*object);
-    list.clear();
-  }
-  if (poolContainer != nullptr) machine_.scene().destroy(*poolContainer);
-  poolContainer = nullptr;
-}
-
-void SlotPools::releaseGlobalWinboxPool() {
-  if (!config_.usePool) return;
-  for (auto& list : poolWinbox) {
-    for (platform::GameObject* object : list) machine_.scene().destroy(*object);
-    list.clear();
-  }
-  if (poolWinboxContainer != nullptr) machine_.scene().destroy(*poolWinboxContainer);
-  poolWinboxContainer = nullptr;
+  platform::Scene& scene = machine_.scene();
+  const auto release = [&scene](std::vector<std::vector<platform::GameObject*>>& lists,
+                                platform::GameObject*& container) {
+    for (auto& list : lists) {
+      for (platform::GameObject* object : list) scene.destroy(*object);
+      list.clear();
+    }
+    if (container != nullptr) scene.destroy(*container);
+    container = nullptr;
+  };
+  release(pool, poolContainer);
+  release(poolWinbox, poolWinboxContainer);
 }
 
 platform::GameObject* SlotPools::getSymbolFromPool(int symbolIndex) {

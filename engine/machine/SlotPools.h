@@ -29,8 +29,8 @@ class SlotPools {
 
   void createGlobalSymbolPool();
   void createGlobalWinboxPool();
-  void releaseGlobalSymbolPool();
-  void releaseGlobalWinboxPool();
+  // Destroys both pools' copies and their containers (the machine is being disabled).
+  void releasePools();
   platform::GameObject* getSymbolFromPool(int symbolIndex);
   void returnSymbolToPool(platform::GameObject* symbol);
   // The box comes at its template's own scale: the win display scales it by the machine's
