@@ -255,6 +255,7 @@ void Slot::spinWaitForResult(bool freeSpin) {
 }
 
 void Slot::supplyResultToSpin(Result result) {
+  const bool awaited = waitingForResult_ && (state_ == SlotState::spinning || state_ == SlotState::snapping);
   if (!waitingForResult_) platform::log::error("Call spinWaitForResult first");
   waitingForResult_ = false;
   std::optional<Result> supplied;
@@ -263,8 +264,9 @@ void Slot::supplyResultToSpin(Result result) {
   } else {
     supplied = std::move(result);
   }
-  if (state_ != SlotState::spinning && state_ != SlotState::snapping) {
-    // No spin waits for it: the next one shows it.
+  if (!awaited) {
+    // No spin waits for it: the next one shows it. A spin under way keeps the outcome it was
+    // given at its bet; its reels may already be in their last step and could not show another.
     forced_ = std::move(supplied);
     return;
   }
