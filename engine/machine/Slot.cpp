@@ -146,10 +146,7 @@ Slot::Landing Slot::decideLanding(const std::optional<Result>& forced) {
     }
   }
   Landing landing(reels_.size());
-  for (auto& [key, reel] : reels_) {
-    reel->cacheSymbolFrequency();
-    landing[static_cast<std::size_t>(key)] = reel->decideLanding(onAll);
-  }
+  for (auto& [key, reel] : reels_) landing[static_cast<std::size_t>(key)] = reel->decideLanding(onAll);
   if (forced) {
     for (std::size_t r = 0; r < forced->size() && r < landing.size(); ++r) {
       for (std::size_t row = 0; row < (*forced)[r].size(); ++row) {
