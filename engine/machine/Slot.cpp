@@ -166,10 +166,7 @@ void Slot::resumePendingSpin() {
   bool fits = owed.columns.size() == reels_.size();
   for (std::size_t r = 0; fits && r < owed.columns.size(); ++r) {
     fits = static_cast<int>(owed.columns[r].size()) == definition_.reelHeight;
-    for (const int cell : owed.columns[r]) {
-      fits = fits && cell < static_cast<int>(definition_.symbolPrefabs.size()) &&
-             (cell < 0 || definition_.symbolPrefabs[static_cast<std::size_t>(cell)] != nullptr);
-    }
+    fits = fits && std::all_of(owed.columns[r].begin(), owed.columns[r].end(), [this](int cell) { return showable(cell); });
   }
   if (!fits) {
     logError(owed.columns.empty() ? "the spin owed from before never had its result; its bet is given back"
@@ -203,6 +200,11 @@ void Slot::snap() {
   for (auto& [key, reel] : reels_) reel->snapReel();
 }
 
+bool Slot::showable(int cell) const {
+  const auto& templates = definition_.symbolPrefabs;
+  return cell < 0 || (cell < static_cast<int>(templates.size()) && templates[static_cast<std::size_t>(cell)] != nullptr);
+}
+
 std::string Slot::resultMismatch(const Result& result) const {
   const int rows = definition_.reelHeight - 2 * definition_.reelIndent;
   if (static_cast<int>(result.size()) != definition_.numberOfReels) {
@@ -213,10 +215,8 @@ std::string Slot::resultMismatch(const Result& result) const {
       return fmt::format("reel {} has {} rows", r, result[r].size());
     }
     for (std::size_t k = 0; k < result[r].size(); ++k) {
-      const int v = result[r][k];
-      if (v >= 0 && (v >= static_cast<int>(definition_.symbolPrefabs.size()) ||
-                     definition_.symbolPrefabs[static_cast<std::size_t>(v)] == nullptr)) {
-        return fmt::format("reel {} row {} names symbol {}, which has no template", r, k, v);
+      if (!showable(result[r][k])) {
+        return fmt::format("reel {} row {} names symbol {}, which has no template", r, k, result[r][k]);
       }
     }
   }

@@ -165,6 +165,9 @@ class Slot : public platform::Component {
   void endSpin();
   void changeBet(int direction);
   void changeLines(int direction);
+  // Whether a cell of a result or a stored landing can stand on the reels: a symbol with a
+  // template, or a negative cell (left to the reel).
+  bool showable(int cell) const;
   // The configuration error for a result this machine cannot show; empty when it can.
   std::string resultProblem(const Result& result) const;
   void logProblems(const SpinOutcome& outcome) const;
