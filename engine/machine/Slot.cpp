@@ -247,8 +247,12 @@ void Slot::spinWithResult(Result result, bool freeSpin) {
 }
 
 void Slot::spinWaitForResult(bool freeSpin) {
-  waitingForResult_ = true;
+  // Only a spin that begins now can wait: one under way has its outcome already (some reels may
+  // be in their last step), and a refused one must not leave the next spin waiting.
+  const bool begins = state_ == SlotState::ready || state_ == SlotState::playingwins;
+  if (begins) waitingForResult_ = true;
   spin(freeSpin);
+  if (begins && state_ != SlotState::spinning && state_ != SlotState::snapping) waitingForResult_ = false;
 }
 
 void Slot::supplyResultToSpin(Result result) {

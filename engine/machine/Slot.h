@@ -69,8 +69,9 @@ class Slot : public platform::Component {
   // A result whose shape or symbols do not fit the machine is refused with a configuration
   // error, and the spin draws its cells at random.
   void spinWithResult(Result result, bool freeSpin);
-  // The reels spin, and refuse to be snapped, until supplyResultToSpin is called. A result no
-  // spin waits for is reported and shown by the next spin that begins.
+  // The spin that begins (from ready or the win display) spins its reels, which refuse to be
+  // snapped, until supplyResultToSpin is called; asked during a spin, it snaps it as spin does. A
+  // result no spin waits for is reported and shown by the next spin that begins.
   void spinWaitForResult(bool freeSpin);
   void supplyResultToSpin(Result result);
   // The next spin that begins shows this result (a negative cell drawn at random), whenever it

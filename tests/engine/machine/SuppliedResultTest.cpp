@@ -162,5 +162,29 @@ TEST(SuppliedResult, ResultSuppliedToASpinThatDoesNotWaitGoesToTheNextSpin) {
   for (int r = 0; r < 3; ++r) EXPECT_EQ(window(rig, rig.reel(r)), grid[static_cast<std::size_t>(r)]);
 }
 
+// Only a spin that begins waits for its result: one refused for a short balance leaves the next
+// spin drawing its own, and a spin already running keeps the outcome it was given at its bet.
+TEST(SuppliedResult, OnlyASpinThatBeginsWaitsForItsResult) {
+  for (const bool running : {false, true}) {
+    SCOPED_TRACE(running ? "asked during a spin" : "refused for a short balance");
+    TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
+    MachineDefinition m = simpleMachine(catalogue, 3, 6);
+    m.credits.credits = 0;
+    Rig rig(m);
+    if (running) {
+      rig.slot.spin(true);
+      ASSERT_TRUE(rig.runUntil([&] { return !rig.reel(0).stepping(); }, 5.0));
+    }
+    rig.slot.spinWaitForResult(false);
+    EXPECT_FALSE(rig.slot.waitingForResult());
+    if (!running) rig.slot.spin(true);
+    ASSERT_TRUE(rig.runToRest(5.0)) << "nothing waits for a result";
+    ASSERT_NE(rig.slot.shownOutcome(), nullptr);
+    for (int r = 0; r < 3; ++r) {
+      EXPECT_EQ(rig.slot.shownOutcome()->grid[static_cast<std::size_t>(r)], window(rig, rig.reel(r))) << "reel " << r;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace slots
