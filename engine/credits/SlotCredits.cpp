@@ -27,10 +27,15 @@ void SlotCredits::depositCredits(int deposit) {
   credits = cappedSum(credits, deposit);
 }
 
-bool SlotCredits::placeBet() {
-  if (!canPlaceBet()) return false;
+void SlotCredits::debitBet() {
+  // Only called once canPlaceBet holds: the balance covers the bet, so the result fits an int.
   credits = static_cast<int>(credits - totalBet());
   totalIn = money::add(totalIn, totalBet());
+}
+
+bool SlotCredits::placeBet() {
+  if (!canPlaceBet()) return false;
+  debitBet();
   save();
   return true;
 }
@@ -38,8 +43,7 @@ bool SlotCredits::placeBet() {
 bool SlotCredits::takeSpin(bool freeSpin, const std::vector<std::vector<int>>& landing) {
   if (!freeSpin) {
     if (!canPlaceBet()) return false;
-    credits = static_cast<int>(credits - totalBet());
-    totalIn = money::add(totalIn, totalBet());
+    debitBet();
   }
   pendingSpin = PendingSpin{freeSpin ? 0 : totalBet(), betPerLine, linesPlayed, freeSpin, landing};
   writePendingSpin();

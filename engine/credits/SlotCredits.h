@@ -92,6 +92,8 @@ class SlotCredits : public platform::Component, public SlotCreditsConfig {
 
  private:
   Slot* machine();
+  // Takes the total bet from the balance into the total paid in; not saved.
+  void debitBet();
   void setBetAllowed(int index, bool allowed);
   const std::string& key(const char* suffix, std::string& cache);
   const std::string& betKey(std::size_t index);

@@ -146,10 +146,7 @@ Slot::Landing Slot::decideLanding(const std::optional<Result>& forced) {
     }
   }
   Landing landing(reels_.size());
-  for (auto& [key, reel] : reels_) {
-    reel->cacheSymbolFrequency();
-    landing[static_cast<std::size_t>(key)] = reel->decideLanding(onAll);
-  }
+  for (auto& [key, reel] : reels_) landing[static_cast<std::size_t>(key)] = reel->decideLanding(onAll);
   if (forced) {
     for (std::size_t r = 0; r < forced->size() && r < landing.size(); ++r) {
       for (std::size_t row = 0; row < (*forced)[r].size(); ++row) {
@@ -169,10 +166,7 @@ void Slot::resumePendingSpin() {
   bool fits = owed.columns.size() == reels_.size();
   for (std::size_t r = 0; fits && r < owed.columns.size(); ++r) {
     fits = static_cast<int>(owed.columns[r].size()) == definition_.reelHeight;
-    for (const int cell : owed.columns[r]) {
-      fits = fits && cell < static_cast<int>(definition_.symbolPrefabs.size()) &&
-             (cell < 0 || definition_.symbolPrefabs[static_cast<std::size_t>(cell)] != nullptr);
-    }
+    fits = fits && std::all_of(owed.columns[r].begin(), owed.columns[r].end(), [this](int cell) { return showable(cell); });
   }
   if (!fits) {
     logError(owed.columns.empty() ? "the spin owed from before never had its result; its bet is given back"
@@ -206,6 +200,11 @@ void Slot::snap() {
   for (auto& [key, reel] : reels_) reel->snapReel();
 }
 
+bool Slot::showable(int cell) const {
+  const auto& templates = definition_.symbolPrefabs;
+  return cell < 0 || (cell < static_cast<int>(templates.size()) && templates[static_cast<std::size_t>(cell)] != nullptr);
+}
+
 std::string Slot::resultMismatch(const Result& result) const {
   const int rows = definition_.reelHeight - 2 * definition_.reelIndent;
   if (static_cast<int>(result.size()) != definition_.numberOfReels) {
@@ -216,10 +215,8 @@ std::string Slot::resultMismatch(const Result& result) const {
       return fmt::format("reel {} has {} rows", r, result[r].size());
     }
     for (std::size_t k = 0; k < result[r].size(); ++k) {
-      const int v = result[r][k];
-      if (v >= 0 && (v >= static_cast<int>(definition_.symbolPrefabs.size()) ||
-                     definition_.symbolPrefabs[static_cast<std::size_t>(v)] == nullptr)) {
-        return fmt::format("reel {} row {} names symbol {}, which has no template", r, k, v);
+      if (!showable(result[r][k])) {
+        return fmt::format("reel {} row {} names symbol {}, which has no template", r, k, result[r][k]);
       }
     }
   }
@@ -250,11 +247,16 @@ void Slot::spinWithResult(Result result, bool freeSpin) {
 }
 
 void Slot::spinWaitForResult(bool freeSpin) {
-  waitingForResult_ = true;
+  // Only a spin that begins now can wait: one under way has its outcome already (some reels may
+  // be in their last step), and a refused one must not leave the next spin waiting.
+  const bool begins = state_ == SlotState::ready || state_ == SlotState::playingwins;
+  if (begins) waitingForResult_ = true;
   spin(freeSpin);
+  if (begins && state_ != SlotState::spinning && state_ != SlotState::snapping) waitingForResult_ = false;
 }
 
 void Slot::supplyResultToSpin(Result result) {
+  const bool awaited = waitingForResult_ && (state_ == SlotState::spinning || state_ == SlotState::snapping);
   if (!waitingForResult_) platform::log::error("Call spinWaitForResult first");
   waitingForResult_ = false;
   std::optional<Result> supplied;
@@ -263,8 +265,9 @@ void Slot::supplyResultToSpin(Result result) {
   } else {
     supplied = std::move(result);
   }
-  if (state_ != SlotState::spinning && state_ != SlotState::snapping) {
-    // No spin waits for it: the next one shows it.
+  if (!awaited) {
+    // No spin waits for it: the next one shows it. A spin under way keeps the outcome it was
+    // given at its bet; its reels may already be in their last step and could not show another.
     forced_ = std::move(supplied);
     return;
   }

@@ -69,7 +69,9 @@ class Slot : public platform::Component {
   // A result whose shape or symbols do not fit the machine is refused with a configuration
   // error, and the spin draws its cells at random.
   void spinWithResult(Result result, bool freeSpin);
-  // The reels spin, and refuse to be snapped, until supplyResultToSpin is called.
+  // The spin that begins (from ready or the win display) spins its reels, which refuse to be
+  // snapped, until supplyResultToSpin is called; asked during a spin, it snaps it as spin does. A
+  // result no spin waits for is reported and shown by the next spin that begins.
   void spinWaitForResult(bool freeSpin);
   void supplyResultToSpin(Result result);
   // The next spin that begins shows this result (a negative cell drawn at random), whenever it
@@ -164,6 +166,9 @@ class Slot : public platform::Component {
   void endSpin();
   void changeBet(int direction);
   void changeLines(int direction);
+  // Whether a cell of a result or a stored landing can stand on the reels: a symbol with a
+  // template, or a negative cell (left to the reel).
+  bool showable(int cell) const;
   // The configuration error for a result this machine cannot show; empty when it can.
   std::string resultProblem(const Result& result) const;
   void logProblems(const SpinOutcome& outcome) const;

@@ -84,7 +84,6 @@ void SlotReel::spinReel(float spinTime) {
     slot->logConfigError(SlotErrors::NO_SYMBOLS);
     return;
   }
-  cacheSymbolFrequency();
   snapped = false;
   stopped = false;
   // The steps are counted at the configured speed; a quicker motion only shortens each one.

@@ -28,6 +28,8 @@ class SlotReel : public platform::Component {
   void onEnable() override;
 
   // Strip.
+  // The reel's running weight totals, worked out when it is laid out: the machine's weights never
+  // change once it is made.
   void cacheSymbolFrequency();
   // The symbol index for the next top cell: a linked symbol's next part, or a weighted draw
   // that skips inactive symbols, symbols over their limits and linked parts other than bottoms.

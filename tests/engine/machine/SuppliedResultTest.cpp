@@ -139,5 +139,52 @@ TEST(SuppliedResult, RefusedSpinKeepsTheResultForTheNextSpin) {
   for (int r = 0; r < 3; ++r) EXPECT_EQ(window(rig, rig.reel(r)), grid[static_cast<std::size_t>(r)]);
 }
 
+// A spin that waits for nothing has its outcome decided and stored when it began: a result
+// supplied while it runs (some reels already in their last step) cannot change what it shows or
+// pays, and goes to the next spin instead.
+TEST(SuppliedResult, ResultSuppliedToASpinThatDoesNotWaitGoesToTheNextSpin) {
+  TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
+  Rig rig(simpleMachine(catalogue, 3, 6));
+  rig.slot.spin(true);
+  ASSERT_TRUE(rig.runUntil([&] { return !rig.reel(0).stepping(); }, 5.0));
+  const Slot::Result grid{{5, 5, 5}, {5, 5, 5}, {5, 5, 5}};
+  platform::log::Capture log;
+  rig.slot.supplyResultToSpin(grid);
+  EXPECT_TRUE(log.contains("Call spinWaitForResult first"));
+  ASSERT_TRUE(rig.runToRest());
+  ASSERT_NE(rig.slot.shownOutcome(), nullptr);
+  for (int r = 0; r < 3; ++r) {
+    EXPECT_EQ(rig.slot.shownOutcome()->grid[static_cast<std::size_t>(r)], window(rig, rig.reel(r)))
+        << "reel " << r << ": the outcome paid is the one shown";
+  }
+  rig.slot.spin(true);
+  ASSERT_TRUE(rig.runToRest());
+  for (int r = 0; r < 3; ++r) EXPECT_EQ(window(rig, rig.reel(r)), grid[static_cast<std::size_t>(r)]);
+}
+
+// Only a spin that begins waits for its result: one refused for a short balance leaves the next
+// spin drawing its own, and a spin already running keeps the outcome it was given at its bet.
+TEST(SuppliedResult, OnlyASpinThatBeginsWaitsForItsResult) {
+  for (const bool running : {false, true}) {
+    SCOPED_TRACE(running ? "asked during a spin" : "refused for a short balance");
+    TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
+    MachineDefinition m = simpleMachine(catalogue, 3, 6);
+    m.credits.credits = 0;
+    Rig rig(m);
+    if (running) {
+      rig.slot.spin(true);
+      ASSERT_TRUE(rig.runUntil([&] { return !rig.reel(0).stepping(); }, 5.0));
+    }
+    rig.slot.spinWaitForResult(false);
+    EXPECT_FALSE(rig.slot.waitingForResult());
+    if (!running) rig.slot.spin(true);
+    ASSERT_TRUE(rig.runToRest(5.0)) << "nothing waits for a result";
+    ASSERT_NE(rig.slot.shownOutcome(), nullptr);
+    for (int r = 0; r < 3; ++r) {
+      EXPECT_EQ(rig.slot.shownOutcome()->grid[static_cast<std::size_t>(r)], window(rig, rig.reel(r))) << "reel " << r;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace slots

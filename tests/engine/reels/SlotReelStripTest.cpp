@@ -82,6 +82,24 @@ TEST(SlotReelStrip, PerReelWeightsReplaceTheCommonOne) {
   EXPECT_EQ(rig.reel(2).cumulativeFrequencyList, (std::vector<int>{2, 3, 4}));
 }
 
+// The weights are the machine's, fixed once it is made: a fault in them is told when the reels
+// are laid out, not again with every spin.
+TEST(SlotReelStrip, AWeightFaultIsToldOnceNotEverySpin) {
+  TemplateCatalogue catalogue(TemplateCatalogue::Mode::Placeholders);
+  MachineDefinition m = weighted(catalogue, {4, 1, 1});
+  m.slot.symbolInfo[0].perReelFrequency = true;  // and no reelFrequencies for it
+  platform::log::Capture log;
+  Rig rig(m);
+  EXPECT_TRUE(log.contains("has no weight for reel 3"));
+  log.clear();
+  for (int spin = 0; spin < 3; ++spin) {
+    rig.slot.spin(true);
+    ASSERT_TRUE(rig.runToRest());
+  }
+  EXPECT_FALSE(log.contains("has no weight for reel"));
+  EXPECT_EQ(rig.reel(0).cumulativeFrequencyList, (std::vector<int>{0, 1, 2}));
+}
+
 TEST(SlotReelStrip, PerReelLimitHoldsOverTheWholeColumn) {
   for (int clamp : {1, 0}) {
     SCOPED_TRACE(clamp == 1 ? "limited to one a reel" : "unlimited");
