@@ -203,6 +203,7 @@ bool GameController::DisplayWinEffect() {
 }
 
 void GameController::followUpWin() {
+  if (leaving_) return;
   if (parts.Credits) labels_.showLastWin(parts.Credits->lastWin);  // this win, also while a big-win window shows it
   if (flow_.waitForWindow([this] { followUpWin(); })) return;
   if (!DisplayWinEffect()) NextSpin();
@@ -300,6 +301,7 @@ void GameController::CLICK_Options() {
 }
 
 void GameController::CLICK_Quit() {
+  leaving_ = true;
   sounds_.play(parts.sounds.ButtonSound);
   stage().loadScene(std::string(kTitleScene));
 }
@@ -396,6 +398,9 @@ void GameController::OnSpinInsufficentCredits() {
 bool GameController::autoSpinOn() const { return parts.buttons.AutoSpin && parts.buttons.AutoSpin->isOn(); }
 
 void GameController::NextSpin() {
+  // The title loads at the next frame: a step that comes before it (a window closing, a count
+  // ending) takes no bet and opens nothing.
+  if (leaving_) return;
   if (parts.Credits) labels_.showLastWin(parts.Credits->lastWin);
   UpdateTickets();
   // A box that opened beside the game (the daily bonus) is dealt with first.
