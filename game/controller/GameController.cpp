@@ -292,9 +292,9 @@ void GameController::CLICK_Options() {
 }
 
 void GameController::CLICK_Quit() {
-  leaving_ = true;
   sounds_.play(parts.sounds.ButtonSound);
-  stage().loadScene(std::string(kTitleScene));
+  // A stage without the title (it logs why) keeps the player here, and play goes on.
+  leaving_ = stage().loadScene(std::string(kTitleScene));
 }
 
 // Machine signals.
