@@ -11,12 +11,12 @@
 #include "game/ads/AdViewer.h"
 #include "game/bonus/MiniGame.h"
 #include "game/controller/GameFeatures.h"
+#include "game/effects/WinAnimations.h"
 #include "game/progress/BonusNames.h"
 #include "game/progress/GameRecall.h"
 #include "game/progress/PlaySession.h"
 #include "game/screens/SceneNames.h"
 #include "game/settings/PlayerSettings.h"
-#include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Scene.h"
 #include "platform/Stage.h"
@@ -29,15 +29,6 @@ namespace {
 
 void setInteractable(platform::GameObject* object, bool on) {
   if (auto* button = object ? object->getComponent<platform::Button>() : nullptr) button->interactable = on;
-}
-
-void playWinAnimations(const slots::Slot& slot, const slots::SpinWin& win) {
-  const slots::SlotWins* display = slot.refs().wins;
-  if (!display) return;
-  for (const slots::Cell& cell : win.cells) {
-    platform::GameObject* symbol = display->objectAt(cell);
-    if (auto* animator = symbol ? symbol->getComponent<platform::Animator>() : nullptr) animator->setTrigger("playwin");
-  }
 }
 
 bool isFeature(const slots::FeatureRules& rules, const slots::SpinWin& win) {
@@ -203,6 +194,7 @@ bool GameController::DisplayWinEffect() {
 }
 
 void GameController::followUpWin() {
+  if (leaving_) return;
   if (parts.Credits) labels_.showLastWin(parts.Credits->lastWin);  // this win, also while a big-win window shows it
   if (flow_.waitForWindow([this] { followUpWin(); })) return;
   if (!DisplayWinEffect()) NextSpin();
@@ -301,7 +293,8 @@ void GameController::CLICK_Options() {
 
 void GameController::CLICK_Quit() {
   sounds_.play(parts.sounds.ButtonSound);
-  stage().loadScene(std::string(kTitleScene));
+  // A stage without the title (it logs why) keeps the player here, and play goes on.
+  leaving_ = stage().loadScene(std::string(kTitleScene));
 }
 
 // Machine signals.
@@ -315,7 +308,7 @@ void GameController::OnSpinBegin() {
 
 void GameController::OnSpinOutcome(const slots::SpinOutcome& outcome) {
   for (const slots::SpinWin& win : outcome.wins) {
-    if (isFeature(rules(), win) && win.matches == 3 && parts.SlotGame) playWinAnimations(*parts.SlotGame, win);
+    if (isFeature(rules(), win) && win.matches == 3 && parts.SlotGame) playWinAnimation(*parts.SlotGame, win);
   }
   if (outcome.freeSpins == 0 && !outcome.bonusGame) return;
   flow_.award(outcome.freeSpins, outcome.bonusGame);
@@ -340,7 +333,7 @@ void GameController::lookAtWins(const slots::SpinOutcome& outcome) {
   if (!slot) return;
   if (slots::SlotWins* display = slot->refs().wins) display->showAllWins();
   for (const slots::SpinWin& win : outcome.wins) {
-    if (isFeature(rules(), win)) playWinAnimations(*slot, win);
+    if (isFeature(rules(), win)) playWinAnimation(*slot, win);
   }
   sounds_.play(parts.sounds.MultiLineWinSound);
   labels_.showCaption(captionOf(outcome));
@@ -370,8 +363,8 @@ std::string GameController::captionOf(const slots::SpinOutcome& outcome) const {
 
 void GameController::OnLineWinDisplayed(const slots::SpinWin& win, bool isFirstLoop) {
   UpdateTickets();
+  // The symbols' animation is the win display's own (WinAnimations), on every loop.
   if (isFirstLoop) {
-    if (isFeature(rules(), win) && parts.SlotGame) playWinAnimations(*parts.SlotGame, win);
     if (win.paid >= 1) {
       sounds_.play(parts.sounds.MultiLineWinSound);
       labels_.showCaption(captionOf(win));
@@ -396,6 +389,9 @@ void GameController::OnSpinInsufficentCredits() {
 bool GameController::autoSpinOn() const { return parts.buttons.AutoSpin && parts.buttons.AutoSpin->isOn(); }
 
 void GameController::NextSpin() {
+  // The title loads at the next frame: a step that comes before it (a window closing, a count
+  // ending) takes no bet and opens nothing.
+  if (leaving_) return;
   if (parts.Credits) labels_.showLastWin(parts.Credits->lastWin);
   UpdateTickets();
   // A box that opened beside the game (the daily bonus) is dealt with first.

@@ -128,6 +128,8 @@ class GameController : public platform::Component {
   // The caption of the wins shown has faded (it fades once the display has shown every win).
   bool captionFaded_ = true;
   bool resumeChecked_ = false;
+  // The player has quit; the screen goes at the next frame.
+  bool leaving_ = false;
   std::vector<platform::ScopedConnection> connections_;
 };
 

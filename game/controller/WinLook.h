@@ -17,7 +17,6 @@ class WinLook {
 
   // Starts a look of kSeconds x timeScale, timed on owner (it ends with it).
   void begin(platform::GameObject& owner, float timeScale);
-  bool running() const { return running_; }
   // Holds step until the look ends; false (and nothing held) when none runs.
   bool hold(std::function<void()> step);
 

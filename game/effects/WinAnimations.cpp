@@ -16,6 +16,12 @@ void playWin(platform::GameObject* symbol) {
 
 }  // namespace
 
+void playWinAnimation(const slots::Slot& slot, const slots::SpinWin& win) {
+  const slots::SlotWins* display = slot.refs().wins;
+  if (!display) return;
+  for (const slots::Cell& cell : win.cells) playWin(display->objectAt(cell));
+}
+
 void WinAnimations::onEnable() {
   slot_ = gameObject().getComponent<slots::Slot>();
   if (!slot_) {
@@ -23,11 +29,8 @@ void WinAnimations::onEnable() {
     return;
   }
   slots::SlotSignals& s = slot_->signals();
-  connections_.push_back(platform::connect(s.OnLineWinDisplayed, [this](const slots::SpinWin& win, bool) {
-    const slots::SlotWins* display = slot_->refs().wins;
-    if (!display) return;
-    for (const slots::Cell& cell : win.cells) playWin(display->objectAt(cell));
-  }));
+  connections_.push_back(platform::connect(s.OnLineWinDisplayed,
+                                           [this](const slots::SpinWin& win, bool) { playWinAnimation(*slot_, win); }));
   // A snapped spin skips the landing animations.
   connections_.push_back(platform::connect(s.OnScatterSymbolLanded, [this](platform::GameObject* symbol, int) {
     if (slot_->state() != slots::SlotState::snapping) playWin(symbol);

@@ -8,9 +8,13 @@
 
 namespace slots {
 class Slot;
-}
+struct SpinWin;
+}  // namespace slots
 
 namespace velmora {
+
+// Plays the win animation of every symbol of the win, as the machine's win display shows them.
+void playWinAnimation(const slots::Slot& slot, const slots::SpinWin& win);
 
 class WinAnimations : public platform::Component {
  public:

@@ -17,12 +17,20 @@ void SessionFigures::start() {
     });
     spinDone_ = platform::connect(SlotGame->signals().OnSpinDone, [](std::int64_t won, std::int64_t) { PlaySession::Won += won; });
   }
-  if (SessionText) SessionText->text = text();
+  show();
 }
 
 void SessionFigures::update(float dt) {
   PlaySession::SecondsPlayed += dt;
-  if (SessionText) SessionText->text = text();
+  show();
+}
+
+void SessionFigures::show() {
+  const Shown now{static_cast<std::int64_t>(PlaySession::SecondsPlayed), PlaySession::Spins,
+                  PlaySession::ResultOfPlay(), PlaySession::BonusesReceived};
+  if (!SessionText || now == shown_) return;
+  shown_ = now;
+  SessionText->text = text();
 }
 
 std::string SessionFigures::text() {

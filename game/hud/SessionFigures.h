@@ -2,6 +2,7 @@
 // The session's figures on the game screen, small and out of the way: time played, spins, the
 // result of play (won less staked) and, apart, the bonuses received. Time counts while the game
 // screen shows; the machine's spins are counted here with their bets and wins.
+#include <cstdint>
 #include <string>
 
 #include "platform/Component.h"
@@ -30,6 +31,15 @@ class SessionFigures : public platform::Component {
   static std::string text();
 
  private:
+  // What the text shows: it is written again only when one of these has changed (the time once
+  // a second), not every frame.
+  struct Shown {
+    std::int64_t seconds = -1, spins = 0, resultOfPlay = 0, bonuses = 0;
+    bool operator==(const Shown&) const = default;
+  };
+  void show();
+
+  Shown shown_;
   platform::ScopedConnection spinBegun_;
   platform::ScopedConnection spinDone_;
 };

@@ -28,9 +28,11 @@ void RealityCheck::open(std::function<void()> closed) {
                    [this](int answer) { DONE_MessageBox(answer); });
 }
 
+// Quit comes first: the step that waited for the box then finds the screen leaving, and no
+// spin it would have begun takes a bet on the way to the title.
 void RealityCheck::DONE_MessageBox(int answer) {
-  if (auto closed = std::exchange(closed_, nullptr)) closed();
   if (answer != MessageBox::kOK) hooks_.quit();
+  if (auto closed = std::exchange(closed_, nullptr)) closed();
 }
 
 }  // namespace velmora

@@ -2,7 +2,9 @@
 
 #include "game/bonus/AdBonusGame.h"
 #include "game/progress/PlaySession.h"
+#include "game/settings/PlayerSettings.h"
 #include "platform/Button.h"
+#include "platform/Toggle.h"
 #include "platform/services/MemoryPreferenceStore.h"
 #include "support/GameScreen.h"
 
@@ -260,6 +262,31 @@ TEST(OneWindowAtATime, ADailyBonusDueDuringTheAdOfferWaitsForItToEnd) {
   bonus.CLICK_Button(coverOf(bonus, 0));
   ASSERT_TRUE(g.runUntil([&] { return g.openBox("Daily Bonus") != nullptr; }, 8.0));
   EXPECT_EQ(g.boxes().size(), 1u);
+}
+
+// Quit in the reality check ends play: an auto spin whose follow-up waited for the box takes no
+// further bet on the way to the title.
+TEST(RealityCheck, QuitDuringAutoSpinTakesNoFurtherBet) {
+  GameScreen g;
+  g.ads().setReady(false);
+  const int hot = g.symbol("hot_dog"), ball = g.symbol("ball"), bat = g.symbol("bat");
+  // Hot dogs on four lines: a win counted in over about two seconds, no big win.
+  auto wins = g.forceEverySpin({{hot, hot, ball}, {hot, hot, bat}, {ball, hot, ball}, {bat, bat, bat}, {ball, ball, ball}});
+  g.controller->parts.buttons.AutoSpin->setIsOn(true);
+  g.controller->CLICK_Spin();
+  ASSERT_TRUE(g.runUntil([&] { return g.slot->state() == slots::SlotState::playingwins; }, 10.0));
+  PlayerSettings::RealityCheck = 30;
+  PlaySession::SecondsPlayed = PlaySession::LastRealityCheckAt + 30 * 60.0;
+  ASSERT_TRUE(g.runUntil([&] { return g.openBox("Reality Check") != nullptr; }, 1.0));
+  g.runFor(3.0);  // the win is counted in; its follow-up waits for the box
+  ASSERT_EQ(g.slot->state(), slots::SlotState::playingwins) << "no spin over the box";
+  const int balance = g.credits->totalCredits();
+
+  g.openBox("Reality Check")->CLICK_Cancel();
+  g.runFor(1.0);
+  ASSERT_EQ(g.stage.scene().name(), kTitleScene);
+  EXPECT_EQ(store(g).getInt("Tamberlyn_credits", -1), balance) << "no bet taken after Quit";
+  EXPECT_FALSE(store(g).hasKey("Tamberlyn_pendingSpin")) << "no spin owed";
 }
 
 }  // namespace
