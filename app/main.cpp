@@ -222,7 +222,8 @@ int run(const Options& o) {
   const bool headless = o.headless || o.demo || o.autoplay;
   // The game in a window with no script is the player's own, on the player's save.
   const bool playersGame = !headless && o.script.empty();
-  velmora::seedRun(o.seed, playersGame);
+  const velmora::RunStoreRequest storeRequest{o.prefs, o.freshPrefs, playersGame, o.autoplay.has_value(), o.saveAutoplay};
+  velmora::seedRun(o.seed, velmora::savesIntoPlayersSave(storeRequest));
   const platform::AppInfo app;
   velmora::Settings settings = velmora::Settings::load(velmora::Settings::defaultPath(app.assetsDir));
   settings.machineFile = o.machine.empty() ? velmora::GameMachine::defaultFile(app.assetsDir) : std::filesystem::path(o.machine);
@@ -238,8 +239,7 @@ int run(const Options& o) {
   // An autoplay measures the machine: no ads, and no engine log lines among its figures.
   if (o.autoplay) platform::log::setConsoleEnabled(false);
   // Held to the end of the run: the file is this copy's alone.
-  velmora::RunStore store =
-      velmora::openRunStore({o.prefs, o.freshPrefs, playersGame, o.autoplay.has_value(), o.saveAutoplay});
+  velmora::RunStore store = velmora::openRunStore(storeRequest);
   if (!store.store) {
     std::cerr << store.error << "\n";
     return store.exitCode;
@@ -318,7 +318,7 @@ int main(int argc, char** argv) {
   auto* dt = cli.add_option("--dt", o.dt, "Seconds per frame (default 1/60)")->check(CLI::Range(0.0001, 1.0));
   cli.add_option("--seed", o.seed,
                  "Seed the random generators, for a reproducible run (headless, scripted, demo and autoplay runs; the "
-                 "game in a window ignores it)");
+                 "game in a window, and any run that saves into the player's own save, ignores it)");
   cli.add_option("--prefs", o.prefs,
                  "The preference file (the game in a window: default under $XDG_DATA_HOME/velmora; other runs: a "
                  "fresh store of their own unless given)");

@@ -203,11 +203,13 @@ TEST_F(RunEndings, ASavedAutoplayPlaysTheFilesOwnBalanceUntilItRunsOut) {
 }
 
 // The player's own game, on the default save or on a file named, never takes a seed: the same
-// option would deal the same spins into the player's save on every start. It says so once. A run
-// on a store of its own takes the seed without a word.
+// option would deal the same spins into the player's save on every start. Nor does any other run
+// that saves into the player's save. It says so once. A run on a store of its own takes the seed
+// without a word.
 TEST_F(RunEndings, ThePlayersGameIgnoresASeedAndSaysSoOnce) {
   const fs::path home = dir / "home";
-  fs::create_directories(home);
+  fs::create_directories(home / "velmora");
+  const std::string playersSave = (home / "velmora" / "prefs.db").string();
   const struct {
     const char* name;
     std::vector<std::string> args;
@@ -216,6 +218,10 @@ TEST_F(RunEndings, ThePlayersGameIgnoresASeedAndSaysSoOnce) {
       {"the game in a window", {"--seed", "5", "--frames", "30"}, 1},
       {"the game in a window on a file named", {"--seed", "5", "--frames", "30", "--prefs", prefs.string()}, 1},
       {"a headless run", {"--headless", "--seed", "5", "--frames", "30"}, 0},
+      {"a headless run on the player's save", {"--headless", "--seed", "5", "--frames", "30", "--prefs", playersSave}, 1},
+      {"a saved autoplay on the player's save",
+       {"--autoplay", "1", "--quick", "--seed", "5", "--save-autoplay", "--prefs", playersSave}, 1},
+      {"an autoplay on a copy of the player's save", {"--autoplay", "1", "--quick", "--seed", "5", "--prefs", playersSave}, 0},
   };
   for (const auto& c : cases) {
     GameRun r = start(dir, c.args, "seeded", home);
