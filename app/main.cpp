@@ -158,10 +158,13 @@ std::optional<int> refusal(const Options& o) {
 // The services of the run, headless or windowed, with its preference store (journalled when
 // asked); nullopt when the store cannot be made.
 std::optional<platform::Services> makeServices(const Options& o, const velmora::Settings& settings,
-                                               const platform::AppInfo& app, bool headless,
+                                               const platform::AppInfo& app, bool headless, bool playersSave,
                                                std::shared_ptr<platform::PreferenceStore> prefs) {
   platform::Services services =
       headless ? velmora::headlessServices(!o.autoplay && settings.adsReadyAtStart) : windowedServices(settings, app.assetsDir);
+  // Play saved into the player's own save keeps the player's time: on the virtual clock, which
+  // runs as fast as the frames do, its daily bonuses would come due by the minute.
+  if (headless && playersSave) services.clock = std::make_shared<platform::SystemClock>();
   services.app = app;
   services.app.version = settings.version;
   services.prefs = std::move(prefs);
@@ -223,7 +226,15 @@ int run(const Options& o) {
   // The game in a window with no script is the player's own, on the player's save.
   const bool playersGame = !headless && o.script.empty();
   const velmora::RunStoreRequest storeRequest{o.prefs, o.freshPrefs, playersGame, o.autoplay.has_value(), o.saveAutoplay};
-  velmora::seedRun(o.seed, velmora::savesIntoPlayersSave(storeRequest));
+  const bool playersSave = velmora::savesIntoPlayersSave(storeRequest);
+  // A script forces grids, moves the clock and hands out ad prizes: on the player's own save
+  // that would be credits for the asking.
+  if (playersSave && !o.script.empty()) {
+    std::cerr << "velmora: a script cannot play on the player's own save (" << o.prefs
+              << "); give it another --prefs file, or leave --prefs out for a store of its own\n";
+    return 2;
+  }
+  velmora::seedRun(o.seed, playersSave);
   const platform::AppInfo app;
   velmora::Settings settings = velmora::Settings::load(velmora::Settings::defaultPath(app.assetsDir));
   settings.machineFile = o.machine.empty() ? velmora::GameMachine::defaultFile(app.assetsDir) : std::filesystem::path(o.machine);
@@ -244,7 +255,7 @@ int run(const Options& o) {
     std::cerr << store.error << "\n";
     return store.exitCode;
   }
-  std::optional<platform::Services> services = makeServices(o, settings, app, headless, store.store);
+  std::optional<platform::Services> services = makeServices(o, settings, app, headless, playersSave, store.store);
   if (!services) return 1;
 
   platform::Stage stage(*services);
@@ -323,7 +334,9 @@ int main(int argc, char** argv) {
                  "The preference file (the game in a window: default under $XDG_DATA_HOME/velmora; other runs: a "
                  "fresh store of their own unless given)");
   cli.add_flag("--fresh-prefs", o.freshPrefs, "Delete the preference file first");
-  auto* script = cli.add_option("--script", o.script, "Play a script of timed taps and checks, then exit")
+  auto* script = cli.add_option("--script", o.script,
+                                "Play a script of timed taps and checks, then exit (on a store of its own or a "
+                                "--prefs file other than the player's own save)")
                      ->check(CLI::ExistingFile);
   cli.add_flag("--events", o.events, "Write every machine event as a JSON line on stdout");
   auto* journal = cli.add_flag("--journal-saves", o.journalSaves,
