@@ -158,10 +158,13 @@ std::optional<int> refusal(const Options& o) {
 // The services of the run, headless or windowed, with its preference store (journalled when
 // asked); nullopt when the store cannot be made.
 std::optional<platform::Services> makeServices(const Options& o, const velmora::Settings& settings,
-                                               const platform::AppInfo& app, bool headless,
+                                               const platform::AppInfo& app, bool headless, bool playersSave,
                                                std::shared_ptr<platform::PreferenceStore> prefs) {
   platform::Services services =
       headless ? velmora::headlessServices(!o.autoplay && settings.adsReadyAtStart) : windowedServices(settings, app.assetsDir);
+  // Play saved into the player's own save keeps the player's time: on the virtual clock, which
+  // runs as fast as the frames do, its daily bonuses would come due by the minute.
+  if (headless && playersSave) services.clock = std::make_shared<platform::SystemClock>();
   services.app = app;
   services.app.version = settings.version;
   services.prefs = std::move(prefs);
@@ -222,7 +225,16 @@ int run(const Options& o) {
   const bool headless = o.headless || o.demo || o.autoplay;
   // The game in a window with no script is the player's own, on the player's save.
   const bool playersGame = !headless && o.script.empty();
-  velmora::seedRun(o.seed, playersGame);
+  const velmora::RunStoreRequest storeRequest{o.prefs, o.freshPrefs, playersGame, o.autoplay.has_value(), o.saveAutoplay};
+  const bool playersSave = velmora::savesIntoPlayersSave(storeRequest);
+  // A script forces grids, moves the clock and hands out ad prizes: on the player's own save
+  // that would be credits for the asking.
+  if (playersSave && !o.script.empty()) {
+    std::cerr << "velmora: a script cannot play on the player's own save (" << o.prefs
+              << "); give it another --prefs file, or leave --prefs out for a store of its own\n";
+    return 2;
+  }
+  velmora::seedRun(o.seed, playersSave);
   const platform::AppInfo app;
   velmora::Settings settings = velmora::Settings::load(velmora::Settings::defaultPath(app.assetsDir));
   settings.machineFile = o.machine.empty() ? velmora::GameMachine::defaultFile(app.assetsDir) : std::filesystem::path(o.machine);
@@ -238,13 +250,12 @@ int run(const Options& o) {
   // An autoplay measures the machine: no ads, and no engine log lines among its figures.
   if (o.autoplay) platform::log::setConsoleEnabled(false);
   // Held to the end of the run: the file is this copy's alone.
-  velmora::RunStore store =
-      velmora::openRunStore({o.prefs, o.freshPrefs, playersGame, o.autoplay.has_value(), o.saveAutoplay});
+  velmora::RunStore store = velmora::openRunStore(storeRequest);
   if (!store.store) {
     std::cerr << store.error << "\n";
     return store.exitCode;
   }
-  std::optional<platform::Services> services = makeServices(o, settings, app, headless, store.store);
+  std::optional<platform::Services> services = makeServices(o, settings, app, headless, playersSave, store.store);
   if (!services) return 1;
 
   platform::Stage stage(*services);
@@ -318,12 +329,14 @@ int main(int argc, char** argv) {
   auto* dt = cli.add_option("--dt", o.dt, "Seconds per frame (default 1/60)")->check(CLI::Range(0.0001, 1.0));
   cli.add_option("--seed", o.seed,
                  "Seed the random generators, for a reproducible run (headless, scripted, demo and autoplay runs; the "
-                 "game in a window ignores it)");
+                 "game in a window, and any run that saves into the player's own save, ignores it)");
   cli.add_option("--prefs", o.prefs,
                  "The preference file (the game in a window: default under $XDG_DATA_HOME/velmora; other runs: a "
                  "fresh store of their own unless given)");
   cli.add_flag("--fresh-prefs", o.freshPrefs, "Delete the preference file first");
-  auto* script = cli.add_option("--script", o.script, "Play a script of timed taps and checks, then exit")
+  auto* script = cli.add_option("--script", o.script,
+                                "Play a script of timed taps and checks, then exit (on a store of its own or a "
+                                "--prefs file other than the player's own save)")
                      ->check(CLI::ExistingFile);
   cli.add_flag("--events", o.events, "Write every machine event as a JSON line on stdout");
   auto* journal = cli.add_flag("--journal-saves", o.journalSaves,

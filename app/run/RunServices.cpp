@@ -45,15 +45,16 @@ void seedRandomGenerators(std::uint32_t seed) {
   slots::RNGManager::seedShared(seed);
 }
 
-void seedRun(std::optional<std::uint32_t> seed, bool playersGame) {
+void seedRun(std::optional<std::uint32_t> seed, bool savesIntoPlayersSave) {
   if (!seed) return;
-  if (!playersGame) {
+  if (!savesIntoPlayersSave) {
     seedRandomGenerators(*seed);
     return;
   }
   platform::log::info("The seed " + std::to_string(*seed) +
-                      " is not used: the player's own game always draws from the system's random source (a seed "
-                      "applies to scripted, headless, autoplay and demo runs, which play on a store of their own)");
+                      " is not used: play that is saved into the player's own save always draws from the system's "
+                      "random source (a seed applies to scripted, headless, autoplay and demo runs on a store of "
+                      "their own or another file)");
 }
 
 }  // namespace velmora

@@ -22,9 +22,10 @@ ScriptRunner::Controls scriptControls(platform::Services& s, const platform::Key
 void seedRandomGenerators(std::uint32_t seed);
 
 // Seeds a run that plays on a store of its own (scripted, headless, autoplay, demo), so that it
-// can be played again exactly. The player's own game keeps the system's seeds whatever it is
-// given: a seed there would deal the same spins into the player's saved balance on every start
-// (the same link, the same wins). It says once, in the log, that the seed was not used.
-void seedRun(std::optional<std::uint32_t> seed, bool playersGame);
+// can be played again exactly. A run that saves into the player's own save (the game itself, or
+// any run on that file) keeps the system's seeds whatever it is given: a seed there would deal
+// the same spins into the player's saved balance on every start (the same link, the same wins).
+// It says once, in the log, that the seed was not used.
+void seedRun(std::optional<std::uint32_t> seed, bool savesIntoPlayersSave);
 
 }  // namespace velmora

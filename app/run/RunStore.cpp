@@ -38,6 +38,14 @@ RunStore playOnUnsaved(RunStore run, const RunStoreRequest& request, const fs::p
 
 }  // namespace
 
+bool savesIntoPlayersSave(const RunStoreRequest& request) {
+  if (request.playersGame) return true;
+  if (request.prefs.empty() || (request.autoplay && !request.autoplaySaves)) return false;
+  // Two names of one file take one lock: the lock's path tells whether they are the same file.
+  using platform::PreferenceFileLock;
+  return PreferenceFileLock::lockPathFor(request.prefs) == PreferenceFileLock::lockPathFor(platform::defaultPreferencePath());
+}
+
 RunStore openRunStore(const RunStoreRequest& request) {
   RunStore run;
   const bool ownStore = !request.playersGame && request.prefs.empty();

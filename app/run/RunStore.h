@@ -35,4 +35,10 @@ struct RunStore {
 
 RunStore openRunStore(const RunStoreRequest& request);
 
+// Whether the run's saves land in the player's own save: the game in a window, or any run whose
+// --prefs names the file at the default path (by whatever name) and writes it. Such a run keeps
+// the system's seeds: a seed that reaches the player's balance could be tried on a copy first
+// and replayed there for its wins.
+bool savesIntoPlayersSave(const RunStoreRequest& request);
+
 }  // namespace velmora

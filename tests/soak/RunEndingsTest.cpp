@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -23,6 +24,7 @@
 
 #include "platform/services/Log.h"
 #include "platform/services/SqlitePreferenceStore.h"
+#include "platform/services/SystemClock.h"
 #include "platform/services/TempDir.h"
 #include "support/JsonLines.h"
 
@@ -203,11 +205,13 @@ TEST_F(RunEndings, ASavedAutoplayPlaysTheFilesOwnBalanceUntilItRunsOut) {
 }
 
 // The player's own game, on the default save or on a file named, never takes a seed: the same
-// option would deal the same spins into the player's save on every start. It says so once. A run
-// on a store of its own takes the seed without a word.
+// option would deal the same spins into the player's save on every start. Nor does any other run
+// that saves into the player's save. It says so once. A run on a store of its own takes the seed
+// without a word.
 TEST_F(RunEndings, ThePlayersGameIgnoresASeedAndSaysSoOnce) {
   const fs::path home = dir / "home";
-  fs::create_directories(home);
+  fs::create_directories(home / "velmora");
+  const std::string playersSave = (home / "velmora" / "prefs.db").string();
   const struct {
     const char* name;
     std::vector<std::string> args;
@@ -216,6 +220,10 @@ TEST_F(RunEndings, ThePlayersGameIgnoresASeedAndSaysSoOnce) {
       {"the game in a window", {"--seed", "5", "--frames", "30"}, 1},
       {"the game in a window on a file named", {"--seed", "5", "--frames", "30", "--prefs", prefs.string()}, 1},
       {"a headless run", {"--headless", "--seed", "5", "--frames", "30"}, 0},
+      {"a headless run on the player's save", {"--headless", "--seed", "5", "--frames", "30", "--prefs", playersSave}, 1},
+      {"a saved autoplay on the player's save",
+       {"--autoplay", "1", "--quick", "--seed", "5", "--save-autoplay", "--prefs", playersSave}, 1},
+      {"an autoplay on a copy of the player's save", {"--autoplay", "1", "--quick", "--seed", "5", "--prefs", playersSave}, 0},
   };
   for (const auto& c : cases) {
     GameRun r = start(dir, c.args, "seeded", home);
@@ -246,6 +254,34 @@ TEST_F(RunEndings, RunsOtherThanTheGameKeepOffThePlayersSave) {
   EXPECT_EQ(refused.wait(), 2);
   EXPECT_NE(refused.text(refused.err).find("does not exist"), std::string::npos) << refused.text(refused.err);
   EXPECT_FALSE(fs::exists(missing.parent_path()));
+}
+
+// A run on the player's own save plays on the player's terms: a script (which forces grids, moves
+// the clock and hands out ad prizes) is refused there, and any other run keeps the system's time,
+// so that its daily bonus falls due 20 real hours on, not 20 hours of frames on.
+TEST_F(RunEndings, ThePlayersSaveTakesNoScriptAndKeepsThePlayersTime) {
+  const fs::path home = dir / "home";
+  fs::create_directories(home / "velmora");
+  const fs::path playersSave = home / "velmora" / "prefs.db";
+  const fs::path script = writeScript(dir, "farm", std::string(kToTheGame) + "clock +20h\nwait 0.5\ntap CLICK_OK\n");
+
+  GameRun scripted = start(dir, {"--headless", "--prefs", playersSave.string(), "--script", script.string()}, "farm", home);
+  EXPECT_EQ(scripted.wait(), 2);
+  EXPECT_NE(scripted.text(scripted.err).find("cannot play on the player's own save"), std::string::npos)
+      << scripted.text(scripted.err);
+  EXPECT_FALSE(fs::exists(playersSave));
+  GameRun elsewhere = start(dir, {"--headless", "--prefs", prefs.string(), "--script", script.string()}, "elsewhere", home);
+  EXPECT_EQ(elsewhere.wait(), 0) << "the same script on another file: " << elsewhere.text(elsewhere.err);
+
+  GameRun autoplay =
+      start(dir, {"--autoplay", "2", "--quick", "--save-autoplay", "--prefs", playersSave.string()}, "saved", home);
+  ASSERT_EQ(autoplay.wait(), 0) << autoplay.text(autoplay.err);
+  const auto saved = stored(playersSave);
+  ASSERT_TRUE(saved.count("NextBonus")) << "no daily bonus timer in the save";
+  const platform::Ticks nextBonus = std::stoll(std::get<std::string>(saved.at("NextBonus")));
+  const platform::Ticks dueByTheSystem = platform::SystemClock().now() + 20 * platform::kTicksPerHour;
+  EXPECT_LT(std::llabs(nextBonus - dueByTheSystem), platform::kTicksPerHour)
+      << "the daily bonus falls due by another clock than the system's";
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,6 +109,43 @@ TEST_F(ReadOnlyDataFolder, TheAutoplaysCopyIsMadeAsAnywhere) {
                              capture.lines().empty()};
   });
   EXPECT_EQ(failed, 0) << "1: not the file's values, 2: its saves failed, 3: a log line, -1: no unprivileged child";
+}
+
+// A seed is kept off the player's own save however the run names it: a seeded run there could be
+// tried on a copy first and replayed on the save for its wins.
+TEST(PlayersSave, IsKnownByAnyNameOfTheDefaultFile) {
+  velmora_test::TempDir dir;
+  const char* before = std::getenv("XDG_DATA_HOME");
+  const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+  ASSERT_EQ(setenv("XDG_DATA_HOME", dir.path().c_str(), 1), 0);
+  const fs::path players = platform::defaultPreferencePath();
+  fs::create_directories(players.parent_path());
+  fs::create_directories(dir / "other");
+  { std::ofstream(players.string()) << ""; }
+  fs::create_symlink(players, dir / "link.db");
+
+  const struct {
+    const char* name;
+    RunStoreRequest request;
+    bool players;
+  } cases[] = {
+      {"the game in a window", {"", false, true, false, false}, true},
+      {"a headless run on the save", {players.string(), false, false, false, false}, true},
+      {"a headless run through a link", {(dir / "link.db").string(), false, false, false, false}, true},
+      {"a headless run through ..", {(players.parent_path() / ".." / "velmora" / "prefs.db").string(), false, false, false, false}, true},
+      {"a saved autoplay on the save", {players.string(), false, false, true, true}, true},
+      {"an autoplay on a copy of the save", {players.string(), false, false, true, false}, false},
+      {"a headless run on a store of its own", {"", false, false, false, false}, false},
+      {"a headless run on another file", {(dir / "other" / "prefs.db").string(), false, false, false, false}, false},
+      {"a saved autoplay on another file", {(dir / "other" / "prefs.db").string(), false, false, true, true}, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(savesIntoPlayersSave(c.request), c.players) << c.name;
+
+  if (saved) {
+    setenv("XDG_DATA_HOME", saved->c_str(), 1);
+  } else {
+    unsetenv("XDG_DATA_HOME");
+  }
 }
 
 }  // namespace
