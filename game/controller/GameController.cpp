@@ -466,7 +466,7 @@ void GameController::DONE_Minigame(int amountWon) {
     parts.Credits->save();
   }
   UpdateTickets();
-  if (parts.Credits) parts.Credits->lastWin += amountWon;
+  if (parts.Credits) parts.Credits->lastWin = slots::SlotCredits::cappedSum(parts.Credits->lastWin, amountWon);
   followUpWin();
 }
 
