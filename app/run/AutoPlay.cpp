@@ -106,7 +106,7 @@ void AutoPlay::enterGame() {
     return;
   }
   if (options_.quick) shortenMotion(slot, slot.refs().wins);
-  if (TurboMode* turbo = stage_.scene().findComponent<TurboMode>(); turbo && options_.turbo) turbo->SELECT_Turbo(true);
+  if (TurboMode* turbo = stage_.scene().findComponent<TurboMode>(); turbo && options_.turbo) turbo->setForThisRun(true);
   const auto& bets = slot.definition().betsPerLine;
   if (options_.betPerLine) {
     for (std::size_t i = 0; i < bets.size() && credits.betPerLine != *options_.betPerLine; ++i) {

@@ -25,6 +25,12 @@ void TurboMode::SELECT_Turbo(bool on) {
   }
 }
 
+void TurboMode::setForThisRun(bool on) {
+  on_ = on;
+  if (Switch) Switch->setIsOnWithoutNotify(on_);
+  apply();
+}
+
 // A reel under way keeps the step time it began with; the win display takes the new times at once.
 void TurboMode::apply() {
   if (!SlotGame) return;

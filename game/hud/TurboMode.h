@@ -21,7 +21,10 @@ class TurboMode : public platform::Component {
   platform::Toggle* Switch = nullptr;
 
   void start() override;
+  // The switch's handler: turbo as chosen, and the choice stored.
   void SELECT_Turbo(bool on);
+  // Turbo for this run only, the player's stored choice left as it is (a measuring run).
+  void setForThisRun(bool on);
   bool isOn() const { return on_; }
 
  private:

@@ -181,7 +181,8 @@ TEST_F(RunEndings, TheAutoplayNeverWritesThePlayersFile) {
 }
 
 // Saved into a player's file, the autoplay plays with the file's own balance, never topped up,
-// and stops when it no longer covers the bet: no measuring bankroll reaches the file.
+// and stops when it no longer covers the bet: no measuring bankroll reaches the file. Its turbo
+// is for the run: the player's own choice stays.
 TEST_F(RunEndings, ASavedAutoplayPlaysTheFilesOwnBalanceUntilItRunsOut) {
   const fs::path script = writeScript(dir, "boot", std::string(kToTheGame) + "wait 1\n");
   ASSERT_EQ(start(dir, {"--headless", "--prefs", prefs.string(), "--script", script.string()}, "boot").wait(), 0);
@@ -191,7 +192,8 @@ TEST_F(RunEndings, ASavedAutoplayPlaysTheFilesOwnBalanceUntilItRunsOut) {
     ASSERT_TRUE(file.saveNow());
   }
   GameRun autoplay = start(
-      dir, {"--autoplay", "100000", "--quick", "--seed", "1", "--save-autoplay", "--prefs", prefs.string()}, "saved");
+      dir, {"--autoplay", "100000", "--quick", "--turbo", "--seed", "1", "--save-autoplay", "--prefs", prefs.string()},
+      "saved");
   ASSERT_EQ(autoplay.wait(), 0) << autoplay.text(autoplay.err);
   const json summary = json::parse(autoplay.text(autoplay.out));
   const json& balance = summary["balance"];
@@ -202,6 +204,7 @@ TEST_F(RunEndings, ASavedAutoplayPlaysTheFilesOwnBalanceUntilItRunsOut) {
   EXPECT_LT(summary["spins"].get<int>(), 100000);
   EXPECT_LT(balance["end"].get<int>(), summary["bet"]["total"].get<int>());
   EXPECT_EQ(json(std::get<std::int32_t>(stored(prefs).at("Tamberlyn_credits"))), balance["end"]);
+  EXPECT_EQ(stored(prefs).count("Turbo"), 0u) << "the run's turbo was stored as the player's";
 }
 
 // The player's own game, on the default save or on a file named, never takes a seed: the same
